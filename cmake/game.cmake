@@ -1,0 +1,25 @@
+# Helpers for laying out the game's run-time files under the build folder.
+
+# Copies a folder of data files (clip libraries, SVG art) into the game root, keeping it fresh.
+function(copy_game_dir target src dst)
+  file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${src}/*.json ${src}/*.svg ${src}/*.txt)
+  set(_outs)
+  foreach(f ${_files})
+    file(RELATIVE_PATH rel ${src} ${f})
+    set(out ${GAME_ROOT}/${dst}/${rel})
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}
+                       DEPENDS ${f} VERBATIM)
+    list(APPEND _outs ${out})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${_outs})
+endfunction()
+
+# A recipe module: a loadable library recipes/<name>/<name>.so with its clip library and art.
+function(add_recipe_module name)
+  cmake_parse_arguments(R "" "" "SOURCES" ${ARGN})
+  add_library(${name} MODULE ${R_SOURCES})
+  target_link_libraries(${name} PRIVATE recipe_module_base platform)
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${GAME_ROOT}/recipes/${name})
+  copy_game_dir(${name}_files ${CMAKE_CURRENT_SOURCE_DIR} recipes/${name})
+  add_dependencies(${name} ${name}_files)
+endfunction()

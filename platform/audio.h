@@ -1,0 +1,66 @@
+#pragma once
+// Sound playback by id. The sound library holds the shell's sounds and the loaded module's;
+// each play is a new channel with stop, volume and an end event. Two backends: SDL2_mixer for
+// the window, and a recording backend (every play, stop and volume change with its game time)
+// for tests and headless runs, whose sounds end on the game clock after their real length.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "easing.h"
+#include "owner.h"
+#include "tween.h"
+
+namespace platform {
+
+class SoundChannel {
+ public:
+  virtual ~SoundChannel() = default;
+  virtual void stop() = 0;                // no end event
+  virtual double volume() const = 0;      // 0..1
+  virtual void setVolume(double v) = 0;
+  virtual bool playing() const = 0;
+  virtual const std::string& soundId() const = 0;  // "" for an empty channel
+  // Runs once when the sound finishes by itself (all its loops), not when stopped. Owner-tagged.
+  virtual void onEnd(std::function<void()> fn) = 0;
+};
+using ChannelRef = std::shared_ptr<SoundChannel>;
+
+// One recorded action of the recording backend.
+struct SoundRecord {
+  double gameMs;
+  enum class Kind { Play, Stop, Volume, StopAll, End } kind;
+  std::string id;
+  double value = 0;  // loops for Play, volume for Volume
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  // Registers every sound file (.wav/.ogg) of a folder under its file name without extension.
+  virtual void addFolder(const std::string& folder, OwnerId owner) = 0;
+  virtual void addSound(const std::string& id, const std::string& file, OwnerId owner) = 0;
+  virtual bool has(const std::string& id) const = 0;
+  virtual std::vector<std::string> ids() const = 0;
+  // Plays once (loops = 0) or `loops` more times. An unknown id logs an error line and
+  // returns a silent channel that is not playing.
+  virtual ChannelRef play(const std::string& id, int loops = 0) = 0;
+  virtual ChannelRef emptyChannel() = 0;  // a channel that plays nothing
+  virtual void stopAll() = 0;
+  // Drops the owner's sounds and end callbacks (module unload).
+  virtual void unloadOwner(OwnerId owner) = 0;
+  virtual const std::vector<SoundRecord>& records() const = 0;  // recording backend only
+  virtual void clearRecords() = 0;
+};
+
+Audio& audio();
+void useRecordingAudio();  // the default
+bool useMixerAudio();      // opens the sound device; false (and a log line) if there is none
+void resetAudio();
+
+// Tweens a channel's volume; a new volume tween on the same channel replaces the running one.
+TweenId tweenVolume(const ChannelRef& channel, double to, double seconds, Ease ease = Ease::Linear,
+                    std::function<void()> done = {});
+
+}  // namespace platform

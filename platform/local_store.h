@@ -1,0 +1,31 @@
+#pragma once
+// The persistent key/value store ("pennyplay"): numbers by key in a JSON file in the user's data
+// folder, written atomically (temporary file, flush, rename). A missing, empty, truncated or
+// garbled file gives the defaults and one log line; values of the wrong type are ignored.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class LocalStore {
+ public:
+  // Opens (reads) the store `name` in `folder` ("" = the user's data folder).
+  void open(const std::string& name, const std::string& folder = "");
+  std::optional<double> get(const std::string& key) const;
+  double getOr(const std::string& key, double fallback) const;
+  void set(const std::string& key, double value);  // logs "store KEY VALUE"
+  bool flush();                                      // logs "flush"; false on a write failure
+  const std::string& path() const { return path_; }
+  bool isOpen() const { return !path_.empty(); }
+
+ private:
+  std::string path_;
+  std::map<std::string, double> values_;
+};
+
+// The folder the store lives in unless a run names its own (--store DIR).
+void setStoreFolderOverride(const std::string& folder);
+const std::string& storeFolderOverride();
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Draws the display tree. The window renderer stretches the 1024 x 600 design area to the
+// window on both axes; the headless renderer draws the same way into an off-screen surface
+// and writes PNG screenshots.
+#include <memory>
+#include <string>
+
+#include "display.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void render(DisplayObject& root) = 0;  // one frame
+  virtual void present() = 0;
+  // Writes the last rendered frame as PNG; false (and an error line) on failure.
+  virtual bool screenshot(const std::string& pngPath) = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+// Off-screen renderer at the given pixel size (the design area is stretched to it).
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width = 1024, int height = 600);
+// Renderer for a window; re-rasterizes art when the window's size changes.
+std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window);
+
+}  // namespace platform

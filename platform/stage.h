@@ -1,0 +1,50 @@
+#pragma once
+// The surface: the root of the display tree, 1024 x 600 design units, and the one pointer.
+// Mouse and touch both arrive here as down, move and up at design coordinates.
+#include <memory>
+
+#include "display.h"
+
+namespace platform {
+
+class Stage {
+ public:
+  static constexpr double kWidth = 1024, kHeight = 600;
+
+  Stage();
+  Clip& root() { return *root_; }  // surface handlers are the root's handlers
+  const ClipRef& rootRef() const { return root_; }
+
+  void pointerDown(double x, double y);
+  void pointerMove(double x, double y);
+  void pointerUp(double x, double y);
+  double pointerX() const { return px_; }
+  double pointerY() const { return py_; }
+
+  // The innermost pointer-enabled element drawn at the point (the root when nothing is).
+  DisplayObject* targetAt(double x, double y);
+
+  // One element at a time follows the pointer, its origin on the pointer.
+  void follow(const DisplayRef& element);
+  void stopFollowing();
+  DisplayObject* follower() const { return follower_.lock().get(); }
+
+  void setSystemPointerVisible(bool shown);  // logs "pointer hidden|shown" on change
+  bool systemPointerVisible() const { return pointerShown_; }
+  bool handCursorWanted() const;  // the element under the pointer (or an ancestor) has handCursor
+
+  void reset();  // a fresh empty surface (tests)
+
+ private:
+  void dispatchBubbling(PointerKind kind, DisplayObject* target, double x, double y);
+  void updateOver(double x, double y);
+  void placeFollower();
+  ClipRef root_;
+  WeakDisplay follower_, over_, pressed_;
+  double px_ = 0, py_ = 0;
+  bool pointerShown_ = true;
+};
+
+Stage& stage();
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite headless (no display, no sound device).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cd "${BUILD_DIR:-build}"
+ctest --output-on-failure -j"$(nproc)"
