@@ -453,7 +453,7 @@ void Clip::goTo(int frame, bool play) {
   std::vector<Clip*> built;
   layoutFrame(built);
   if (class_ && std::find(class_->stops.begin(), class_->stops.end(), frame) != class_->stops.end()) playing_ = false;
-  auto self = shared_from_this();  // an action may remove this clip from the tree
+  auto self = weak_from_this().lock();  // an action may remove this clip from the tree
   runActions(frame);
   (void)gen;
   runPendingChildren();
@@ -472,7 +472,7 @@ void Clip::runActions(int frame) {
 void Clip::runPendingFirstFrame() {
   if (!pendingFirst_) return;
   pendingFirst_ = false;
-  auto self = shared_from_this();
+  auto self = weak_from_this().lock();
   if (frame_ == 1) runActions(1);
   runPendingChildren();
 }
