@@ -102,6 +102,15 @@ class ClassRegistry {
   ClipRef instantiate(const std::string& className) const;
   ClipRef instantiate(const ClipClass* cls) const;
 
+  // Frame actions bound to every clip of a class (also the ones a timeline rebuilds later).
+  // The label form throws LoadError if the class lacks the label. Owner-tagged.
+  using ClassAction = std::function<void(Clip&)>;
+  void onFrame(const std::string& className, int frame, ClassAction fn);
+  void onFrame(const std::string& className, const std::string& label, ClassAction fn);
+  // Runs the class actions of clip for frame; false if one of them moved the clip elsewhere.
+  bool runClassActions(Clip& clip, int frame) const;
+  void clear();  // every library, factory and action (tests)
+
  private:
   struct Entry {
     OwnerId owner;
@@ -109,6 +118,12 @@ class ClassRegistry {
   };
   std::vector<Entry> libs_;
   std::map<std::string, std::pair<OwnerId, ClipFactory>> factories_;
+  struct Action {
+    OwnerId owner;
+    int frame;
+    ClassAction fn;
+  };
+  std::map<std::string, std::vector<Action>> actions_;
 };
 
 ClassRegistry& classes();

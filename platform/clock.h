@@ -51,7 +51,7 @@ class Clock {
     OwnerId owner;
     std::function<void()> fn;
   };
-  double now_ = 0, running_ = 0, nextTick_ = 0;
+  double now_ = 0, running_ = 0, nextTick_ = 1000.0 / kDesignFrameRate;
   int frameRate_ = kDesignFrameRate;
   std::uint64_t frames_ = 0;
   TimerId nextId_ = 1;

@@ -141,7 +141,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     PointerHandler fn;
   };
   friend class Stage;
+  friend class Clip;
   DisplayObject* parent_ = nullptr;
+  const Clip* timelineParent_ = nullptr;  // the clip whose timeline laid this element out
+  int timelineLayer_ = -1;
   std::vector<DisplayRef> children_;
   std::map<PointerKind, std::vector<Handler>> handlers_;
   OwnerId owner_;
@@ -216,8 +219,11 @@ class Clip : public DisplayObject {
   // Advances a playing clip by one frame (wrapping after the last); called on frame ticks.
   void tick();
 
-  // Used by the engine: runs the first-frame action of a clip built by a timeline.
+  // Used by the engine: runs the first-frame action of a clip built by a timeline or by code,
+  // once it sits in the tree (the timeline runs it on arrival; the frame tick runs it for clips
+  // code created).
   void runPendingFirstFrame();
+  bool firstFramePending() const { return pendingFirst_; }
 
  private:
   struct Slot {

@@ -23,6 +23,8 @@ class Stage {
 
   // The innermost pointer-enabled element drawn at the point (the root when nothing is).
   DisplayObject* targetAt(double x, double y);
+  // The same, leaving out one subtree (the element that follows the pointer sits under it always).
+  DisplayObject* targetAt(double x, double y, const DisplayObject* skip);
 
   // One element at a time follows the pointer, its origin on the pointer.
   void follow(const DisplayRef& element);

@@ -1,0 +1,132 @@
+#include "local_store.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "event_log.h"
+
+namespace platform {
+
+namespace {
+
+std::string g_override;
+
+std::string userDataFolder() {
+  char* pref = SDL_GetPrefPath("cupcake", "cupcake");  // needs no SDL_Init
+  if (!pref) return ".";
+  std::string folder = pref;
+  SDL_free(pref);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+std::string numberText(double v) {
+  char buf[64];
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+  } else {
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+  }
+  return buf;
+}
+
+}  // namespace
+
+void setStoreFolderOverride(const std::string& folder) { g_override = folder; }
+const std::string& storeFolderOverride() { return g_override; }
+
+void LocalStore::open(const std::string& name, const std::string& folder) {
+  std::string dir = !folder.empty() ? folder : !g_override.empty() ? g_override : userDataFolder();
+  path_ = dir + "/" + name + ".json";
+  values_.clear();
+
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    eventLog().log("store " + name + ": no saved data, starting empty");
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    eventLog().log("store " + name + ": saved data unreadable, starting empty");
+    return;
+  }
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (it.value().is_number()) values_[it.key()] = it.value().get<double>();  // other types are ignored
+  }
+}
+
+std::optional<double> LocalStore::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+double LocalStore::getOr(const std::string& key, double fallback) const { return get(key).value_or(fallback); }
+
+void LocalStore::set(const std::string& key, double value) {
+  values_[key] = value;
+  eventLog().write("store", key + " " + numberText(value));
+}
+
+bool LocalStore::flush() {
+  eventLog().write("flush");
+  if (path_.empty()) return false;
+
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [k, v] : values_) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
+      doc[k] = static_cast<long long>(v);
+    } else {
+      doc[k] = v;
+    }
+  }
+  const std::string text = doc.dump(1) + "\n";
+
+  // Write a temporary file next to the store, make it durable, then rename it over the store,
+  // so a crash at any moment leaves either the old or the new file, never a torn one.
+  std::filesystem::path target(path_);
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  std::string tmpl = path_ + ".tmp-XXXXXX";
+  int fd = mkstemp(tmpl.data());
+  if (fd < 0) {
+    eventLog().error("store: cannot write " + path_);
+    return false;
+  }
+  FILE* f = fdopen(fd, "wb");
+  bool ok = f != nullptr;
+  if (ok) ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (ok) ok = std::fflush(f) == 0;
+  if (ok) ok = fsync(fd) == 0;
+  if (f) {
+    if (std::fclose(f) != 0) ok = false;
+  } else {
+    ::close(fd);
+  }
+  if (ok) ok = std::rename(tmpl.c_str(), path_.c_str()) == 0;
+  if (!ok) {
+    std::remove(tmpl.c_str());
+    eventLog().error("store: cannot write " + path_);
+    return false;
+  }
+  int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);  // makes the rename itself durable
+    ::close(dirFd);
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+std::string Settings::launchUrl() const {
+  if (launchEndpoint.empty()) return "";
+  return launchEndpoint + "/mobile/g.php?game=" + gameId;
+}
+
+std::vector<std::string> Settings::storeLinkUrls() const {
+  std::vector<std::string> out;
+  for (const auto& id : storeLinks) out.push_back(storeLink(id, campaign));
+  return out;
+}
+
+std::string storeLink(const std::string& packageId, const std::string& campaign) {
+  return "market://details?id=" + packageId +
+         "&referrer=utm_source%3DRozeVozad%26utm_medium%3DInstallBtn%26utm_campaign%3D" + campaign;
+}
+
+namespace {
+
+using nlohmann::json;
+
+void takeText(const json& v, const std::string& file, const char* key, std::string& out) {
+  if (!v.is_string()) throw SettingsError(file + ": setting \"" + key + "\" must be a text");
+  out = v.get<std::string>();
+}
+
+}  // namespace
+
+Settings loadSettingsFile(const std::string& file, const Settings& base) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SettingsError(file + ": cannot read the settings file");
+  std::stringstream text;
+  text << in.rdbuf();
+  json doc = json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) throw SettingsError(file + ": not a JSON object");
+
+  Settings s = base;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const std::string& key = it.key();
+    const json& v = it.value();
+    if (key == "launchEndpoint") {
+      takeText(v, file, "launchEndpoint", s.launchEndpoint);
+    } else if (key == "gameId") {
+      takeText(v, file, "gameId", s.gameId);
+    } else if (key == "adAppId") {
+      takeText(v, file, "adAppId", s.adAppId);
+    } else if (key == "adBannerId") {
+      takeText(v, file, "adBannerId", s.adBannerId);
+    } else if (key == "adInterstitialId") {
+      takeText(v, file, "adInterstitialId", s.adInterstitialId);
+    } else if (key == "campaign") {
+      takeText(v, file, "campaign", s.campaign);
+    } else if (key == "adsAvailable") {
+      if (!v.is_boolean()) throw SettingsError(file + ": setting \"adsAvailable\" must be true or false");
+      s.adsAvailable = v.get<bool>();
+    } else if (key == "storeLinks") {
+      bool ok = v.is_array() && v.size() == s.storeLinks.size();
+      for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_string();
+      if (!ok) throw SettingsError(file + ": setting \"storeLinks\" must be a list of 5 package ids");
+      for (std::size_t i = 0; i < v.size(); ++i) s.storeLinks[i] = v[i].get<std::string>();
+    } else {
+      throw SettingsError(file + ": unknown setting \"" + key + "\"");
+    }
+  }
+  return s;
+}
+
+Settings& settings() {
+  static Settings current;
+  return current;
+}
+
+}  // namespace platform
