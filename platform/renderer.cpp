@@ -165,11 +165,7 @@ class SdlRenderer final : public Renderer {
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
     SDL_Texture* tex = store.texture(*h, r_, scale, filter);
     if (!tex) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    // The raster is ceil(size x scale) pixels from the viewBox origin (smaller if it was capped).
-    double unitsPerPx = tw + 0.5 < vb.w * scale ? vb.w / tw : 1.0 / scale;
-    double x1 = vb.x + tw * unitsPerPx, y1 = vb.y + th * unitsPerPx;
+    double x1 = vb.x + vb.w, y1 = vb.y + vb.h;  // the raster spans the viewBox exactly
     quad(tex, SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha)});
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;

@@ -31,14 +31,14 @@ using SurfacePtr = std::shared_ptr<SDL_Surface>;
 
 SurfacePtr wrap(SDL_Surface* s) { return SurfacePtr(s, [](SDL_Surface* p) { SDL_FreeSurface(p); }); }
 
-// The rasterizer sizes the picture from the root's width/height when present; the art's drawn
-// area is its viewBox, so those attributes are blanked out of the root tag.
+// Removes the root's width, height and preserveAspectRatio: the art's drawn area is its
+// viewBox, and the rasterizer is given its own size for each raster.
 std::string withoutRootSize(std::string svg) {
   std::size_t start = svg.find("<svg");
   if (start == std::string::npos) return svg;
   std::size_t end = svg.find('>', start);
   if (end == std::string::npos) return svg;
-  for (const char* attr : {"width", "height"}) {
+  for (const char* attr : {"width", "height", "preserveAspectRatio"}) {
     std::size_t pos = start;
     while ((pos = svg.find(attr, pos)) != std::string::npos && pos < end) {
       bool boundary = std::isspace(static_cast<unsigned char>(svg[pos - 1]));
@@ -61,16 +61,23 @@ std::string withoutRootSize(std::string svg) {
 }
 
 int rasterSide(double units, double scale) {
-  return std::clamp(static_cast<int>(std::ceil(units * scale - 1e-6)), 1, kMaxRasterSide);
+  return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kMaxRasterSide);
 }
 
-// Rasterizes at `scale` pixels per unit into an RGBA32 surface whose origin is the viewBox origin.
+// Rasterizes at about `scale` pixels per unit into an RGBA32 surface of whole pixels that spans
+// exactly the viewBox (each axis rounded to whole pixels, so the raster maps onto the viewBox
+// without a partly covered last row or column).
 SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
   double maxSide = std::max(viewBox.w, viewBox.h) * scale;
   if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
-  int w = rasterSide(viewBox.w, scale);
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, 0) : nullptr;
+  int w = rasterSide(viewBox.w, scale), h = rasterSide(viewBox.h, scale);
+  std::string sized = svg;
+  std::size_t root = sized.find("<svg");
+  if (root != std::string::npos)
+    sized.insert(root + 4, " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                               "\" preserveAspectRatio=\"none\"");
+  SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!raw) throw LoadError(file + ": the SVG could not be rasterized (" + SDL_GetError() + ")");
   if (raw->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -206,7 +213,8 @@ class Store final : public SymbolStore {
     auto it = symbols_.find(id);
     if (it == symbols_.end()) return false;
     const DecodedSymbol& d = it->second->data;
-    double fx = std::floor(lx - d.info.viewBox.x), fy = std::floor(ly - d.info.viewBox.y);
+    const Rect& vb = d.info.viewBox;
+    double fx = std::floor((lx - vb.x) * d.maskW / vb.w), fy = std::floor((ly - vb.y) * d.maskH / vb.h);
     if (fx < 0 || fy < 0 || fx >= d.maskW || fy >= d.maskH) return false;
     return d.mask[static_cast<std::size_t>(fy) * d.maskW + static_cast<std::size_t>(fx)] > kOpaqueThreshold;
   }

@@ -61,7 +61,7 @@ class SymbolStore {
   virtual const SymbolHandle* handle(const std::string& id) const = 0;  // nullptr if not loaded
   virtual const SymbolInfo& info(const SymbolHandle& h) const = 0;
   // The symbol rasterized at `scale` pixels per unit (cached; owned by the store). The raster
-  // spans the viewBox from its origin; it is rasterW x rasterH pixels (ceil of size x scale).
+  // spans the viewBox exactly: each side is the viewBox side x scale, rounded to whole pixels.
   virtual SDL_Surface* raster(const SymbolHandle& h, double scale) = 0;
   // A texture of the raster for one renderer, optionally with a colour matrix applied to its
   // pixels (cached per symbol, renderer, scale and matrix; released on unload).
