@@ -149,9 +149,13 @@ void AppShell::bindCurtainActions() {
     playsound("s_bounce");
     if (!fromIntro) showBanner(0);
   });
-  reg.onFrame("Curtain", 94, [this](Clip&) {
-    platform::clock().setTimeout(1200, [this] {
-      if (!fromIntro) showBanner(1);
+  // The banner comes back after the curtain has opened. A curtain that rc() has removed since
+  // (the player went home) brings nothing back: the home menu after a recipe has no banner.
+  reg.onFrame("Curtain", 94, [this](Clip& col) {
+    std::weak_ptr<platform::DisplayObject> started = col.weak();
+    platform::clock().setTimeout(1200, [this, started] {
+      auto c = started.lock();
+      if (!fromIntro && c && c->parent() == this) showBanner(1);
     });
   });
 }

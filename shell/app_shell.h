@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "module/host_contract.h"
 #include "platform/adverts.h"
@@ -171,6 +172,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   std::shared_ptr<platform::BannerView> banner_;
   std::shared_ptr<platform::InterstitialAd> inter_;
   platform::ClipRef exitRef_, blackRef_;
+  std::vector<platform::ChannelRef> speaking_;  // voices that have not ended yet
 };
 
 // Throws std::runtime_error unless the shell's library has every frame, label and name the

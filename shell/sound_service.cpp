@@ -43,7 +43,15 @@ void AppShell::playsoundvoice(const std::string& id) {
   platform::tweenVolume(sndChannel, 0.2, 0.5);
   platform::eventLog().write("voice", id);
   voiceChannel = platform::audio().play(id);
-  voiceChannel->onEnd([this] { audioComplete(); });
+  // Each voice raises the music at its own end, also after a newer voice took voiceChannel, so
+  // the shell holds every speaking voice until it ends.
+  std::erase_if(speaking_, [](const platform::ChannelRef& c) { return !c->playing(); });
+  speaking_.push_back(voiceChannel);
+  platform::SoundChannel* voice = voiceChannel.get();
+  voiceChannel->onEnd([this, voice] {
+    std::erase_if(speaking_, [voice](const platform::ChannelRef& c) { return c.get() == voice; });
+    audioComplete();
+  });
 }
 
 void AppShell::audioComplete() { platform::tweenVolume(sndChannel, 1, 0.5); }
