@@ -328,9 +328,15 @@ void AppShell::rc() {
 }
 
 void AppShell::gameCompleted() {
+  // The unload runs as the caller: called from the module's own code, the loader keeps the
+  // module's elements and library alive until that code has returned.
+  platform::OwnerId caller = platform::currentOwner();
   platform::OwnerScope app(platform::kAppOwner);
   rc();
-  queue.empty();
+  {
+    platform::OwnerScope asCaller(caller);
+    queue.empty();
+  }
   assignScreen("home");
   playFrom("menu");
 }

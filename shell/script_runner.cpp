@@ -87,7 +87,14 @@ class Runner {
     pollPage();
   }
 
+  // Unloads the module and clears the engine before the program ends, so nothing of the module
+  // is left for static destruction.
   void finish() {
+    if (shell_) shell_->queue.empty();
+    platform::settleModuleLoads();
+    kit_.reset();
+    platform::resetEngine();
+    shell_.reset();
     platform::stopLaunchRequests();
     log_.flush();
     platform::eventLog().setSink({});

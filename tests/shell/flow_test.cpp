@@ -97,6 +97,7 @@ TEST_P(GoingHome, ShowsTheRebuiltHomeMenuAtOnceWithoutCurtainOrBanner) {
   EXPECT_EQ(stored("jucat1"), 0) << "leaving does not mark the recipe as played";
   platform::settleModuleLoads();
   EXPECT_EQ(platform::openModuleLibraries(), 0);
+  EXPECT_EQ(countContaining("error", "still alive"), 0) << "the module was unloaded cleanly";
   // The home menu works again: the next recipe loads.
   if (GetParam().muted) kit.tap("mute_mc");
   enterRecipe(2);
