@@ -1,11 +1,17 @@
 #pragma once
 // SVG symbols by id. A symbol's registration point is its viewBox origin; its drawn area is the
 // viewBox. The store keeps a coverage mask of each symbol for pointer hit tests.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display.h"
 #include "owner.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace platform {
 
@@ -13,6 +19,26 @@ struct SymbolInfo {
   std::string file;
   Rect viewBox;  // in the symbol's own units
 };
+
+// One SVG file decoded on the CPU: its source, viewBox, coverage mask at design scale 1 and,
+// optionally, a raster at a given pixel scale. Made by decodeSymbol on any thread; handed to
+// the store with adopt() on the game thread.
+struct DecodedSymbol {
+  std::string id;
+  SymbolInfo info;
+  std::string svg;                 // the file's text, as the rasterizer reads it
+  int maskW = 0, maskH = 0;        // coverage mask, one byte of alpha per design unit
+  std::vector<std::uint8_t> mask;
+  double rasterScale = 0;          // 0: no raster made
+  std::shared_ptr<SDL_Surface> raster;
+};
+
+// Parses and checks one SVG file; with rasterScale > 0 also rasterizes it at that many pixels
+// per symbol unit. Thread-safe. Throws LoadError naming the file.
+DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale = 0);
+
+// A loaded symbol as the renderer sees it; stable while the symbol stays loaded.
+struct SymbolHandle;
 
 class SymbolStore {
  public:
@@ -24,6 +50,28 @@ class SymbolStore {
   virtual bool opaqueAt(const std::string& id, double lx, double ly) const = 0;
   virtual void unloadOwner(OwnerId owner) = 0;
   virtual std::size_t count() const = 0;
+
+  // Registers a symbol decoded off the game thread (see decodeSymbol).
+  virtual void adopt(DecodedSymbol decoded, OwnerId owner) = 0;
+
+  // Raster access for renderers (game thread). The pixel scale the window draws at, so
+  // decoders can rasterize ahead of time; set by the renderer.
+  virtual double rasterScale() const = 0;
+  virtual void setRasterScale(double pixelsPerUnit) = 0;
+  virtual const SymbolHandle* handle(const std::string& id) const = 0;  // nullptr if not loaded
+  virtual const SymbolInfo& info(const SymbolHandle& h) const = 0;
+  // The symbol rasterized at `scale` pixels per unit (cached; owned by the store). The raster
+  // spans the viewBox exactly: each side is the viewBox side x scale, rounded to whole pixels.
+  virtual SDL_Surface* raster(const SymbolHandle& h, double scale) = 0;
+  // A texture of the raster for one renderer, optionally with a colour matrix applied to its
+  // pixels (cached per symbol, renderer, scale and matrix; released on unload).
+  virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, double scale,
+                               const ColorMatrix* filter = nullptr) = 0;
+  // Drops every texture made for the renderer (before it is destroyed, or when its scale
+  // changes).
+  virtual void releaseTextures(SDL_Renderer* renderer) = 0;
+  // Drops cached rasters and textures at scales other than those listed (after a resize).
+  virtual void keepOnlyScales(const std::vector<double>& scales) = 0;
 };
 
 SymbolStore& symbols();

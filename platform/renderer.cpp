@@ -1,0 +1,336 @@
+// Draws the display tree with SDL's renderer: every graphic is two textured triangles under its
+// full affine transform (so rotation and non-uniform scale work on the accelerated and the
+// software renderer alike), alpha as vertex colour, colour-matrix filters baked into cached
+// textures, the photo flash as an additive white copy, text fields through SDL_ttf.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine.h"
+#include "event_log.h"
+#include "renderer.h"
+#include "stage.h"
+#include "symbols.h"
+
+namespace platform {
+
+namespace {
+
+// A graphic drawn larger than this many times the window's scale uses a raster at twice it.
+constexpr double kLargeRasterAt = 1.3;
+// A window resize re-rasterizes the art once the size has held this long.
+constexpr Uint32 kResizeSettleMs = 150;
+// Text textures unused for this many frames are dropped.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+// r, g, b become white, alpha stays: the photo flash's silhouette.
+const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
+
+double transformScale(const Affine& m) {
+  return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+
+class SdlRenderer final : public Renderer {
+ public:
+  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target)
+      : window_(window), r_(renderer), target_(target) {
+    if (TTF_Init() != 0) eventLog().error(std::string("text unavailable: ") + TTF_GetError());
+    verts_.reserve(4 * 64);
+    indices_.reserve(6 * 64);
+    SDL_GetRendererOutputSize(r_, &w_, &h_);
+    applyScale(w_, h_);
+  }
+
+  ~SdlRenderer() override {
+    symbols().releaseTextures(r_);
+    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    SDL_DestroyRenderer(r_);
+    if (target_) SDL_FreeSurface(target_);
+    TTF_Quit();
+  }
+
+  void render(DisplayObject& root) override {
+    ++frame_;
+    updateScale();
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    Affine view{sx_, 0, 0, sy_, 0, 0};
+    drawNode(root, view, 1.0, nullptr, 0.0);
+    flush();
+    SDL_RenderFlush(r_);
+    if (frame_ % 60 == 0) dropStaleTexts();
+  }
+
+  void present() override {
+    if (window_) SDL_RenderPresent(r_);
+  }
+
+  bool screenshot(const std::string& pngPath) override {
+    SDL_Surface* shot = target_;
+    SDL_Surface* read = nullptr;
+    if (!shot) {
+      read = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+      if (!read || SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
+        eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
+        if (read) SDL_FreeSurface(read);
+        return false;
+      }
+      shot = read;
+    }
+    bool ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) eventLog().error("screenshot " + pngPath + " failed: " + IMG_GetError());
+    if (read) SDL_FreeSurface(read);
+    return ok;
+  }
+
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+
+ private:
+  struct TextEntry {
+    std::string text, font;
+    int px = 0, wrapPx = 0;
+    TextAlign align = TextAlign::Left;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t lastFrame = 0;
+  };
+
+  void applyScale(int w, int h) {
+    sx_ = w / Stage::kWidth;
+    sy_ = h / Stage::kHeight;
+    base_ = std::max(sx_, sy_);
+    symbols().setRasterScale(base_);
+  }
+
+  // Follows the output size; the art is re-rasterized at the new scale once a resize settles.
+  void updateScale() {
+    int w = w_, h = h_;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w != w_ || h != h_) {
+      w_ = w;
+      h_ = h;
+      sx_ = w / Stage::kWidth;
+      sy_ = h / Stage::kHeight;
+      resizedAt_ = SDL_GetTicks();
+      resizePending_ = true;
+    }
+    if (resizePending_ && SDL_GetTicks() - resizedAt_ >= kResizeSettleMs) {
+      resizePending_ = false;
+      double old = base_;
+      applyScale(w_, h_);
+      if (std::fabs(old - base_) > 1e-6) {
+        symbols().releaseTextures(r_);
+        symbols().keepOnlyScales({base_, 2 * base_});
+      }
+    }
+  }
+
+  void drawNode(DisplayObject& node, const Affine& parent, double alpha, const ColorMatrix* filter, double flash) {
+    if (!node.visible || node.alpha <= 0) return;
+    alpha *= node.alpha;
+    Affine m = parent * node.localTransform();
+    ColorMatrix composed;
+    if (!node.filters.empty()) {
+      composed = node.filters.front();
+      for (std::size_t i = 1; i < node.filters.size(); ++i) composed = composed.then(node.filters[i]);
+      if (filter) composed = composed.then(*filter);
+      filter = composed.isIdentity() ? nullptr : &composed;
+    }
+    if (node.flash > 0) flash = 1 - (1 - flash) * (1 - std::min(node.flash, 1.0));
+    if (auto* g = dynamic_cast<Graphic*>(&node)) {
+      drawGraphic(*g, m, alpha, filter, flash);
+    } else if (auto* t = dynamic_cast<TextField*>(&node)) {
+      drawText(*t, m, alpha, filter);
+    }
+    for (const DisplayRef& child : node.children()) drawNode(*child, m, alpha, filter, flash);
+  }
+
+  void drawGraphic(const Graphic& g, const Affine& m, double alpha, const ColorMatrix* filter, double flash) {
+    SymbolStore& store = symbols();
+    const SymbolHandle* h = store.handle(g.symbol);
+    if (!h) return;
+    const Rect& vb = store.info(*h).viewBox;
+    double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
+    if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
+    SDL_Texture* tex = store.texture(*h, r_, scale, filter);
+    if (!tex) return;
+    double x1 = vb.x + vb.w, y1 = vb.y + vb.h;  // the raster spans the viewBox exactly
+    quad(tex, SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha)});
+    if (flash > 0) {
+      ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
+      SDL_Texture* wt = store.texture(*h, r_, scale, &white);
+      if (wt) quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)});
+    }
+  }
+
+  void drawText(TextField& t, const Affine& m, double alpha, const ColorMatrix* filter) {
+    if (t.text.empty() || t.size <= 0) return;
+    double s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    int px = static_cast<int>(std::lround(t.size * s));
+    if (px < 2) return;
+    int wrapPx = std::max(1, static_cast<int>(std::lround(t.width * s)));
+    TextEntry& e = texts_[&t];
+    e.lastFrame = frame_;
+    if (!e.texture || e.text != t.text || e.font != t.font || e.px != px || e.wrapPx != wrapPx || e.align != t.align) {
+      if (e.texture) SDL_DestroyTexture(e.texture);
+      e = TextEntry{t.text, t.font, px, wrapPx, t.align, nullptr, 0, 0, frame_};
+      TTF_Font* f = font(t.font, px);
+      if (!f) return;
+      TTF_SetFontWrappedAlign(f, t.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                 : t.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_LEFT);
+      SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, t.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(wrapPx));
+      if (!surf) return;
+      e.texture = SDL_CreateTextureFromSurface(r_, surf);
+      e.w = surf->w;
+      e.h = surf->h;
+      SDL_FreeSurface(surf);
+      if (!e.texture) return;
+      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+    if (!e.texture) return;
+    double units = t.size / px;  // design units per text pixel
+    double w = e.w * units, h = e.h * units;
+    double x0 = t.align == TextAlign::Center ? (t.width - w) / 2 : t.align == TextAlign::Right ? t.width - w : 0;
+    double r = (t.colour >> 16) & 0xff, g = (t.colour >> 8) & 0xff, b = t.colour & 0xff, a = 255;
+    if (filter) {
+      const float* k = filter->m.data();
+      double in[4] = {r, g, b, a}, out[4];
+      for (int row = 0; row < 4; ++row)
+        out[row] = k[row * 5] * in[0] + k[row * 5 + 1] * in[1] + k[row * 5 + 2] * in[2] + k[row * 5 + 3] * in[3] +
+                   k[row * 5 + 4];
+      r = out[0], g = out[1], b = out[2], a = out[3];
+    }
+    if (offScreen(m, x0, 0, x0 + w, h)) return;
+    quad(e.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h,
+         SDL_Color{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)});
+  }
+
+  TTF_Font* font(const std::string& name, int px) {
+    auto key = std::make_pair(name, px);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    std::string file = gamePath(name == "rounded-bold" ? "fonts/Andika-Bold.ttf" : "fonts/Andika-Regular.ttf");
+    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    if (!f && !fontErrorLogged_) {
+      eventLog().error("font " + file + " not opened: " + TTF_GetError());
+      fontErrorLogged_ = true;
+    }
+    if (f) fonts_.emplace(key, f);
+    return f;
+  }
+
+  void dropStaleTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = texts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  bool offScreen(const Affine& m, double x0, double y0, double x1, double y1) const {
+    double xs[4], ys[4];
+    m.apply(x0, y0, xs[0], ys[0]);
+    m.apply(x1, y0, xs[1], ys[1]);
+    m.apply(x1, y1, xs[2], ys[2]);
+    m.apply(x0, y1, xs[3], ys[3]);
+    return *std::max_element(xs, xs + 4) < 0 || *std::min_element(xs, xs + 4) > w_ ||
+           *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > h_;
+  }
+
+  // Queues one textured quad; consecutive quads of one texture go to SDL in one call.
+  void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
+            SDL_Color c) {
+    if (tex != batchTex_ || blend != batchBlend_) {
+      flush();
+      batchTex_ = tex;
+      batchBlend_ = blend;
+    }
+    int base = static_cast<int>(verts_.size());
+    auto vertex = [&](double lx, double ly, float u, float v) {
+      double ox, oy;
+      m.apply(lx, ly, ox, oy);
+      verts_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(ox), static_cast<float>(oy)}, c, SDL_FPoint{u, v}});
+    };
+    vertex(x0, y0, 0, 0);
+    vertex(x1, y0, 1, 0);
+    vertex(x1, y1, 1, 1);
+    vertex(x0, y1, 0, 1);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+
+  void flush() {
+    if (!verts_.empty() && batchTex_) {
+      SDL_SetTextureBlendMode(batchTex_, batchBlend_);
+      SDL_RenderGeometry(r_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                         static_cast<int>(indices_.size()));
+    }
+    verts_.clear();
+    indices_.clear();
+    batchTex_ = nullptr;
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* r_;
+  SDL_Surface* target_;
+  int w_ = 0, h_ = 0;
+  double sx_ = 1, sy_ = 1, base_ = 1;
+  bool resizePending_ = false;
+  Uint32 resizedAt_ = 0;
+  std::uint64_t frame_ = 0;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+  SDL_Texture* batchTex_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  std::unordered_map<const TextField*, TextEntry> texts_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  bool fontErrorLogged_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  if (!target) {
+    eventLog().error(std::string("headless surface not created: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  if (!r) {
+    eventLog().error(std::string("headless renderer not created: ") + SDL_GetError());
+    SDL_FreeSurface(target);
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderer>(nullptr, r, target);
+}
+
+std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    eventLog().error(std::string("window renderer not created: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderer>(window, r, nullptr);
+}
+
+}  // namespace platform

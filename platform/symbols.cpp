@@ -1,0 +1,347 @@
+// The symbol store: SVG files checked against the art rules, rasterized with SDL_image's SVG
+// rasterizer at any pixel scale, a coverage mask at design scale for hit tests, and per-renderer
+// textures (plain and colour-filtered) cached until the symbol's owner unloads it.
+#include "symbols.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "clip_library.h"
+#include "event_log.h"
+#include "tools/svglint/svg_lint.h"
+
+namespace platform {
+
+namespace {
+
+// Alpha above which a mask pixel counts as drawn (anti-aliased fringes do not).
+constexpr std::uint8_t kOpaqueThreshold = 24;
+// Filtered variants kept per symbol and renderer; older ones are dropped first.
+constexpr std::size_t kMaxFilteredVariants = 8;
+// Largest raster side, so a huge scale cannot exhaust memory or exceed texture limits.
+constexpr int kMaxRasterSide = 4096;
+
+using SurfacePtr = std::shared_ptr<SDL_Surface>;
+
+SurfacePtr wrap(SDL_Surface* s) { return SurfacePtr(s, [](SDL_Surface* p) { SDL_FreeSurface(p); }); }
+
+// Removes the root's width, height and preserveAspectRatio: the art's drawn area is its
+// viewBox, and the rasterizer is given its own size for each raster.
+std::string withoutRootSize(std::string svg) {
+  std::size_t start = svg.find("<svg");
+  if (start == std::string::npos) return svg;
+  std::size_t end = svg.find('>', start);
+  if (end == std::string::npos) return svg;
+  for (const char* attr : {"width", "height", "preserveAspectRatio"}) {
+    std::size_t pos = start;
+    while ((pos = svg.find(attr, pos)) != std::string::npos && pos < end) {
+      bool boundary = std::isspace(static_cast<unsigned char>(svg[pos - 1]));
+      std::size_t eq = pos + std::char_traits<char>::length(attr);
+      while (eq < end && std::isspace(static_cast<unsigned char>(svg[eq]))) ++eq;
+      if (!boundary || eq >= end || svg[eq] != '=') {
+        pos = eq;
+        continue;
+      }
+      std::size_t q = eq + 1;
+      while (q < end && std::isspace(static_cast<unsigned char>(svg[q]))) ++q;
+      if (q >= end || (svg[q] != '"' && svg[q] != '\'')) break;
+      std::size_t close = svg.find(svg[q], q + 1);
+      if (close == std::string::npos || close > end) break;
+      std::fill(svg.begin() + static_cast<std::ptrdiff_t>(pos), svg.begin() + static_cast<std::ptrdiff_t>(close) + 1, ' ');
+      pos = close;
+    }
+  }
+  return svg;
+}
+
+int rasterSide(double units, double scale) {
+  return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kMaxRasterSide);
+}
+
+// Rasterizes at about `scale` pixels per unit into an RGBA32 surface of whole pixels that spans
+// exactly the viewBox (each axis rounded to whole pixels, so the raster maps onto the viewBox
+// without a partly covered last row or column).
+SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
+  double maxSide = std::max(viewBox.w, viewBox.h) * scale;
+  if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
+  int w = rasterSide(viewBox.w, scale), h = rasterSide(viewBox.h, scale);
+  std::string sized = svg;
+  std::size_t root = sized.find("<svg");
+  if (root != std::string::npos)
+    sized.insert(root + 4, " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                               "\" preserveAspectRatio=\"none\"");
+  SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!raw) throw LoadError(file + ": the SVG could not be rasterized (" + SDL_GetError() + ")");
+  if (raw->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!conv) throw LoadError(file + ": the SVG raster could not be converted (" + SDL_GetError() + ")");
+    raw = conv;
+  }
+  return wrap(raw);
+}
+
+// r' = m0 r + m1 g + m2 b + m3 a + m4 (and so on per row), on unpremultiplied RGBA32 pixels.
+SurfacePtr filtered(SDL_Surface* src, const ColorMatrix& cm) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  const float* m = cm.m.data();
+  for (int y = 0; y < src->h; ++y) {
+    const std::uint8_t* s = static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch;
+    std::uint8_t* d = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch;
+    for (int x = 0; x < src->w; ++x, s += 4, d += 4) {
+      float r = s[0], g = s[1], b = s[2], a = s[3];
+      for (int row = 0; row < 4; ++row) {
+        const float* k = m + row * 5;
+        float v = k[0] * r + k[1] * g + k[2] * b + k[3] * a + k[4];
+        d[row] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+      }
+    }
+  }
+  return wrap(out);
+}
+
+std::string readFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LoadError(file + ": the SVG file is missing or cannot be read");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+}  // namespace
+
+DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
+  std::string text = readFile(file);
+  svglint::Result lint = svglint::lint(text);
+  if (const svglint::Issue* e = lint.firstError())
+    throw LoadError(file + ":" + std::to_string(e->line) + ": " + e->message);
+  DecodedSymbol d;
+  d.id = id;
+  d.info.file = file;
+  d.info.viewBox = Rect{lint.viewBox[0], lint.viewBox[1], lint.viewBox[2], lint.viewBox[3]};
+  d.svg = withoutRootSize(std::move(text));
+  SurfacePtr unit = rasterize(d.svg, d.info.viewBox, 1.0, file);
+  d.maskW = unit->w;
+  d.maskH = unit->h;
+  d.mask.resize(static_cast<std::size_t>(d.maskW) * d.maskH);
+  for (int y = 0; y < unit->h; ++y) {
+    const std::uint8_t* row = static_cast<const std::uint8_t*>(unit->pixels) + y * unit->pitch;
+    for (int x = 0; x < unit->w; ++x) d.mask[static_cast<std::size_t>(y) * d.maskW + x] = row[x * 4 + 3];
+  }
+  if (rasterScale > 0) {
+    d.rasterScale = rasterScale;
+    d.raster = sameScale(rasterScale, 1.0) ? unit : rasterize(d.svg, d.info.viewBox, rasterScale, file);
+  }
+  return d;
+}
+
+struct SymbolHandle {
+  struct Raster {
+    double scale;
+    SurfacePtr surface;
+  };
+  struct Texture {
+    SDL_Renderer* renderer;
+    double scale;
+    bool isFiltered;
+    ColorMatrix matrix;
+    SDL_Texture* texture;
+    std::uint64_t lastUse;
+  };
+  DecodedSymbol data;
+  std::vector<OwnerId> owners;
+  std::vector<Raster> rasters;
+  std::vector<Texture> textures;
+
+  ~SymbolHandle() {
+    for (Texture& t : textures) SDL_DestroyTexture(t.texture);
+  }
+};
+
+namespace {
+
+class Store final : public SymbolStore {
+ public:
+  ~Store() override {
+    // At exit the renderers may already be gone; their textures went with them.
+    for (auto& [id, h] : symbols_) h->textures.clear();
+  }
+
+  void load(const std::string& id, const std::string& file, OwnerId owner) override {
+    auto it = symbols_.find(id);
+    if (it != symbols_.end() && it->second->data.info.file == file) {
+      addOwner(*it->second, owner);
+      return;
+    }
+    adopt(decodeSymbol(id, file, scale_), owner);
+  }
+
+  void adopt(DecodedSymbol decoded, OwnerId owner) override {
+    auto h = std::make_unique<SymbolHandle>();
+    if (decoded.raster) h->rasters.push_back({decoded.rasterScale, decoded.raster});
+    h->data = std::move(decoded);
+    h->owners.push_back(owner);
+    auto it = symbols_.find(h->data.id);
+    if (it != symbols_.end()) {
+      if (it->second->data.info.file != h->data.info.file)
+        eventLog().error("symbol " + h->data.id + " reloaded from " + h->data.info.file + " (was " +
+                         it->second->data.info.file + ")");
+      it->second = std::move(h);
+    } else {
+      std::string id = h->data.id;
+      symbols_.emplace(std::move(id), std::move(h));
+    }
+  }
+
+  const SymbolInfo* info(const std::string& id) const override {
+    auto it = symbols_.find(id);
+    return it == symbols_.end() ? nullptr : &it->second->data.info;
+  }
+
+  bool opaqueAt(const std::string& id, double lx, double ly) const override {
+    auto it = symbols_.find(id);
+    if (it == symbols_.end()) return false;
+    const DecodedSymbol& d = it->second->data;
+    const Rect& vb = d.info.viewBox;
+    double fx = std::floor((lx - vb.x) * d.maskW / vb.w), fy = std::floor((ly - vb.y) * d.maskH / vb.h);
+    if (fx < 0 || fy < 0 || fx >= d.maskW || fy >= d.maskH) return false;
+    return d.mask[static_cast<std::size_t>(fy) * d.maskW + static_cast<std::size_t>(fx)] > kOpaqueThreshold;
+  }
+
+  void unloadOwner(OwnerId owner) override {
+    for (auto it = symbols_.begin(); it != symbols_.end();) {
+      auto& owners = it->second->owners;
+      owners.erase(std::remove(owners.begin(), owners.end(), owner), owners.end());
+      if (owners.empty())
+        it = symbols_.erase(it);
+      else
+        ++it;
+    }
+  }
+
+  std::size_t count() const override { return symbols_.size(); }
+
+  double rasterScale() const override { return scale_; }
+  void setRasterScale(double s) override { scale_ = s; }
+
+  const SymbolHandle* handle(const std::string& id) const override {
+    auto it = symbols_.find(id);
+    return it == symbols_.end() ? nullptr : it->second.get();
+  }
+
+  const SymbolInfo& info(const SymbolHandle& h) const override { return h.data.info; }
+
+  SDL_Surface* raster(const SymbolHandle& ch, double scale) override {
+    auto& h = const_cast<SymbolHandle&>(ch);
+    for (auto& r : h.rasters)
+      if (sameScale(r.scale, scale)) return r.surface.get();
+    SurfacePtr s;
+    try {
+      s = rasterize(h.data.svg, h.data.info.viewBox, scale, h.data.info.file);
+    } catch (const LoadError& e) {
+      eventLog().error(e.what());
+      return nullptr;
+    }
+    h.rasters.push_back({scale, s});
+    return s.get();
+  }
+
+  SDL_Texture* texture(const SymbolHandle& ch, SDL_Renderer* renderer, double scale,
+                       const ColorMatrix* filter) override {
+    auto& h = const_cast<SymbolHandle&>(ch);
+    ++useCounter_;
+    bool isFiltered = filter && !filter->isIdentity();
+    for (auto& t : h.textures)
+      if (t.renderer == renderer && t.isFiltered == isFiltered && sameScale(t.scale, scale) &&
+          (!isFiltered || t.matrix == *filter)) {
+        t.lastUse = useCounter_;
+        return t.texture;
+      }
+    SDL_Surface* base = raster(h, scale);
+    if (!base) return nullptr;
+    SurfacePtr keep;
+    SDL_Surface* src = base;
+    if (isFiltered) {
+      keep = filtered(base, *filter);
+      if (!keep) return nullptr;
+      src = keep.get();
+      dropOldestFiltered(h, renderer);
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, src);
+    if (!tex) {
+      eventLog().error(h.data.info.file + ": texture not created (" + SDL_GetError() + ")");
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    h.textures.push_back({renderer, scale, isFiltered, isFiltered ? *filter : ColorMatrix{}, tex, useCounter_});
+    return tex;
+  }
+
+  void releaseTextures(SDL_Renderer* renderer) override {
+    for (auto& [id, h] : symbols_) {
+      auto& ts = h->textures;
+      for (auto& t : ts)
+        if (t.renderer == renderer) SDL_DestroyTexture(t.texture);
+      ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return t.renderer == renderer; }),
+               ts.end());
+    }
+  }
+
+  void keepOnlyScales(const std::vector<double>& scales) override {
+    auto kept = [&](double s) {
+      return std::any_of(scales.begin(), scales.end(), [&](double k) { return sameScale(k, s); });
+    };
+    for (auto& [id, h] : symbols_) {
+      auto& rs = h->rasters;
+      rs.erase(std::remove_if(rs.begin(), rs.end(), [&](const auto& r) { return !kept(r.scale); }), rs.end());
+      auto& ts = h->textures;
+      for (auto& t : ts)
+        if (!kept(t.scale)) SDL_DestroyTexture(t.texture);
+      ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return !kept(t.scale); }), ts.end());
+    }
+  }
+
+ private:
+  static void addOwner(SymbolHandle& h, OwnerId owner) {
+    if (std::find(h.owners.begin(), h.owners.end(), owner) == h.owners.end()) h.owners.push_back(owner);
+  }
+
+  static void dropOldestFiltered(SymbolHandle& h, SDL_Renderer* renderer) {
+    std::size_t n = 0;
+    auto oldest = h.textures.end();
+    for (auto it = h.textures.begin(); it != h.textures.end(); ++it)
+      if (it->renderer == renderer && it->isFiltered) {
+        ++n;
+        if (oldest == h.textures.end() || it->lastUse < oldest->lastUse) oldest = it;
+      }
+    if (n >= kMaxFilteredVariants) {
+      SDL_DestroyTexture(oldest->texture);
+      h.textures.erase(oldest);
+    }
+  }
+
+  std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
+  double scale_ = 1.0;
+  std::uint64_t useCounter_ = 0;
+};
+
+}  // namespace
+
+SymbolStore& symbols() {
+  static Store store;
+  return store;
+}
+
+}  // namespace platform

@@ -1,0 +1,260 @@
+// The SDL window and the game loop.
+#include "window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "clock.h"
+#include "event_log.h"
+#include "lifecycle.h"
+#include "renderer.h"
+#include "stage.h"
+
+namespace platform {
+
+namespace {
+
+// Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
+constexpr double kMaxStepMs = 100;
+
+class Window {
+ public:
+  Window(SDL_Window* window, std::unique_ptr<Renderer> renderer) : window_(window), renderer_(std::move(renderer)) {
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_DisplayMode mode;
+    int refresh = 60;
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 && mode.refresh_rate > 0)
+      refresh = mode.refresh_rate;
+    minFrameMs_ = 1000.0 / refresh;
+  }
+
+  ~Window() {
+    renderer_.reset();
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
+    SDL_DestroyWindow(window_);
+  }
+
+  void run(const std::function<void()>& everyFrame) {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!lifecycle().quitRequested()) {
+      Uint64 start = SDL_GetPerformanceCounter();
+      SDL_Event e;
+      // Minimised: nothing is drawn, so wait for events instead of spinning.
+      if (hidden_ && SDL_WaitEventTimeout(&e, 100)) guarded([&] { handle(e); });
+      while (SDL_PollEvent(&e)) guarded([&] { handle(e); });
+      if (lifecycle().quitRequested()) break;
+      Uint64 now = SDL_GetPerformanceCounter();
+      double ms = std::min(kMaxStepMs, static_cast<double>(now - last) * 1000.0 / static_cast<double>(freq));
+      last = now;
+      guarded([&] {
+        clock().advance(ms);
+        if (everyFrame) everyFrame();
+      });
+      updateCursor();
+      if (!hidden_) {
+        renderer_->render(stage().root());
+        renderer_->present();
+      }
+      // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.
+      double took = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(freq);
+      if (!hidden_ && took < minFrameMs_ - 1) SDL_Delay(static_cast<Uint32>(minFrameMs_ - took));
+    }
+  }
+
+ private:
+  template <class F>
+  static void guarded(F&& f) {
+    try {
+      f();
+    } catch (const std::exception& ex) {
+      eventLog().error(std::string("uncaught in the game loop: ") + ex.what());
+    }
+  }
+
+  void toDesign(int wx, int wy, double& x, double& y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    x = wx * Stage::kWidth / std::max(1, w);
+    y = wy * Stage::kHeight / std::max(1, h);
+  }
+
+  void handle(const SDL_Event& e) {
+    double x = 0, y = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        lifecycle().quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+        toDesign(e.button.x, e.button.y, x, y);
+        mouseDown_ = true;
+        stage().pointerDown(x, y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+        toDesign(e.motion.x, e.motion.y, x, y);
+        stage().pointerMove(x, y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        toDesign(e.button.x, e.button.y, x, y);
+        mouseDown_ = false;
+        stage().pointerUp(x, y);
+        break;
+      // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
+      case SDL_FINGERDOWN:
+        if (finger_ || mouseDown_) break;
+        finger_ = true;
+        fingerId_ = e.tfinger.fingerId;
+        stage().pointerDown(e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight);
+        break;
+      case SDL_FINGERMOTION:
+        if (finger_ && e.tfinger.fingerId == fingerId_)
+          stage().pointerMove(e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight);
+        break;
+      case SDL_FINGERUP:
+        if (finger_ && e.tfinger.fingerId == fingerId_) {
+          finger_ = false;
+          stage().pointerUp(e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        switch (e.key.keysym.sym) {
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK:
+            // The back key leaves the app unless the game suppresses it.
+            if (lifecycle().key(DeviceKey::Back)) lifecycle().quit();
+            break;
+          case SDLK_MENU:
+          case SDLK_APPLICATION:
+            lifecycle().key(DeviceKey::Menu);
+            break;
+          case SDLK_F11: {
+            bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+          }
+          default:
+            break;
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            background();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            background();
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hidden_ = false;
+            foreground();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        background();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        foreground();
+        break;
+      default:
+        break;
+    }
+  }
+
+  static void background() {
+    if (lifecycle().active()) lifecycle().deactivate();
+  }
+  static void foreground() {
+    if (!lifecycle().active()) lifecycle().activate();
+  }
+
+  void updateCursor() {
+    bool shown = stage().systemPointerVisible();
+    if (shown != cursorShown_) {
+      SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+      cursorShown_ = shown;
+    }
+    SDL_Cursor* want = stage().handCursorWanted() ? hand_ : arrow_;
+    if (want && want != current_) {
+      SDL_SetCursor(want);
+      current_ = want;
+    }
+  }
+
+  SDL_Window* window_;
+  std::unique_ptr<Renderer> renderer_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* current_ = nullptr;
+  bool cursorShown_ = true;
+  bool hidden_ = false;
+  bool mouseDown_ = false, finger_ = false;
+  SDL_FingerID fingerId_ = 0;
+  double minFrameMs_ = 1000.0 / 60;
+};
+
+}  // namespace
+
+std::string displayProblem() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!driver || !*driver) && (!x11 || !*x11) && (!wayland || !*wayland))
+    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("the video system did not start: ") + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return "";
+}
+
+int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame) {
+  // Touch arrives as finger events only; the back key reaches the game instead of closing it.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    eventLog().error(std::string("the video system did not start: ") + SDL_GetError());
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           std::max(64, options.width), std::max(64, options.height), flags);
+  if (!sdlWindow) {
+    eventLog().error(std::string("the window could not be opened: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 1;
+  }
+  std::unique_ptr<Renderer> renderer = makeWindowRenderer(sdlWindow);
+  if (!renderer) {
+    SDL_DestroyWindow(sdlWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 1;
+  }
+  {
+    Window window(sdlWindow, std::move(renderer));
+    window.run(everyFrame);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// The game window and its loop: a resizable window showing the 1024 x 600 design area stretched
+// to it, mouse and touch as the one pointer, the device keys, background and return, and the
+// game clock advanced by real time.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// "" when a window can be opened here; otherwise a short reason (no DISPLAY or
+// WAYLAND_DISPLAY, or the video subsystem does not start).
+std::string displayProblem();
+
+struct WindowOptions {
+  std::string title = "Cupcake Bakery";
+  int width = 1024, height = 600;  // initial window size in screen pixels
+  bool fullscreen = false;         // F11 toggles it while running
+};
+
+// Opens the window and runs until the window is closed or lifecycle().quit() is called.
+// Each pass: events (pointer, keys, window state), clock().advance(real ms, at most 100 per
+// pass), `everyFrame` (may be empty), render and present with vsync, capped at the display's
+// refresh rate. Returns 0, or 1 when no window or renderer could be made (an error line says why).
+int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame = {});
+
+}  // namespace platform

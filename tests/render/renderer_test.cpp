@@ -1,0 +1,187 @@
+// Headless frames of small scenes, checked pixel by pixel: placement, stretch, rotation,
+// non-uniform scale, alpha down the tree, colour-matrix filters, the photo flash, visibility
+// and text fields.
+#include <SDL2/SDL_image.h>
+
+#include "platform/clip_library.h"
+#include "render_support.h"
+
+using namespace platform;
+using namespace render_test;
+
+namespace {
+
+class Renderer : public RenderTest {};
+
+TEST_F(Renderer, PlacesGraphicsByTheirRegistrationPointAndStretchesTheDesignArea) {
+  add("red_square", 100, 100);
+  add("centred_dot", 600, 300);  // viewBox origin (-50,-50): the circle is centred on (600,300)
+  auto f = shoot();
+  EXPECT_EQ(f->width(), 1024);
+  EXPECT_EQ(f->height(), 600);
+  Rgba in = f->at(150, 150), out = f->at(90, 150), dot = f->at(600, 300), corner = f->at(555, 255);
+  EXPECT_TRUE(near(in.r, 255) && near(in.g, 0) && near(in.b, 0)) << in.r << "," << in.g << "," << in.b;
+  EXPECT_EQ(out.r, 0);
+  EXPECT_TRUE(near(dot.r, 0x33) && near(dot.g, 0xaa) && near(dot.b, 0x33)) << dot.r << "," << dot.g;
+  EXPECT_EQ(corner.g, 0) << "the dot's transparent corner is not drawn";
+
+  // Half the size on both axes: design (150,150) lands on (75,75); 300 x 300 stretches x only.
+  auto half = shoot(512, 300);
+  EXPECT_TRUE(near(half->at(75, 75).r, 255));
+  EXPECT_EQ(half->at(45, 75).r, 0);
+  auto wide = shoot(2048, 600);
+  EXPECT_TRUE(near(wide->at(210, 150).r, 255)) << "x is stretched twice";
+  EXPECT_EQ(wide->at(190, 150).r, 0);
+  EXPECT_TRUE(near(wide->at(390, 195).r, 255));
+  EXPECT_EQ(wide->at(410, 150).r, 0);
+}
+
+TEST_F(Renderer, AppliesNestedRotationAndNonUniformScale) {
+  auto holder = create<Clip>();
+  holder->x = 500;
+  holder->y = 100;
+  holder->rotation = 90;  // y is down: the bar now runs downwards, to the left of x = 500
+  stage().root().addChild(holder);
+  add("blue_bar", 0, 0, holder.get());
+  auto squash = add("red_square", 100, 400);
+  squash->scaleX = 2;
+  squash->scaleY = 0.5;
+  auto f = shoot();
+  EXPECT_TRUE(near(f->at(490, 250).b, 255)) << "rotated bar";
+  EXPECT_EQ(f->at(600, 110).b, 0) << "the unrotated place stays empty";
+  EXPECT_EQ(f->at(510, 250).b, 0);
+  EXPECT_TRUE(near(f->at(290, 440).r, 255)) << "stretched to 200 wide";
+  EXPECT_EQ(f->at(150, 460).r, 0) << "squashed to 50 high";
+}
+
+TEST_F(Renderer, MultipliesAlphaDownTheTreeAndSkipsHiddenSubtrees) {
+  auto a = add("red_square", 0, 0);
+  a->alpha = 0.5;
+  auto group = create<Clip>();
+  group->alpha = 0.5;
+  stage().root().addChild(group);
+  auto b = add("red_square", 200, 0, group.get());
+  b->alpha = 0.5;
+  auto hidden = create<Clip>();
+  hidden->visible = false;
+  stage().root().addChild(hidden);
+  add("red_square", 400, 0, hidden.get());
+  auto f = shoot();
+  EXPECT_TRUE(near(f->at(50, 50).r, 128)) << f->at(50, 50).r;
+  EXPECT_TRUE(near(f->at(250, 50).r, 64)) << f->at(250, 50).r;
+  EXPECT_EQ(f->at(450, 50).r, 0);
+}
+
+TEST_F(Renderer, ColourMatrixFiltersComposeFromAncestors) {
+  auto own = add("red_square", 0, 0);
+  own->filters.push_back(ColorMatrix::saturation(-100));
+  auto locked = create<Clip>();
+  locked->filters.push_back(ColorMatrix::saturation(-100));
+  stage().root().addChild(locked);
+  add("red_square", 200, 0, locked.get());
+  // A child's own filter applies first, then its parent's: red -> swap to green -> grey.
+  auto swapped = add("red_square", 400, 0, locked.get());
+  ColorMatrix toGreen;
+  toGreen.m = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+  swapped->filters.push_back(toGreen);
+  auto green = add("red_square", 600, 0);
+  green->filters.push_back(toGreen);
+  auto f = shoot();
+  for (int x : {50, 250}) {
+    Rgba p = f->at(x, 50);
+    EXPECT_GT(p.r, 20) << x;
+    EXPECT_TRUE(near(p.g, p.r, 3) && near(p.b, p.r, 3)) << x << ": " << p.r << "," << p.g << "," << p.b;
+  }
+  Rgba g = f->at(650, 50), gg = f->at(450, 50);
+  EXPECT_TRUE(g.r == 0 && near(g.g, 255) && g.b == 0);
+  EXPECT_TRUE(near(gg.r, gg.g, 3) && near(gg.b, gg.g, 3)) << gg.r << "," << gg.g << "," << gg.b;
+  EXPECT_NE(gg.g, f->at(250, 50).g) << "green and red grey to different levels";
+}
+
+TEST_F(Renderer, PhotoFlashBrightensTowardsWhiteWithinTheDrawing) {
+  auto lit = create<Clip>();
+  lit->flash = 1;
+  stage().root().addChild(lit);
+  add("red_square", 0, 0, lit.get());
+  auto dim = add("red_square", 200, 0);
+  dim->flash = 0.5;
+  auto f = shoot();
+  Rgba full = f->at(50, 50), half = f->at(250, 50);
+  EXPECT_TRUE(full.r == 255 && full.g > 240 && full.b > 240) << full.g;
+  EXPECT_TRUE(half.r == 255 && near(half.g, 128, 10)) << half.g;
+  EXPECT_EQ(f->at(150, 50).g, 0) << "the flash covers the drawing only";
+}
+
+// Dark pixels inside [x0, x1) x [y0, y1); their mean x.
+void darkPixels(const Frame& f, int x0, int y0, int x1, int y1, int& count, double& meanX) {
+  count = 0;
+  double sum = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (f.at(x, y).r < 128) {
+        ++count;
+        sum += x;
+      }
+  meanX = count ? sum / count : 0;
+}
+
+TEST_F(Renderer, DrawsTextFieldsInTheirBoxWithAlignment) {
+  add("white_panel", 100, 100);
+  add("white_panel", 100, 300);
+  auto left = create<TextField>();
+  left->text = "Hello";
+  left->size = 40;
+  left->width = 400;
+  left->height = 100;
+  left->x = 100;
+  left->y = 100;
+  stage().root().addChild(left);
+  auto centre = create<TextField>();
+  centre->text = "Hello";
+  centre->font = "rounded-bold";
+  centre->size = 40;
+  centre->width = 400;
+  centre->height = 100;
+  centre->align = TextAlign::Center;
+  centre->x = 100;
+  centre->y = 300;
+  stage().root().addChild(centre);
+  auto f = shoot();
+  int nLeft = 0, nCentre = 0;
+  double xLeft = 0, xCentre = 0;
+  darkPixels(*f, 100, 100, 500, 200, nLeft, xLeft);
+  darkPixels(*f, 100, 300, 500, 400, nCentre, xCentre);
+  EXPECT_GT(nLeft, 200) << "the text draws dark pixels";
+  EXPECT_LT(xLeft, 220) << "left aligned";
+  EXPECT_NEAR(xCentre, 300, 25) << "centred in the 400 wide box";
+  EXPECT_GT(nCentre, nLeft) << "bold is heavier";
+}
+
+TEST_F(Renderer, WrapsLongTextAtTheBoxWidth) {
+  add("white_panel", 100, 100);
+  auto t = create<TextField>();
+  t->text = "one two three four five six seven";
+  t->size = 30;
+  t->width = 150;
+  t->height = 100;
+  t->x = 100;
+  t->y = 100;
+  stage().root().addChild(t);
+  auto f = shoot();
+  int inBox = 0, beside = 0, below = 0;
+  double mx = 0;
+  darkPixels(*f, 100, 100, 250, 200, inBox, mx);
+  darkPixels(*f, 255, 100, 500, 200, beside, mx);
+  darkPixels(*f, 100, 160, 250, 200, below, mx);
+  EXPECT_GT(inBox, 100);
+  EXPECT_EQ(beside, 0) << "no line runs past the box width";
+  EXPECT_GT(below, 20) << "the text continues on further lines";
+}
+
+TEST_F(Renderer, ScreenshotFailsWithFalseOnAnUnwritablePath) {
+  auto r = makeHeadlessRenderer(64, 64);
+  r->render(stage().root());
+  EXPECT_FALSE(r->screenshot("/nonexistent-folder/x.png"));
+}
+
+}  // namespace
