@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/tween.h"
+#include "wav_fixture.h"
 
 namespace {
 
@@ -23,29 +24,7 @@ using Kind = platform::SoundRecord::Kind;
 
 constexpr platform::OwnerId kModule = 7;
 
-// A silent 16-bit mono WAV of the given length, optionally with a chunk before the data.
-void writeWav(const std::string& file, int ms, int rate = 22050, bool listChunk = false) {
-  std::ofstream o(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-  std::uint32_t bytes = static_cast<std::uint32_t>(rate) * ms / 1000 * 2;
-  std::string list = listChunk ? std::string("LIST\x05\0\0\0INFOx\0", 14) : "";
-  o.write("RIFF", 4);
-  u32(36 + static_cast<std::uint32_t>(list.size()) + bytes);
-  o.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  o.write(list.data(), static_cast<std::streamsize>(list.size()));
-  o.write("data", 4);
-  u32(bytes);
-  std::vector<char> zeros(bytes, 0);
-  o.write(zeros.data(), bytes);
-}
+using audio_test::writeWav;
 
 class RecordingAudio : public ::testing::Test {
  protected:
