@@ -26,7 +26,8 @@ int usage(const std::string& error) {
 int runGame() {
   std::string problem = platform::displayProblem();
   if (!problem.empty()) {
-    std::printf("cupcake: no display here (%s); run it headless with --headless --script FILE\n", problem.c_str());
+    std::printf("cupcake: cannot open a window (%s); to run it headless: cupcake --headless --script FILE\n",
+                problem.c_str());
     return 1;
   }
   platform::initEngine({false, ""});

@@ -264,7 +264,7 @@ int runScript(const ScriptOptions& o) {
   }
   std::ostream& log = o.log.empty() ? std::cout : logFile;
 
-  platform::initEngine({true, ""});
+  platform::initEngine({true, o.gameRoot});
   if (!o.store.empty()) {
     fs::create_directories(o.store);
     platform::setStoreFolderOverride(o.store);

@@ -17,6 +17,7 @@ struct ScriptOptions {
   std::string store;     // the local store's folder ("" = the user's data folder)
   std::string shots;     // screenshot folder ("" = "shots")
   std::string settings;  // deployment settings file ("" = the built-in settings)
+  std::string gameRoot;  // the game's files ("" = next to the executable)
 };
 
 // Parses the arguments after the program name; false (and a message in `error`) when they do
