@@ -125,8 +125,15 @@ TEST_F(ShellTest, ReturningFromTheBackgroundDuringConsentLetsTheSplashPlayOnBehi
   EXPECT_GT(kit.clip("splash").currentFrame(), before);
   EXPECT_EQ(kit.clip("mv_terms").currentFrame(), 2) << "the dialog still asks";
   EXPECT_EQ(count("music"), 0) << "no music during the start section";
+  // The splash ends and the intro plays on behind the dialog, which keeps asking.
+  kit.waitUntil([&] { return shell->currentFrame() > 100; }, 10000, "the intro");
+  EXPECT_EQ(kit.clip("mv_terms").currentFrame(), 2);
+  EXPECT_TRUE(kit.hittable("btnAgree"));
+  EXPECT_EQ(shell->so_PPG().get("agree_privacy"), std::nullopt);
   kit.tap("btnAgree");
+  EXPECT_EQ(stored("agree_privacy"), 1);
   toHome();
+  EXPECT_EQ(kit.clip("mv_terms").currentFrame(), 1);
 }
 
 }  // namespace
