@@ -4,6 +4,7 @@
 // proxy and carried-item codes, hover grow, page-guarded delayed steps, sound cues, voice
 // prompts and praise, the locked tint).
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@ struct RecipeTraits {
   double hoverStep = 0.03;              // added to both scale factors on hover
   std::map<std::string, std::string> cues;  // cue name ("rollsound1") -> sound id; absent = silent
   std::map<std::string, std::string> taskPages;  // "cakeSelect1" -> first page label of that task
+  std::string classPrefix;              // "r1_": the module's own clip classes
+  // Overlay button places by page frame 2..7: menuX, menuY, muteX, muteY.
+  std::map<int, std::array<double, 4>> overlayPlaces;
+  // Recipes 2 and 3: the frame maskanim plays from on entry to each page frame (absent = none).
+  std::map<int, int> maskFrames;
+  // Display names of the final page's title (recipe 2 "txt", recipe 3 "text"; "" = none).
+  std::string finalTitle;
 };
 
 class RecipeModule;
@@ -63,8 +71,14 @@ class RecipeModule : public Clip {
   std::vector<platform::WeakDisplay> myArray;
   const RecipeTraits traits;
 
+  // The module whose main clip holds the element (walking up its parents), or nullptr.
+  static RecipeModule* of(DisplayObject& element);
+
   // Pages register themselves for their label.
   void addPage(std::unique_ptr<Page> page);
+  Page* page(const std::string& label) const;
+  // The task buttons cakeSelect1..3 (inside mainClip in recipe 1).
+  Clip* taskButton(int k) const;
   void goPage(const std::string& label);  // stopAt(label)
   bool onPage(const std::string& label) const { return currentLabel() == label; }
 
@@ -75,10 +89,15 @@ class RecipeModule : public Clip {
   void carry(int code);  // dragMc stopAt(code); hide the system pointer
   void dropCarry();      // dragMc stopAt(1); show the system pointer
   int carried() const;
+  std::string carryLook(int code) const;  // the class shown for a code ("" = none)
   bool carriedOver(const DisplayObject& target) const;  // dragMc.hitMc overlaps target
 
   // Sound cues by name ("rollsound1", "wrongsound", ...): the recipe's id unless muted.
   void cue(const std::string& cueName);
+  // The same cue as a pointer handler (recipe 1's cues also serve as handlers).
+  platform::PointerHandler cueHandler(const std::string& cueName);
+  // One effect id through the mute test (clips' own cues, e.g. the star burst's "levelup").
+  void effect(const std::string& soundId);
 
   // Offers an element: handCursor, pointerChildren false, hover grow on pointer-over.
   void offer(DisplayObject& element, bool enabled = true);
@@ -106,15 +125,33 @@ class RecipeModule : public Clip {
 
   // Overlay button places for a page frame (task pages call this on entry).
   void placeOverlay(int frame);
+  // Recipes 2 and 3: maskanim plays from the page frame's entry frame; recipe 1: nothing.
+  void playMask(int frame);
 
  protected:
   virtual void startFrame();   // frame 1
   virtual void selectPage();   // frame 2
   virtual void finalPage();    // frame 7
+  void downfun10(PointerEvent& e);
+  void game_menu1(PointerEvent& e);
 
  private:
+  void arrive(int frame);  // every frame: swaps the page content, then the frame's own action
+  void swapContent(const std::string& label);
   std::vector<std::unique_ptr<Page>> pages_;
   std::map<int, std::string> carryLooks_;
 };
+
+// Binds the behaviour of the module's own clip classes (prefix + "dragProxy", "taskButton1".."3",
+// "star", and recipe 1's "voices", recipe 3's "praise"). The recipe's entry point calls it.
+void bindSharedClasses(const RecipeTraits& traits);
+
+// Voice clips: each time a clip of the class shows one of the frames, it speaks that frame's
+// voice through the shell (never gated by mute). Page units use it for their own voice clips.
+void bindVoiceFrames(const std::string& className, std::map<int, std::string> voiceByFrame);
+
+// The random praise bubble: on its frame 1 it picks r in 1..5 and rests there; r = 1 speaks
+// "fantastic" itself, frames 2..5 speak "thankyou", "fabulous", "excellent", "amaizing".
+void bindRandomPraise(const std::string& className);
 
 }  // namespace module

@@ -3,6 +3,7 @@
 // each play is a new channel with stop, volume and an end event. Two backends: SDL2_mixer for
 // the window, and a recording backend (every play, stop and volume change with its game time)
 // for tests and headless runs, whose sounds end on the game clock after their real length.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,21 +44,46 @@ class Audio {
   virtual void addSound(const std::string& id, const std::string& file, OwnerId owner) = 0;
   virtual bool has(const std::string& id) const = 0;
   virtual std::vector<std::string> ids() const = 0;
-  // Plays once (loops = 0) or `loops` more times. An unknown id logs an error line and
-  // returns a silent channel that is not playing.
+  // Plays once (loops = 0) or `loops` more times (-1: until stopped). An unknown id logs an
+  // error line and returns a silent channel that is not playing. A module's sound shadows a
+  // shell sound of the same id while the module is loaded.
   virtual ChannelRef play(const std::string& id, int loops = 0) = 0;
   virtual ChannelRef emptyChannel() = 0;  // a channel that plays nothing
   virtual void stopAll() = 0;
-  // Drops the owner's sounds and end callbacks (module unload).
+  // Drops the owner's sounds and end callbacks (module unload); channels still playing one of
+  // the owner's sounds are stopped, since their sound data goes away.
   virtual void unloadOwner(OwnerId owner) = 0;
   virtual const std::vector<SoundRecord>& records() const = 0;  // recording backend only
   virtual void clearRecords() = 0;
 };
 
+// Where played sounds go. The library, channels, records and end callbacks are the same for
+// every backend; an output turns plays into sound (SDL_mixer) or into game-clock timers
+// (recording). `finished` must be called on the game thread.
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  virtual bool records() const = 0;  // whether the library keeps SoundRecords
+  // Prepares a file for playing; null (after a log line) if it cannot be used.
+  virtual std::shared_ptr<void> load(const std::string& file) = 0;
+  // Starts a play of a loaded sound `loops` more times (-1: until stopped); 0 if it failed.
+  virtual std::uint64_t start(const std::shared_ptr<void>& data, double lengthMs, int loops, double volume,
+                              std::function<void()> finished) = 0;
+  virtual void halt(std::uint64_t play) = 0;  // never calls `finished`
+  virtual void setVolume(std::uint64_t play, double volume) = 0;
+  virtual void haltAll() = 0;
+};
+
+// The length of a WAV file's sound in ms, from its header; -1 if it is not a readable WAV.
+double wavLengthMs(const std::string& file);
+
 Audio& audio();
+// Switching backends or resetting empties the library and the records; channels handed out
+// before stop being heard and never end.
 void useRecordingAudio();  // the default
 bool useMixerAudio();      // opens the sound device; false (and a log line) if there is none
-void resetAudio();
+void resetAudio();         // a fresh library on the same backend
+void useSoundOutput(std::unique_ptr<SoundOutput> output);  // any other backend
 
 // Tweens a channel's volume; a new volume tween on the same channel replaces the running one.
 TweenId tweenVolume(const ChannelRef& channel, double to, double seconds, Ease ease = Ease::Linear,

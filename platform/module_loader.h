@@ -12,6 +12,7 @@
 // worker, so a load always completes on the first tick after it started): the libraries and
 // sounds are registered, the library is opened, the entry point builds the root under the
 // module's own owner, the root goes into the loader and its first frame runs, then `complete`.
+// Keep handles out of static storage: unload or drop them before the engine shuts down.
 // A failure (missing file, open or entry-point failure, a library's LoadError, an exception from
 // the module) logs one error line and calls `error` instead; the caller need not log it again.
 #include <functional>
@@ -24,7 +25,7 @@
 namespace platform {
 
 struct LoadCallbacks {
-  std::function<void(double fraction)> progress;  // 0 when the load starts, 1 before complete
+  std::function<void(double fraction)> progress;  // 1 once the module is in place, just before complete
   std::function<void()> complete;
   std::function<void(const std::string& message)> error;
 };
@@ -42,8 +43,9 @@ class ModuleLoad {
   // Removes the holder from its parent, stops the module's timelines and cancels every timer,
   // tween, handler, lifecycle callback and sound callback of its owner, drops its elements,
   // libraries and symbols, and closes its library once none of its elements is left (otherwise
-  // logs an error and keeps it open). A load still running is abandoned. Safe to call from the
-  // module's own code (the library is closed at the next frame tick then) and more than once.
+  // logs an error and keeps it open until they are gone). A load still running is abandoned.
+  // Safe to call from the module's own code (the library is closed at the next frame tick then)
+  // and more than once.
   virtual void unload() = 0;
 };
 using LoadHandle = std::shared_ptr<ModuleLoad>;

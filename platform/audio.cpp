@@ -1,0 +1,317 @@
+// The sound library and its channels, shared by every backend, and the recording backend.
+#include "audio.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "clock.h"
+#include "event_log.h"
+
+namespace platform {
+
+double wavLengthMs(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char riff[12];
+  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return -1;
+  auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; };
+  std::uint32_t byteRate = 0;
+  unsigned char head[8];
+  while (in.read(reinterpret_cast<char*>(head), 8)) {
+    std::uint32_t size = u32(head + 4);
+    if (std::memcmp(head, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
+      byteRate = u32(fmt + 8);
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (std::memcmp(head, "data", 4) == 0) {
+      if (byteRate == 0) return -1;
+      return 1000.0 * size / byteRate;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return -1;
+}
+
+namespace {
+
+class Library;
+
+class Channel final : public SoundChannel {
+ public:
+  Channel(Library* lib, std::string id) : lib_(lib), id_(std::move(id)) {}
+  void stop() override;
+  double volume() const override { return volume_; }
+  void setVolume(double v) override;
+  bool playing() const override { return play_ != 0; }
+  const std::string& soundId() const override { return id_; }
+  void onEnd(std::function<void()> fn) override {
+    if (fn) ends_.push_back({currentOwner(), std::move(fn)});
+  }
+
+  // Library side.
+  void started(std::uint64_t play, std::shared_ptr<void> data, OwnerId soundOwner) {
+    play_ = play;
+    data_ = std::move(data);
+    soundOwner_ = soundOwner;
+  }
+  void silence() {  // stops being heard without a record or an end event
+    play_ = 0;
+    data_.reset();
+  }
+  void finished();
+  void dropOwner(OwnerId owner) {
+    std::erase_if(ends_, [&](const auto& e) { return e.first == owner; });
+  }
+  OwnerId soundOwner() const { return soundOwner_; }
+  void detach() {
+    silence();
+    lib_ = nullptr;
+    ends_.clear();
+  }
+
+ private:
+  Library* lib_;
+  std::string id_;
+  double volume_ = 1;
+  std::uint64_t play_ = 0;  // the output's play, 0 when not playing
+  std::shared_ptr<void> data_;  // keeps the sound loaded while it plays
+  OwnerId soundOwner_ = kAppOwner;
+  std::vector<std::pair<OwnerId, std::function<void()>>> ends_;
+};
+
+class Library final : public Audio {
+ public:
+  explicit Library(std::unique_ptr<SoundOutput> out) : out_(std::move(out)) {}
+  ~Library() override {
+    for (auto& w : channels_)
+      if (auto c = w.lock()) c->detach();
+    out_->haltAll();
+  }
+
+  void addFolder(const std::string& folder, OwnerId owner) override {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+      eventLog().error("sound folder not found: " + folder);
+      return;
+    }
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+      auto ext = e.path().extension().string();
+      if (e.is_regular_file() && (ext == ".wav" || ext == ".ogg")) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) addSound(f.stem().string(), f.string(), owner);
+  }
+
+  void addSound(const std::string& id, const std::string& file, OwnerId owner) override {
+    auto data = out_->load(file);
+    if (!data) return;  // the output logged why
+    auto& stack = sounds_[id];
+    std::erase_if(stack, [&](const Entry& e) { return e.owner == owner; });
+    stack.push_back({file, owner, std::max(0.0, wavLengthMs(file)), std::move(data)});
+  }
+
+  bool has(const std::string& id) const override { return sounds_.count(id) != 0; }
+
+  std::vector<std::string> ids() const override {
+    std::vector<std::string> out;
+    for (const auto& [id, stack] : sounds_) out.push_back(id);
+    return out;
+  }
+
+  ChannelRef play(const std::string& id, int loops) override {
+    auto it = sounds_.find(id);
+    if (it == sounds_.end()) {
+      eventLog().error("unknown sound id \"" + id + "\"");
+      return emptyChannel();
+    }
+    const Entry& e = it->second.back();
+    auto ch = std::make_shared<Channel>(this, id);
+    std::weak_ptr<Channel> weak = ch;
+    std::uint64_t p = out_->start(e.data, e.lengthMs, loops, 1.0, [weak] {
+      if (auto c = weak.lock()) c->finished();
+    });
+    record(SoundRecord::Kind::Play, id, loops);
+    eventLog().write("sound", loops ? "play " + id + " loops " + std::to_string(loops) : "play " + id);
+    if (p == 0) return ch;  // the output logged why; the channel stays silent
+    ch->started(p, e.data, e.owner);
+    prune();
+    channels_.push_back(ch);
+    return ch;
+  }
+
+  ChannelRef emptyChannel() override { return std::make_shared<Channel>(nullptr, ""); }
+
+  void stopAll() override {
+    for (auto& w : channels_)
+      if (auto c = w.lock()) c->silence();
+    channels_.clear();
+    out_->haltAll();
+    record(SoundRecord::Kind::StopAll, "");
+    eventLog().write("sound", "stopAll");
+  }
+
+  void unloadOwner(OwnerId owner) override {
+    for (auto& w : channels_) {
+      auto c = w.lock();
+      if (!c) continue;
+      c->dropOwner(owner);
+      if (c->playing() && c->soundOwner() == owner) c->stop();
+    }
+    for (auto it = sounds_.begin(); it != sounds_.end();) {
+      std::erase_if(it->second, [&](const Entry& e) { return e.owner == owner; });
+      it = it->second.empty() ? sounds_.erase(it) : std::next(it);
+    }
+    prune();
+  }
+
+  const std::vector<SoundRecord>& records() const override { return records_; }
+  void clearRecords() override { records_.clear(); }
+
+  // Channel side.
+  SoundOutput& output() { return *out_; }
+  void record(SoundRecord::Kind kind, const std::string& id, double value = 0) {
+    if (out_->records()) records_.push_back({clock().now(), kind, id, value});
+  }
+
+ private:
+  struct Entry {
+    std::string file;
+    OwnerId owner;
+    double lengthMs;
+    std::shared_ptr<void> data;
+  };
+  void prune() {
+    std::erase_if(channels_, [](const std::weak_ptr<Channel>& w) {
+      auto c = w.lock();
+      return !c || !c->playing();
+    });
+  }
+
+  std::unique_ptr<SoundOutput> out_;
+  std::map<std::string, std::vector<Entry>> sounds_;  // the last entry of an id is heard
+  std::vector<std::weak_ptr<Channel>> channels_;      // channels that may still be playing
+  std::vector<SoundRecord> records_;
+};
+
+void Channel::stop() {
+  if (!play_) return;
+  lib_->output().halt(play_);
+  silence();
+  lib_->record(SoundRecord::Kind::Stop, id_);
+}
+
+void Channel::setVolume(double v) {
+  v = std::clamp(v, 0.0, 1.0);
+  if (v == volume_) return;
+  volume_ = v;
+  if (!lib_) return;
+  if (play_) lib_->output().setVolume(play_, v);
+  lib_->record(SoundRecord::Kind::Volume, id_, v);
+}
+
+void Channel::finished() {
+  if (!play_) return;
+  silence();
+  lib_->record(SoundRecord::Kind::End, id_);
+  auto ends = std::move(ends_);
+  ends_.clear();
+  for (auto& [owner, fn] : ends) runGuarded(owner, "sound end", fn);
+}
+
+// Plays nothing; each sound ends on the game clock after its length times its plays.
+class RecordingOutput final : public SoundOutput {
+ public:
+  ~RecordingOutput() override { haltAll(); }
+  bool records() const override { return true; }
+  std::shared_ptr<void> load(const std::string& file) override {
+    double ms = wavLengthMs(file);
+    if (ms < 0) {
+      eventLog().error("cannot read sound file " + file);
+      return nullptr;
+    }
+    return std::make_shared<double>(ms);
+  }
+  std::uint64_t start(const std::shared_ptr<void>& data, double lengthMs, int loops, double volume,
+                      std::function<void()> finished) override {
+    std::uint64_t play = next_++;
+    if (loops >= 0) {
+      // The timer belongs to the engine, not to whoever played the sound: a module's unload
+      // drops its end callbacks, not the channel's end.
+      OwnerScope engine(kAppOwner);
+      timers_[play] = clock().setTimeout(lengthMs * (loops + 1), [this, play, finished] {
+        timers_.erase(play);
+        finished();
+      });
+    }
+    return play;
+  }
+  void halt(std::uint64_t play) override {
+    auto it = timers_.find(play);
+    if (it == timers_.end()) return;
+    clock().cancel(it->second);
+    timers_.erase(it);
+  }
+  void setVolume(std::uint64_t, double) override {}
+  void haltAll() override {
+    for (auto& [play, timer] : timers_) clock().cancel(timer);
+    timers_.clear();
+  }
+
+ private:
+  std::uint64_t next_ = 1;
+  std::map<std::uint64_t, TimerId> timers_;
+};
+
+// Never destroyed, so channels kept in other static objects stay safe at exit.
+std::unique_ptr<SoundOutput> makeRecording() { return std::make_unique<RecordingOutput>(); }
+Library*& current() {
+  static Library* lib = new Library(makeRecording());
+  return lib;
+}
+
+}  // namespace
+
+Audio& audio() { return *current(); }
+
+void useSoundOutput(std::unique_ptr<SoundOutput> output) {
+  delete current();
+  current() = new Library(std::move(output));
+}
+
+void useRecordingAudio() { useSoundOutput(makeRecording()); }
+
+std::unique_ptr<SoundOutput> reopenMixerOutput();  // audio_mixer.cpp
+
+void resetAudio() {
+  bool recording = current()->output().records();
+  if (recording) {
+    useRecordingAudio();
+  } else {
+    useSoundOutput(reopenMixerOutput());
+  }
+}
+
+TweenId tweenVolume(const ChannelRef& channel, double to, double seconds, Ease ease, std::function<void()> done) {
+  if (!channel) return 0;
+  TweenSpec s;
+  s.target = channel.get();
+  s.property = "volume";
+  // The tween holds the channel: a fade runs to its end (and its completion) even when the
+  // caller has let go of the channel.
+  s.get = [channel] { return channel->volume(); };
+  s.set = [channel](double v) { channel->setVolume(v); };
+  s.to = to;
+  s.seconds = seconds;
+  s.ease = ease;
+  s.done = std::move(done);
+  return tweens().start(std::move(s));
+}
+
+}  // namespace platform

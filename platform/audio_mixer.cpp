@@ -1,0 +1,169 @@
+// The SDL2_mixer backend: each play takes a mixer channel of its own. SDL_mixer reports the end
+// of a channel on its audio thread; the report is queued and delivered on the game thread at
+// the next clock tick.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "audio.h"
+#include "clock.h"
+#include "event_log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 256;
+constexpr int kStopFadeMs = 15;
+
+// The open device, shared by every output made on it.
+struct Device {
+  bool open = false;
+  int allocated = 0;
+  // How many times each mixer channel has finished; written on the audio thread.
+  std::array<std::atomic<std::uint64_t>, kMostChannels> finishes{};
+  std::mutex mutex;
+  std::vector<std::pair<int, std::uint64_t>> reports;  // (channel, its finish count), guarded
+  // Game thread only: what each mixer channel plays now.
+  struct Slot {
+    std::uint64_t play = 0;
+    std::uint64_t endsAt = 0;  // the finish count that ends this play
+    std::function<void()> finished;
+  };
+  std::array<Slot, kMostChannels> slots;
+};
+
+Device& device() {
+  static Device* d = new Device;  // outlives every channel, never torn down at exit
+  return *d;
+}
+
+void SDLCALL channelFinished(int channel) {
+  if (channel < 0 || channel >= kMostChannels) return;
+  Device& d = device();
+  std::uint64_t n = ++d.finishes[channel];
+  std::lock_guard<std::mutex> lock(d.mutex);
+  d.reports.emplace_back(channel, n);
+}
+
+void deliverEnds() {
+  Device& d = device();
+  std::vector<std::pair<int, std::uint64_t>> reports;
+  {
+    std::lock_guard<std::mutex> lock(d.mutex);
+    reports.swap(d.reports);
+  }
+  for (auto [channel, n] : reports) {
+    auto& slot = d.slots[channel];
+    if (slot.play == 0 || slot.endsAt != n) continue;  // stopped, or a report of an earlier play
+    auto fn = std::move(slot.finished);
+    slot = {};
+    if (fn) fn();
+  }
+}
+
+class MixerOutput final : public SoundOutput {
+ public:
+  bool records() const override { return false; }
+
+  std::shared_ptr<void> load(const std::string& file) override {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+      eventLog().error("cannot load sound " + file + ": " + Mix_GetError());
+      return nullptr;
+    }
+    return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+  }
+
+  std::uint64_t start(const std::shared_ptr<void>& data, double, int loops, double volume,
+                      std::function<void()> finished) override {
+    Device& d = device();
+    auto* chunk = static_cast<Mix_Chunk*>(data.get());
+    // A free channel's last play has already been counted (SDL_mixer reports it before it
+    // frees the channel), so the count before this play tells which report ends it.
+    std::array<std::uint64_t, kMostChannels> before;
+    for (int i = 0; i < kMostChannels; ++i) before[i] = d.finishes[i].load();
+    int channel = Mix_PlayChannel(-1, chunk, loops);
+    while (channel < 0 && d.allocated < kMostChannels) {
+      d.allocated = Mix_AllocateChannels(std::min(kMostChannels, d.allocated * 2));
+      for (int i = 0; i < kMostChannels; ++i) before[i] = d.finishes[i].load();
+      channel = Mix_PlayChannel(-1, chunk, loops);
+    }
+    if (channel < 0 || channel >= kMostChannels) {
+      if (channel >= 0) Mix_HaltChannel(channel);
+      eventLog().error(std::string("cannot play a sound: ") + Mix_GetError());
+      return 0;
+    }
+    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5));
+    std::uint64_t play = nextPlay_++;
+    d.slots[channel] = {play, before[channel] + 1, std::move(finished)};
+    return play;
+  }
+
+  // A stop fades over a few ms: cutting a loud sound dead clicks. The channel stays busy
+  // until the fade ends, and its end report then finds the slot empty.
+  void halt(std::uint64_t play) override {
+    int channel = find(play);
+    if (channel < 0) return;
+    device().slots[channel] = {};
+    Mix_FadeOutChannel(channel, kStopFadeMs);
+  }
+
+  void setVolume(std::uint64_t play, double volume) override {
+    int channel = find(play);
+    if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5));
+  }
+
+  void haltAll() override {
+    for (auto& slot : device().slots) slot = {};
+    Mix_FadeOutChannel(-1, kStopFadeMs);
+  }
+
+ private:
+  static int find(std::uint64_t play) {
+    auto& slots = device().slots;
+    for (int i = 0; i < kMostChannels; ++i)
+      if (slots[i].play == play) return i;
+    return -1;
+  }
+  static inline std::uint64_t nextPlay_ = 1;  // unique across outputs on the device
+};
+
+bool openDevice() {
+  Device& d = device();
+  if (d.open) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    eventLog().log(std::string("no sound device: ") + SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    eventLog().log(std::string("no sound device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  d.allocated = Mix_AllocateChannels(kFirstChannels);
+  Mix_ChannelFinished(channelFinished);
+  d.open = true;
+  return true;
+}
+
+}  // namespace
+
+// Ends are handed over at each frame tick. A handler is added with each output: after an
+// engine reset the clock may have dropped the earlier one, and a spare one finds the queue empty.
+std::unique_ptr<SoundOutput> reopenMixerOutput() {
+  clock().addTickHandler([](double) { deliverEnds(); });
+  return std::make_unique<MixerOutput>();
+}
+
+bool useMixerAudio() {
+  if (!openDevice()) return false;
+  useSoundOutput(reopenMixerOutput());
+  return true;
+}
+
+}  // namespace platform

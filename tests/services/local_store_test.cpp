@@ -1,0 +1,126 @@
+#include "platform/local_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "event_capture.h"
+#include "temp_dir.h"
+
+using platform::LocalStore;
+
+namespace {
+
+int filesIn(const TempDir& dir) {
+  int n = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(LocalStore, SavesAndReadsBackItsNumbers) {
+  TempDir dir;
+  {
+    LocalStore store;
+    store.open("pennyplay", dir.str());
+    EXPECT_EQ(store.path(), dir.file("pennyplay.json"));
+    store.set("jucat1", 1);
+    store.set("jucat2", 0);
+    store.set("half", 0.5);
+    ASSERT_TRUE(store.flush());
+  }
+  EXPECT_EQ(filesIn(dir), 1) << "the temporary file must be renamed over the store";
+  auto doc = nlohmann::json::parse(dir.read("pennyplay.json"));
+  EXPECT_EQ(doc["jucat1"], 1);
+
+  LocalStore again;
+  again.open("pennyplay", dir.str());
+  EXPECT_EQ(again.get("jucat1"), 1.0);
+  EXPECT_EQ(again.get("jucat2"), 0.0);
+  EXPECT_EQ(again.get("half"), 0.5);
+  EXPECT_FALSE(again.get("agree_privacy").has_value());
+  EXPECT_EQ(again.getOr("agree_privacy", 7), 7);
+}
+
+TEST(LocalStore, LogsSetsAndFlushes) {
+  TempDir dir;
+  LocalStore store;
+  store.open("pennyplay", dir.str());
+  EventCapture log;
+  store.set("jucat3", 1);
+  store.set("half", 0.25);
+  store.flush();
+  EXPECT_EQ(log.of("store"), (std::vector<std::string>{"jucat3 1", "half 0.25"}));
+  EXPECT_EQ(log.count("flush"), 1);
+}
+
+TEST(LocalStore, DamagedFileGivesDefaultsOneLogLineAndIsReplacedAtFlush) {
+  struct Case {
+    const char* what;
+    const char* content;  // nullptr: no file
+  };
+  const Case cases[] = {
+      {"missing", nullptr},       {"empty", ""},
+      {"truncated", "{\"jucat1\": 1, \"jucat2\""}, {"garbled", "\x01\x02 not json at all"},
+      {"not an object", "[1, 2, 3]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.content) dir.write("pennyplay.json", c.content);
+    LocalStore store;
+    {
+      EventCapture log;
+      store.open("pennyplay", dir.str());
+      EXPECT_EQ(log.lines.size(), 1u);
+      EXPECT_EQ(log.count("log"), 1);
+    }
+    EXPECT_FALSE(store.get("jucat1").has_value());
+    store.set("jucat1", 0);
+    ASSERT_TRUE(store.flush());
+    auto doc = nlohmann::json::parse(dir.read("pennyplay.json"));
+    EXPECT_EQ(doc, nlohmann::json({{"jucat1", 0}}));
+  }
+}
+
+TEST(LocalStore, IgnoresValuesOfTheWrongType) {
+  TempDir dir;
+  dir.write("pennyplay.json",
+            R"({"jucat1": "1", "jucat2": 1, "agree_privacy": true, "a": null, "b": [1], "c": {"d": 1}, "e": 2.5})");
+  LocalStore store;
+  store.open("pennyplay", dir.str());
+  EXPECT_FALSE(store.get("jucat1").has_value());
+  EXPECT_FALSE(store.get("agree_privacy").has_value());
+  EXPECT_FALSE(store.get("a").has_value());
+  EXPECT_FALSE(store.get("b").has_value());
+  EXPECT_FALSE(store.get("c").has_value());
+  EXPECT_EQ(store.get("jucat2"), 1.0);
+  EXPECT_EQ(store.get("e"), 2.5);
+}
+
+TEST(LocalStore, FolderOverrideIsUsedAndCreatedOnFlush) {
+  TempDir dir;
+  const std::string folder = dir.file("stores/run1");
+  platform::setStoreFolderOverride(folder);
+  LocalStore store;
+  store.open("pennyplay");
+  platform::setStoreFolderOverride("");
+  EXPECT_EQ(store.path(), folder + "/pennyplay.json");
+  store.set("agree_privacy", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(std::filesystem::exists(folder + "/pennyplay.json"));
+}
+
+TEST(LocalStore, UnwritableFolderFailsTheFlushWithoutLosingValues) {
+  TempDir dir;
+  dir.write("blocker", "a file where the folder should be");
+  LocalStore store;
+  store.open("pennyplay", dir.file("blocker"));
+  store.set("jucat1", 1);
+  EventCapture log;
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(log.count("error"), 1);
+  EXPECT_EQ(store.get("jucat1"), 1.0);
+}

@@ -1,0 +1,231 @@
+#include "render.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <tuple>
+
+extern char** environ;
+
+namespace soundgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// RBJ biquad, used for the loudness weighting.
+struct Biquad {
+  double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+  double run(double x) {
+    double y = b0 * x + z1;
+    z1 = b1 * x - a1 * y + z2;
+    z2 = b2 * x - a2 * y;
+    return y;
+  }
+  static Biquad highpass(double f, double q, int rate) {
+    double w = 2 * kPi * f / rate, al = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + al;
+    return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - al) / a0};
+  }
+  static Biquad highShelf(double f, double gainDb, int rate) {
+    double A = std::pow(10, gainDb / 40), w = 2 * kPi * f / rate, c = std::cos(w), s = std::sin(w);
+    double al = s / 2 * std::sqrt(2.0), sa = 2 * std::sqrt(A) * al;
+    double a0 = (A + 1) - (A - 1) * c + sa;
+    return {A * ((A + 1) + (A - 1) * c + sa) / a0, -2 * A * ((A - 1) + (A + 1) * c) / a0,
+            A * ((A + 1) + (A - 1) * c - sa) / a0, 2 * ((A - 1) - (A + 1) * c) / a0,
+            ((A + 1) - (A - 1) * c - sa) / a0};
+  }
+};
+
+double peakOf(const Samples& s) {
+  double p = 0;
+  for (float v : s.data) p = std::max(p, static_cast<double>(std::fabs(v)));
+  return p;
+}
+
+void fadeEdges(Samples& s, double inMs, double outMs) {
+  auto n = s.data.size();
+  auto fi = std::min<std::size_t>(n, static_cast<std::size_t>(inMs * s.rate / 1000));
+  auto fo = std::min<std::size_t>(n, static_cast<std::size_t>(outMs * s.rate / 1000));
+  for (std::size_t i = 0; i < fi; ++i) s.data[i] *= static_cast<float>(i) / fi;
+  for (std::size_t i = 0; i < fo; ++i) s.data[n - 1 - i] *= static_cast<float>(i) / fo;
+}
+
+// Cuts the silent tail a decaying layer leaves, keeping a short margin.
+void trimTail(Samples& s, double keepMs) {
+  double peak = peakOf(s);
+  if (peak <= 0) return;
+  std::size_t last = s.data.size();
+  while (last > 0 && std::fabs(s.data[last - 1]) < peak * 0.0005) --last;
+  s.data.resize(std::min(s.data.size(), last + static_cast<std::size_t>(keepMs * s.rate / 1000)));
+}
+
+}  // namespace
+
+double loudnessDb(const Samples& s) {
+  Biquad hp = Biquad::highpass(60, 0.5, s.rate), shelf = Biquad::highShelf(1500, 4, s.rate);
+  std::size_t win = s.rate / 50;  // 20 ms windows
+  std::vector<double> power;
+  double acc = 0;
+  std::size_t inWin = 0;
+  for (float v : s.data) {
+    double w = shelf.run(hp.run(v));
+    acc += w * w;
+    if (++inWin == win) {
+      power.push_back(acc / win);
+      acc = 0;
+      inWin = 0;
+    }
+  }
+  if (inWin > win / 4) power.push_back(acc / inWin);
+  if (power.empty()) return -120;
+  // The sounding part: windows within 20 dB of the loudest.
+  double top = *std::max_element(power.begin(), power.end());
+  double sum = 0;
+  int n = 0;
+  for (double p : power)
+    if (p > top * 0.01) sum += p, ++n;
+  double ms = n ? sum / n : 0;
+  return ms > 0 ? 10 * std::log10(ms) : -120;
+}
+
+void normalise(Samples& s, double targetDb) {
+  double peak = peakOf(s);
+  if (peak <= 0) throw std::runtime_error("the sound is silent");
+  double gain = std::pow(10, (targetDb - loudnessDb(s)) / 20);
+  double ceiling = std::pow(10, kPeakCeiling / 20);
+  gain = std::min(gain, ceiling / peak);
+  for (auto& v : s.data) v = static_cast<float>(v * gain);
+}
+
+Samples renderEffect(const SoundDef& d) {
+  Samples s;
+  s.rate = kRate;
+  for (const Layer& l : d.layers) {
+    double jitterSeed = static_cast<double>(l.seed);
+    for (int c = 0; c < l.repeat; ++c) {
+      double jitter = 0;
+      if (l.spread > 0) {  // a fixed pseudo-random shift of each copy
+        double x = std::sin((c + 1) * 12.9898 + jitterSeed * 78.233) * 43758.5453;
+        jitter = (x - std::floor(x) - 0.5) * l.spread * l.every;
+      }
+      double start = l.at + c * l.every + jitter;
+      mixInto(s.data, renderLayer(l, 0, 0, 1, c), static_cast<long>(std::max(0.0, start) * kRate), false);
+    }
+  }
+  reverb(s.data, d.reverb, false);
+  trimTail(s, 15);
+  fadeEdges(s, 1, 8);
+  normalise(s, kEffectLoudness + d.level);
+  return s;
+}
+
+Samples renderMusic(const SoundDef& d) {
+  const double beatSec = 60.0 / d.tempo;
+  const double pieceBeats = static_cast<double>(d.bars) * d.beats;
+  Samples s;
+  s.rate = kRate;
+  s.data.assign(static_cast<std::size_t>(std::lround(pieceBeats * beatSec * kRate)), 0.f);
+  auto sampleAt = [&](double beat) { return static_cast<long>(std::lround(beat * beatSec * kRate)); };
+
+  for (const Part& p : d.parts) {
+    const Instrument& inst = d.insts.at(p.inst);
+    struct Event {
+      std::size_t step, length;
+      std::vector<double> hz;
+      double vel;
+    };
+    std::vector<Event> events;
+    for (std::size_t i = 0; i < p.tokens.size(); ++i) {
+      const std::string& t = p.tokens[i];
+      if (t == "-") continue;
+      if (t == "=") {
+        if (events.empty() || events.back().step + events.back().length != i)
+          throw std::runtime_error(d.id + ": part " + p.name + " holds a note it does not play (token " + std::to_string(i + 1) + ")");
+        ++events.back().length;
+        continue;
+      }
+      Event e{i, 1, {}, p.vel};
+      if (t == "x" || t == "X" || t == "o") {
+        e.vel *= t == "X" ? 1.0 : t == "x" ? 0.7 : 0.4;
+        e.hz.push_back(0);
+      } else {
+        std::stringstream ss(t);
+        std::string note;
+        while (std::getline(ss, note, '+')) {
+          if (!isNoteName(note)) throw std::runtime_error(d.id + ": part " + p.name + ": bad token " + t);
+          e.hz.push_back(parseFrequency(note));
+        }
+      }
+      events.push_back(e);
+    }
+    double partBeats = p.tokens.size() * p.step;
+    double reps = pieceBeats / partBeats;
+    if (partBeats <= 0 || std::fabs(reps - std::round(reps)) > 1e-9)
+      throw std::runtime_error(d.id + ": part " + p.name + " lasts " + std::to_string(partBeats) + " beats, which does not divide the piece's " +
+                               std::to_string(pieceBeats));
+    // The same note sounds the same each time: render it once.
+    std::map<std::tuple<std::size_t, double, double, double, int>, std::vector<float>> cache;
+    for (int rep = 0; rep < static_cast<int>(std::lround(reps)); ++rep) {
+      for (const Event& e : events) {
+        double beat = rep * partBeats + e.step * p.step;
+        double noteDur = e.length * p.step * beatSec * p.gate;
+        for (double hz : e.hz) {
+          for (std::size_t li = 0; li < inst.layers.size(); ++li) {
+            const Layer& l = inst.layers[li];
+            if (hz == 0 && l.kind == Layer::Kind::Tone && l.f == 0)
+              throw std::runtime_error(d.id + ": part " + p.name + " hits " + p.inst + ", whose tone has no f=");
+            for (int c = 0; c < l.repeat; ++c) {
+              auto key = std::make_tuple(li, hz, noteDur, e.vel, c);
+              auto it = cache.find(key);
+              if (it == cache.end()) it = cache.emplace(key, renderLayer(l, hz, noteDur, e.vel, c)).first;
+              long at = sampleAt(beat) + static_cast<long>((l.at + c * l.every) * kRate);
+              mixInto(s.data, it->second, at, true);
+            }
+          }
+        }
+      }
+    }
+  }
+  reverb(s.data, d.reverb, true);
+  normalise(s, kMusicLoudness + d.level);
+  return s;
+}
+
+Samples renderVoice(const SoundDef& d, const std::string& espeak, const std::vector<std::string>& options,
+                    const std::string& scratch) {
+  std::vector<std::string> args = {espeak};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {"-w", scratch, d.text});
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  int rc = posix_spawnp(&pid, espeak.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) throw std::runtime_error("cannot run " + espeak + " (is espeak-ng installed? apt-get install espeak-ng)");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(espeak + " failed on \"" + d.text + "\" (exit " + std::to_string(WEXITSTATUS(status)) + ")");
+  Samples s = readWav(scratch);
+  std::remove(scratch.c_str());
+  // Trim the silence around the words, then leave a short breath on each side.
+  double peak = peakOf(s);
+  if (peak <= 0) throw std::runtime_error(espeak + " spoke nothing for \"" + d.text + "\"");
+  std::size_t first = 0, last = s.data.size();
+  while (first < last && std::fabs(s.data[first]) < peak * 0.02) ++first;
+  while (last > first && std::fabs(s.data[last - 1]) < peak * 0.02) --last;
+  std::size_t pad = s.rate / 25;
+  first = first > pad ? first - pad : 0;
+  last = std::min(s.data.size(), last + pad);
+  s.data = std::vector<float>(s.data.begin() + static_cast<long>(first), s.data.begin() + static_cast<long>(last));
+  fadeEdges(s, 5, 20);
+  normalise(s, kVoiceLoudness + d.level);
+  return s;
+}
+
+}  // namespace soundgen
