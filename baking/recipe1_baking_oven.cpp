@@ -1,0 +1,306 @@
+// Recipe 1's baking page, phases 6 to 8: scooping batter into the cups, the oven, the topping,
+// and the finish bubble that marks the baking task done.
+#include "baking/recipe1_baking_page.h"
+
+#include <tuple>
+#include <vector>
+
+#include "platform/transitions.h"
+
+namespace baking {
+
+using platform::Ease;
+using platform::PointerKind;
+using platform::TransitionKind;
+
+namespace {
+void flyIn(DisplayObject& d, int from) { platform::transitionIn(d, TransitionKind::Fly, 1, Ease::StrongOut, from); }
+}  // namespace
+
+// ---- picks and drops ---------------------------------------------------------------------------
+
+bool Recipe1BakingPage::pickOven(DisplayObject& t, const std::string& n, int look, int ph) {
+  Clip* tc = t.asClip();
+  if (!tc) return false;
+  if (n == "spMc" && ph == 6) {
+    pick(66);
+    star(7);
+    tc->stopAt(4);
+    return true;
+  }
+  // The tray can be picked while it is offered; once it waits for the baked tray (look 4) a press
+  // on it is the drop of the baked tray, not a new pick.
+  if (n == "foodMc1" && ph == 7 && look == 2) {
+    pick(68);
+    star(9);
+    tc->stopAt(3);
+    return true;
+  }
+  if (n == "creamTool" && ph == 8) {
+    cue("rollsound1");
+    Clip& hand = at("mouseMc");
+    platform::transitionIn(hand, TransitionKind::Fade, 1, Ease::StrongOut);
+    m.carry(71);
+    star(10);
+    tc->stopAt(3);
+    return true;
+  }
+  return false;
+}
+
+void Recipe1BakingPage::dropOven(int code, int ph) {
+  Clip& t = table();
+  if ((code == 66 || code == 67) && ph == 6) {
+    if (code == 66) {  // the empty scoop into the batter: the bowl's step label picks the run
+      Clip& bowl = t.needClip("foodAnim");
+      if (!m.carriedOver(bowl)) return;
+      acceptDrop();
+      std::string l = bowl.currentLabel();
+      if (l == "step1" || l == "step2" || l == "step3" || l == "step4") bowl.playFrom("start" + l.substr(4));
+      return;
+    }
+    // A full scoop fills every empty cup its hit mark overlaps.
+    Clip& tray = t.needClip("fillMc");
+    std::vector<Clip*> cups;
+    for (int k = 1; k <= 4; ++k) {
+      Clip& cup = tray.needClip(platform::numbered("creamMc", k));
+      if (cup.currentFrame() == 1 && m.carriedOver(cup.need("hitMc"))) cups.push_back(&cup);
+    }
+    if (cups.empty()) return;
+    m.dropCarry();
+    star(1);
+    for (Clip* cup : cups) {
+      cue("dressupsound");
+      cup->playFrom(2);
+    }
+    return;
+  }
+  if ((code == 68 || code == 69) && ph == 7) {
+    Clip& tray = t.needClip("foodMc1");
+    if (code == 68) {
+      if (!m.carriedOver(t.need("ovenMc"))) {
+        m.dropCarry();  // the tray goes back to the table; the hint keeps pointing at the oven
+        tray.stopAt(2);
+        return;
+      }
+      acceptDrop();
+      rand = 2;
+      stepone39();
+      t.need("ovenMc.foodClip").visible = true;
+      arrow(11, true);
+      return;
+    }
+    if (!m.carriedOver(tray)) return;
+    acceptDrop();
+    tray.stopAt(5);
+    tray.pointerEnabled = false;
+    platform::transitionOut(t.need("ovenMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+    m.after(1000, label, [this] { stepone38(); });
+    return;
+  }
+  if (code == 70 && ph == 8) {  // the cupcake onto the stand
+    if (!m.carriedOver(at("arrowMc1").need("hitClip"))) return;
+    acceptDrop();
+    arrow(1);
+    platform::transitionIn(t.need("cakeClip.bunMc"), TransitionKind::Photo, 1, Ease::Linear);
+    Clip& tool = t.needClip("creamTool");
+    tool.stopAt(2);
+    tool.pointerEnabled = true;
+  }
+}
+
+// Guide-arrow taps of the oven and the stand.
+void Recipe1BakingPage::tapOven(int arrowLook) {
+  Clip& t = table();
+  switch (arrowLook) {
+    case 10: {
+      arrow(1);
+      cue("doorsound");
+      t.needClip("ovenMc.doorMc").stopAt(2);
+      if (t.needClip("loaderClip").currentFrame() == 1) {
+        Clip& tray = t.needClip("foodMc1");
+        tray.stopAt(2);
+        tray.pointerEnabled = true;
+      } else {
+        arrow(14, true);
+      }
+      break;
+    }
+    case 11:
+      cue("doorsound");
+      arrow(12);
+      t.needClip("ovenMc.doorMc").stopAt(1);
+      break;
+    case 12:
+      arrow(1);
+      t.need("ovenMc.fireMc").visible = true;
+      t.needClip("loaderClip").playFrom(2);
+      break;
+    case 13:
+      arrow(10);
+      t.need("ovenMc.fireMc").visible = false;
+      rand = 4;
+      stepone39();
+      break;
+    case 14:
+      arrow(1);
+      m.carry(69);
+      t.need("ovenMc.foodClip").visible = false;
+      t.needClip("foodMc1").stopAt(4);
+      cue("doorsound");
+      t.needClip("ovenMc.doorMc").stopAt(1);
+      break;
+    case 15:
+      arrow(16);
+      m.carry(70);
+      t.needClip("cupcakeMc").stopAt(2);
+      break;
+  }
+}
+
+// The topping grows one frame for every pointer move of the tool over the cake.
+void Recipe1BakingPage::rub() {
+  Clip& topping = table().needClip("cakeClip.creamAnim");
+  if (!m.carriedOver(topping)) return;
+  arrow(1);
+  star(1);
+  topping.stepForward();
+}
+
+void Recipe1BakingPage::finish() {
+  cue("rollsound1");
+  m.offSurface(PointerKind::Down, "downfun03");
+  m.offSurface(PointerKind::Up, "upfun03");
+  m.offSurface(PointerKind::Move, "moveFun03");
+  m.selectNo2 = 1;
+  m.goPage("selectPage");
+}
+
+// ---- phase 6: filling the cups -----------------------------------------------------------------
+
+void Recipe1BakingPage::stepone33() {
+  if (!shown()) return;
+  Clip& t = table();
+  t.stopAt(6);
+  DisplayObject& bowl = t.need("foodAnim");
+  platform::tweenTo(bowl, "x", 70, 1, Ease::StrongOut);
+  platform::tweenTo(bowl, "y", 11, 1, Ease::StrongOut);
+  flyIn(t.need("fillMc"), 6);
+  Clip& scoop = t.needClip("spMc");
+  flyIn(scoop, 4);
+  scoop.stopAt(2);
+  m.offer(scoop);
+}
+
+void Recipe1BakingPage::wirePhase6() {
+  Clip& t = table();
+  Clip& bowl = t.needClip("foodAnim");
+  for (auto [a, b, stopFrame] : {std::tuple{4, 12, 21}, {25, 32, 41}, {46, 53, 61}, {65, 72, 81}}) {
+    bowl.onFrame(a, [this] { cue("spraysound"); });
+    bowl.onFrame(b, [this] { cue("spraysound"); });
+    bowl.onFrame(stopFrame, [this, &bowl] {
+      bowl.stop();
+      stepone34();
+    });
+  }
+  Clip& tray = t.needClip("fillMc");
+  for (int k = 1; k <= 4; ++k) {
+    Clip& cup = tray.needClip(platform::numbered("creamMc", k));
+    cup.onFrame(15, [this, &cup] {
+      cup.stop();
+      stepone35();
+    });
+  }
+}
+
+void Recipe1BakingPage::stepone34() {
+  if (!shown()) return;
+  star(8);
+  m.carry(67);
+}
+
+void Recipe1BakingPage::stepone35() {
+  if (!shown()) return;
+  Clip& t = table();
+  bool anyEmpty = false;
+  for (int k = 1; k <= 4; ++k)
+    if (t.needClip("fillMc." + platform::numbered("creamMc", k)).currentFrame() == 1) anyEmpty = true;
+  if (anyEmpty) {  // the empty scoop comes back to the hand for the next cup
+    star(7);
+    m.carry(66);
+    return;
+  }
+  m.dropCarry();
+  platform::transitionOut(t.need("foodAnim"), TransitionKind::Zoom, 1, Ease::StrongOut);
+  platform::transitionOut(t.need("spMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
+  m.after(1000, label, [this] { stepone36(); });
+}
+
+// ---- phase 7: baking ---------------------------------------------------------------------------
+
+void Recipe1BakingPage::stepone36() {
+  if (!shown()) return;
+  Clip& t = table();
+  t.stopAt(7);
+  flyIn(t.need("ovenMc"), 6);
+  t.need("ovenMc.fireMc").visible = false;
+  t.need("ovenMc.foodClip").visible = false;
+  m.offer(t.need("foodMc1"), false);
+  arrow(10, true);
+}
+
+void Recipe1BakingPage::wirePhase7() {
+  Clip& timer = table().needClip("loaderClip");
+  for (int f : {2, 7, 13, 19, 24, 30, 35, 39, 44, 50, 55, 61, 66, 71})
+    timer.onFrame(f, [this] { cue("ticksound"); });
+  timer.onFrame(76, [this, &timer] {
+    timer.stop();
+    stepone37();
+  });
+}
+
+void Recipe1BakingPage::stepone37() {
+  if (!shown()) return;
+  cue("bellsound");
+  table().needClip("ovenMc.foodClip").stopAt(2);
+  arrow(13, true);
+}
+
+// ---- phase 8: the topping ----------------------------------------------------------------------
+
+void Recipe1BakingPage::stepone38() {
+  if (!shown()) return;
+  Clip& t = table();
+  t.stopAt(8);
+  Clip& tool = t.needClip("creamTool");
+  m.offer(tool, false);
+  t.need("cakeClip.bunMc").visible = false;
+  flyIn(t.need("cakeClip"), 6);
+  flyIn(tool, 6);
+  arrow(15, true);
+}
+
+void Recipe1BakingPage::wirePhase8() {
+  Clip& topping = table().needClip("cakeClip.creamAnim");
+  for (int f : {3, 25, 50, 75, 98, 121, 140}) topping.onFrame(f, [this] { cue("spraysound"); });
+  topping.onFrame(150, [this, &topping] {
+    topping.stop();
+    stepone41();
+  });
+}
+
+void Recipe1BakingPage::stepone41() {
+  if (!shown()) return;
+  platform::transitionOut(at("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
+  Clip& tool = table().needClip("creamTool");
+  tool.stopAt(1);
+  tool.pointerEnabled = false;
+  Clip& bubble = at("dreamClip1");
+  bubble.stopAt(1);
+  cue("giftsound");
+  m.dropCarry();
+  m.offer(bubble.need("nextBut1"));
+  platform::transitionIn(bubble, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+}
+
+}  // namespace baking
