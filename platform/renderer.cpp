@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine.h"
@@ -46,6 +47,8 @@ class SdlRenderer final : public Renderer {
     verts_.reserve(4 * 64);
     indices_.reserve(6 * 64);
     SDL_GetRendererOutputSize(r_, &w_, &h_);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     applyScale(w_, h_);
   }
 
@@ -159,7 +162,10 @@ class SdlRenderer final : public Renderer {
   void drawGraphic(const Graphic& g, const Affine& m, double alpha, const ColorMatrix* filter, double flash) {
     SymbolStore& store = symbols();
     const SymbolHandle* h = store.handle(g.symbol);
-    if (!h) return;
+    if (!h) {
+      if (missingLogged_.insert(g.symbol).second) eventLog().error("no symbol '" + g.symbol + "' is loaded");
+      return;
+    }
     const Rect& vb = store.info(*h).viewBox;
     double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
@@ -254,9 +260,15 @@ class SdlRenderer final : public Renderer {
            *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > h_;
   }
 
-  // Queues one textured quad; consecutive quads of one texture go to SDL in one call.
+  // Queues one textured quad; consecutive quads of one texture go to SDL in one call. The
+  // software renderer draws triangles pixel by pixel but has fast (rotating) blits, so there a
+  // quad whose transform is a rotation and scale is drawn as a blit instead.
   void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
             SDL_Color c) {
+    if (software_ && std::fabs(m.a * m.c + m.b * m.d) < 1e-6 * (m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d)) {
+      blit(tex, blend, m, x0, y0, x1, y1, c);
+      return;
+    }
     if (tex != batchTex_ || blend != batchBlend_) {
       flush();
       batchTex_ = tex;
@@ -275,6 +287,28 @@ class SdlRenderer final : public Renderer {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
 
+  void blit(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
+            SDL_Color c) {
+    flush();
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    bool flipped = m.a * m.d - m.b * m.c < 0;
+    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    double cx, cy;
+    m.apply((x0 + x1) / 2, (y0 + y1) / 2, cx, cy);
+    double w = sx * (x1 - x0), h = sy * (y1 - y0);
+    SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
+                  static_cast<float>(h)};
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (!flipped && std::fabs(angle) < 1e-3)
+      SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+
   void flush() {
     if (!verts_.empty() && batchTex_) {
       SDL_SetTextureBlendMode(batchTex_, batchBlend_);
@@ -289,6 +323,7 @@ class SdlRenderer final : public Renderer {
   SDL_Window* window_;
   SDL_Renderer* r_;
   SDL_Surface* target_;
+  bool software_ = false;
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1, base_ = 1;
   bool resizePending_ = false;
@@ -301,6 +336,7 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<const TextField*, TextEntry> texts_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   bool fontErrorLogged_ = false;
+  std::unordered_set<std::string> missingLogged_;
 };
 
 }  // namespace
