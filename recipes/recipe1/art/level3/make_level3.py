@@ -259,7 +259,7 @@ def art_bowls():
     for name, col in (("fill_flour", PAL["flour"]), ("fill_sugar", PAL["sugar"]), ("fill_butter", PAL["butter"]),
                       ("fill_choc", PAL["cocoa"]), ("fill_batter", PAL["batter"]), ("fill_batterChoc", PAL["batterChoc"]),
                       ("fill_yolk", PAL["yolk"]), ("fill_milk", PAL["milk"]), ("fill_pink", PAL["yogurt"]), ("fill_oil", PAL["oil"])):
-        svg(name, 190, 56, [E(95, 28, 92, 24, col, stroke=shade(col, 0.8)), HL(70, 20, 30, 6, 0.5)])
+        svg(name, 190, 34, [E(95, 17, 92, 14, col, stroke=shade(col, 0.8)), HL(70, 12, 30, 4, 0.5)])
     svg("swirl", 160, 40, [P("M12,20 Q40,4 80,18 Q120,32 148,16", None, stroke=shade(PAL["batter"], 0.75), sw=5),
                            P("M30,30 Q70,18 110,30", None, stroke=shade(PAL["batter"], 0.75), sw=4)])
     svg("sparkle", 60, 60, [P(star_path(30, 30, 28, 9, 4), PAL["glow"], stroke=shade(PAL["yellow"]), sw=2)])
@@ -551,7 +551,7 @@ def K(frame, ease=None, **v):
     return k
 
 
-def stir(a, b, x=-10, y=-74):
+def stir(a, b, x=-10, y=-150):
     """A wooden spoon stirring over frames a..b (its bowl down in the batter)."""
     keys = [K(a, x=x, y=y - 60, rotation=170, alpha=0, ease="strongOut")]
     f, side = a + 3, 1
@@ -563,7 +563,7 @@ def stir(a, b, x=-10, y=-74):
     return sym("spoon", x, y, frames=[a, b], keys=keys)
 
 
-def pour(symbol, a, b, x=-50, y=-160, tilt=130):
+def pour(symbol, a, b, x=-85, y=-165, tilt=125):
     """A container comes over the bowl, tilts and pours, then leaves (frames a..b)."""
     m1, m2 = a + max(2, (b - a) // 6), b - max(2, (b - a) // 6)
     return [sym(symbol, x, y, frames=[a, b], anchor="c", keys=[
@@ -571,7 +571,7 @@ def pour(symbol, a, b, x=-50, y=-160, tilt=130):
         K(m2, x=x, y=y, rotation=tilt, ease="strongIn"), K(b, x=x - 100, y=y - 50, rotation=0, alpha=0)])]
 
 
-def stream(symbol, container, a, b, x=-50, y=-160, tilt=130):
+def stream(symbol, container, a, b, x=-85, y=-165, tilt=125):
     """The stream from a tilted container's mouth into the bowl (frames a..b)."""
     w, h = SYMBOLS[container]
     t = math.radians(tilt)
@@ -588,9 +588,10 @@ def drop(symbol, a, b, x=0, y=-60, fromY=-260):
         K(b, y=y + 20, alpha=0, scale=0.6)])]
 
 
-def fill(symbol, spans, y=-74):
-    """Contents of a bowl: [(frame, scale, alpha), ...] keys; hidden before the first."""
-    keys = [K(f, scale=s, alpha=al) for f, s, al in spans]
+def fill(symbol, spans, y=-90):
+    """Contents of a bowl, rising as it fills: [(frame, level 0..1, alpha), ...]; hidden before the first."""
+    keys = [K(f, scaleX=round(0.35 + 0.6 * s, 3), scaleY=round(0.5 + 0.5 * s, 3), y=round(y - 10 * s, 1), alpha=al)
+            for f, s, al in spans]
     first = spans[0][0]
     return sym(symbol, 0, y, frames=[first, 9999], anchor="c", keys=keys)
 
@@ -733,7 +734,7 @@ def build_library():
 
     # ------------------------------------------------ the bowls of phases 2..5
     cls("l3_beaters", 1, [sym("beaters", 0, 0, anchor=(-35, 0))])
-    cls("l3_head", 1, [sym("mixer_head", 0, 0, anchor=(-40, 0))])
+    cls("l3_head", 1, [sym("mixer_head", 0, 0, anchor=(-22, 0))])
     bowl("l3_bowl2", "blue", 215, {"start1": 2, "start2": 61, "start3": 122, "start4": 124, "start5": 201}, {
         "on": (124, 200), "off": (201, 215),
         "inside": [fill("fill_butter", [(16, 0.3, 1), (60, 0.7, 1), (121, 0.8, 1)]),
