@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
+constexpr int kStopFadeMs = 15;
 
 // The open device, shared by every output made on it.
 struct Device {
@@ -103,11 +104,13 @@ class MixerOutput final : public SoundOutput {
     return play;
   }
 
+  // A stop fades over a few ms: cutting a loud sound dead clicks. The channel stays busy
+  // until the fade ends, and its end report then finds the slot empty.
   void halt(std::uint64_t play) override {
     int channel = find(play);
     if (channel < 0) return;
     device().slots[channel] = {};
-    Mix_HaltChannel(channel);
+    Mix_FadeOutChannel(channel, kStopFadeMs);
   }
 
   void setVolume(std::uint64_t play, double volume) override {
@@ -117,7 +120,7 @@ class MixerOutput final : public SoundOutput {
 
   void haltAll() override {
     for (auto& slot : device().slots) slot = {};
-    Mix_HaltChannel(-1);
+    Mix_FadeOutChannel(-1, kStopFadeMs);
   }
 
  private:
