@@ -157,10 +157,14 @@ void RecipeModule::finalPage() {
   if (traits.number == 1) {
     if (DisplayObject* cake = path("bgMc.cakeMc")) cake->x = 438;
     if (DisplayObject* cont = path("bgMc.cont")) cont->x = 50;
-    // The kept cake stands on the final page's own background.
+    // The kept cake stands in front of the final page's background and star burst.
     DisplayObject* bg = child("bgMc");
-    DisplayObject* floor = child("finalBg");
-    if (bg && floor) addChildAt(bg->shared_from_this(), childIndex(floor) + 1);
+    DisplayObject* star = child("starMc");
+    if (bg && star) {
+      platform::DisplayRef keep = bg->shared_from_this();
+      removeChild(bg);
+      addChildAt(keep, childIndex(star) + 1);
+    }
   }
   stop();
   playMask(kFinalFrame);

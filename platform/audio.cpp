@@ -90,7 +90,6 @@ class Library final : public Audio {
   ~Library() override {
     for (auto& w : channels_)
       if (auto c = w.lock()) c->detach();
-    out_->haltAll();
   }
 
   void addFolder(const std::string& folder, OwnerId owner) override {
@@ -228,7 +227,8 @@ void Channel::finished() {
 // Plays nothing; each sound ends on the game clock after its length times its plays.
 class RecordingOutput final : public SoundOutput {
  public:
-  ~RecordingOutput() override { haltAll(); }
+  // Pending ends are not cancelled here: an engine reset replaces the clock before the audio,
+  // and the old timer ids may name new timers. The token makes any left-over end do nothing.
   bool records() const override { return true; }
   std::shared_ptr<void> load(const std::string& file) override {
     double ms = wavLengthMs(file);
@@ -245,7 +245,9 @@ class RecordingOutput final : public SoundOutput {
       // The timer belongs to the engine, not to whoever played the sound: a module's unload
       // drops its end callbacks, not the channel's end.
       OwnerScope engine(kAppOwner);
-      timers_[play] = clock().setTimeout(lengthMs * (loops + 1), [this, play, finished] {
+      std::weak_ptr<int> alive = token_;
+      timers_[play] = clock().setTimeout(lengthMs * (loops + 1), [this, alive, play, finished] {
+        if (alive.expired()) return;
         timers_.erase(play);
         finished();
       });
@@ -267,6 +269,7 @@ class RecordingOutput final : public SoundOutput {
  private:
   std::uint64_t next_ = 1;
   std::map<std::uint64_t, TimerId> timers_;
+  std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 
 // Never destroyed, so channels kept in other static objects stay safe at exit.

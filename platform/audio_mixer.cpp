@@ -68,6 +68,7 @@ void deliverEnds() {
 
 class MixerOutput final : public SoundOutput {
  public:
+  ~MixerOutput() override { haltAll(); }
   bool records() const override { return false; }
 
   std::shared_ptr<void> load(const std::string& file) override {

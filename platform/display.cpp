@@ -344,6 +344,7 @@ std::optional<Rect> Graphic::ownBounds() const {
 }
 
 bool Graphic::hitsAt(double sx, double sy) const {
+  if (auto b = stageBounds(); !b || !b->contains(sx, sy)) return false;  // also a zero-scale element
   double lx, ly;
   worldTransform().inverse().apply(sx, sy, lx, ly);
   const SymbolInfo* s = symbols().info(symbol);
@@ -352,6 +353,7 @@ bool Graphic::hitsAt(double sx, double sy) const {
 }
 
 bool TextField::hitsAt(double sx, double sy) const {
+  if (auto b = stageBounds(); !b || !b->contains(sx, sy)) return false;  // also a zero-scale element
   double lx, ly;
   worldTransform().inverse().apply(sx, sy, lx, ly);
   return Rect{0, 0, width, height}.contains(lx, ly);

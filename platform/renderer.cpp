@@ -46,6 +46,8 @@ class SdlRenderer final : public Renderer {
     verts_.reserve(4 * 64);
     indices_.reserve(6 * 64);
     SDL_GetRendererOutputSize(r_, &w_, &h_);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     applyScale(w_, h_);
   }
 
@@ -254,9 +256,15 @@ class SdlRenderer final : public Renderer {
            *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > h_;
   }
 
-  // Queues one textured quad; consecutive quads of one texture go to SDL in one call.
+  // Queues one textured quad; consecutive quads of one texture go to SDL in one call. The
+  // software renderer draws triangles pixel by pixel but has fast (rotating) blits, so there a
+  // quad whose transform is a rotation and scale is drawn as a blit instead.
   void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
             SDL_Color c) {
+    if (software_ && std::fabs(m.a * m.c + m.b * m.d) < 1e-6 * (m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d)) {
+      blit(tex, blend, m, x0, y0, x1, y1, c);
+      return;
+    }
     if (tex != batchTex_ || blend != batchBlend_) {
       flush();
       batchTex_ = tex;
@@ -275,6 +283,28 @@ class SdlRenderer final : public Renderer {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
 
+  void blit(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
+            SDL_Color c) {
+    flush();
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    bool flipped = m.a * m.d - m.b * m.c < 0;
+    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    double cx, cy;
+    m.apply((x0 + x1) / 2, (y0 + y1) / 2, cx, cy);
+    double w = sx * (x1 - x0), h = sy * (y1 - y0);
+    SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
+                  static_cast<float>(h)};
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (!flipped && std::fabs(angle) < 1e-3)
+      SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+
   void flush() {
     if (!verts_.empty() && batchTex_) {
       SDL_SetTextureBlendMode(batchTex_, batchBlend_);
@@ -289,6 +319,7 @@ class SdlRenderer final : public Renderer {
   SDL_Window* window_;
   SDL_Renderer* r_;
   SDL_Surface* target_;
+  bool software_ = false;
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1, base_ = 1;
   bool resizePending_ = false;

@@ -236,6 +236,22 @@ TEST_F(RecordingAudio, EndCallbacksRunUnderTheirOwnerAndAFaultInOneIsOnlyLogged)
   EXPECT_NE(errors_[0].find("boom"), std::string::npos);
 }
 
+TEST_F(RecordingAudio, AResetWithSoundsPlayingLeavesTheNewClocksTimersAlone) {
+  auto ch = audio().play("song");
+  int ends = 0;
+  ch->onEnd([&] { ++ends; });
+  // An engine reset replaces the clock first; its first timer may reuse the old timer's id.
+  clock() = platform::Clock();
+  bool stepRan = false;
+  clock().setTimeout(50, [&] { stepRan = true; });
+  platform::resetAudio();
+  clock().advance(2000);
+  EXPECT_TRUE(stepRan);
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(ch->playing());
+  EXPECT_FALSE(audio().has("song"));
+}
+
 TEST_F(RecordingAudio, WavLengthsComeFromTheHeader) {
   writeWav(file("list.wav"), 640, 44100, true);
   EXPECT_NEAR(platform::wavLengthMs(file("list.wav")), 640, 0.1);

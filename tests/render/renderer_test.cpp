@@ -46,7 +46,22 @@ TEST_F(Renderer, AppliesNestedRotationAndNonUniformScale) {
   auto squash = add("red_square", 100, 400);
   squash->scaleX = 2;
   squash->scaleY = 0.5;
+  auto mirrored = add("half_green", 800, 100);  // its left half is drawn; mirrored, the right
+  mirrored->scaleX = -1;
+  // A rotated child of a stretched parent is sheared: a bar turned 45 degrees, then doubled in x.
+  auto wide = create<Clip>();
+  wide->x = 700;
+  wide->y = 400;
+  wide->scaleX = 2;
+  stage().root().addChild(wide);
+  add("blue_bar", 0, 0, wide.get())->rotation = 45;
   auto f = shoot();
+  EXPECT_TRUE(near(f->at(775, 125).g, 255)) << "mirrored half";
+  EXPECT_EQ(f->at(725, 125).g, 0);
+  EXPECT_EQ(f->at(825, 125).g, 0) << "nothing right of the registration point";
+  // Local (100, 10) on the bar: rotated to (63.6, 77.8), stretched to (127.3, 77.8).
+  EXPECT_TRUE(near(f->at(827, 478).b, 255)) << "sheared bar";
+  EXPECT_EQ(f->at(764, 478).b, 0) << "where an unstretched bar would be";
   EXPECT_TRUE(near(f->at(490, 250).b, 255)) << "rotated bar";
   EXPECT_EQ(f->at(600, 110).b, 0) << "the unrotated place stays empty";
   EXPECT_EQ(f->at(510, 250).b, 0);

@@ -192,6 +192,11 @@ Samples renderMusic(const SoundDef& d) {
     }
   }
   reverb(s.data, d.reverb, true);
+  // A loop can lose its mean exactly: the offset is the same on both sides of the join.
+  double mean = 0;
+  for (float v : s.data) mean += v;
+  mean /= static_cast<double>(s.data.size());
+  for (auto& v : s.data) v = static_cast<float>(v - mean);
   normalise(s, kMusicLoudness + d.level);
   return s;
 }

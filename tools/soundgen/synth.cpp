@@ -218,7 +218,7 @@ std::vector<float> renderLayer(const Layer& L, double noteHz, double noteDur, do
             case Layer::Wave::Square:
             case Layer::Wave::Pulse: {
               double w = L.wave == Layer::Wave::Square ? 0.5 : L.width;
-              v = (p < w ? 1 : -1) + polyBlep(p, dt) - polyBlep(std::fmod(p + 1 - w, 1.0), dt);
+              v = (p < w ? 1 : -1) + polyBlep(p, dt) - polyBlep(std::fmod(p + 1 - w, 1.0), dt) - (2 * w - 1);  // no DC
               break;
             }
           }

@@ -1,0 +1,45 @@
+// Recipe 1: pantry and supermarket, baking, decorating. Its pages come from the page units.
+#include "module/pages.h"
+#include "platform/clip_library.h"
+#include "platform/module_entry.h"
+
+namespace {
+
+module::RecipeTraits traits() {
+  module::RecipeTraits t;
+  t.number = 1;
+  t.classPrefix = "r1_";
+  t.selectLabel = "selectPage";
+  t.hoverStep = 0.03;
+  t.taskPages = {{"cakeSelect1", "level1"}, {"cakeSelect2", "level3"}, {"cakeSelect3", "decoPage"}};
+  t.overlayPlaces = {{2, {893, 555, 975, 555}}, {3, {978, 479, 978, 558}}, {4, {978, 479, 978, 558}},
+                     {5, {978, 479, 978, 558}}, {6, {978, 479, 978, 558}}, {7, {978, 479, 978, 558}}};
+  t.cues = {{"rollsound", "btns"},       {"rollsound1", "btn"},        {"iconsound", "iconsud"},
+            {"introsound", "introsud"},  {"bellsound", "bell"},        {"finalsound", "levelup"},
+            {"cutsound", "cut"},         {"ticksound", "tick"},        {"eggbreaksound", "eggbreak"},
+            {"teapoursound", "teapour"}, {"wasteputsound", "wasteput"}, {"effectsound", "effect2"},
+            {"doorsound", "door"},       {"wrongsound", "wrong"},      {"mixsound", "mix"},
+            {"mixersound", "mixer"},     {"beepsound", "beep"},        {"giftsound", "gift"},
+            {"spraysound", "spray"},     {"dressupsound", "dreeupsud1"}};
+  return t;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void cupcake_module_create(platform::ClipRef* root) {
+  module::RecipeTraits t = traits();
+  auto& reg = platform::classes();
+  const platform::ClipClass& main = reg.need("r1_main");
+  main.requireLabels({"selectPage", "level1", "level2", "level3", "decoPage", "finalPage"});
+  main.requireNames({"dragMc", "voices", "mainClip", "cakeSelect1", "cakeSelect2", "cakeSelect3", "starMc",
+                     "menubtn"});
+  module::bindSharedClasses(t);
+  reg.bind("r1_main", [t](const platform::ClipClass* c) -> platform::Clip* { return new module::RecipeModule(c, t); });
+  platform::ClipRef r = reg.instantiate("r1_main");
+  auto& m = static_cast<module::RecipeModule&>(*r);
+  m.addPage(module::makePantryPage(m));
+  m.addPage(module::makeSupermarketPage(m));
+  m.addPage(module::makeRecipe1BakingPage(m));
+  m.addPage(module::makeRecipe1DecoPage(m));
+  *root = r;
+}

@@ -1,0 +1,105 @@
+// The sound generator: a broken or incomplete description fails with the file, line and cause;
+// a music loop has exactly its bars' length and a note held over the end sounds at the start.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSoundgen = fs::path(GAME_ROOT) / "tools" / "soundgen" / "soundgen";
+
+class Soundgen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("soundgen_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "out");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  // Runs the generator on bank.bank; returns its exit status, output in out_.
+  int run(const std::string& extra = "") {
+    std::string cmd = kSoundgen.string() + " --out " + (dir_ / "out").string() + " " + extra + " " +
+                      (dir_ / "bank.bank").string() + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    out_.clear();
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out_ += buf;
+    return pclose(p);
+  }
+  std::vector<std::int16_t> samples(const std::string& id) {
+    std::ifstream in(dir_ / "out" / (id + ".wav"), std::ios::binary);
+    std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> s((b.size() - 44) / 2);
+    std::memcpy(s.data(), b.data() + 44, s.size() * 2);
+    return s;
+  }
+
+  fs::path dir_;
+  std::string out_;
+};
+
+TEST_F(Soundgen, ABrokenDescriptionFailsNamingWhereAndWhy) {
+  const std::string pop = "sound pop\n  tone f=440 dur=0.1\nend\n";
+  struct Case {
+    std::string bank, lib, expect;
+  };
+  const std::vector<Case> cases = {
+      {"include missing.synth\nmake pop\n", "", "missing.synth: cannot be read"},
+      {"include lib.synth\nmake pop other\n", pop, "make names other, which nothing defines"},
+      {"include lib.synth\nmake pop\n", "sound pop\n  tone f=440 dur=0.1 loud=3\nend\n", "lib.synth:2: unknown key loud"},
+      {"include lib.synth\nmake pop\n", "sound pop\n  tone f=440\nend\n", "lib.synth:2: an effect layer needs dur="},
+      {"include lib.synth\nmake pop\n", "sound pop\n  tone f=440 dur=0.1\n", "pop has no end"},
+      {"include lib.synth\nmake song\n",
+       "music song tempo=120 beats=4 bars=1\n  inst i\n    tone amp=0.3\n  part i step=1 | C4 E4 G4 |\nend\n",
+       "does not divide the piece"},
+      {"include lib.synth\nmake song\n",
+       "music song tempo=120 beats=4 bars=1\n  inst i\n    tone amp=0.3\n  part j inst=k step=1 | C4 E4 G4 C5 |\nend\n",
+       "plays unknown instrument k"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expect);
+    write("bank.bank", c.bank);
+    write("lib.synth", c.lib);
+    EXPECT_NE(run(), 0);
+    EXPECT_NE(out_.find(c.expect), std::string::npos) << out_;
+  }
+}
+
+TEST_F(Soundgen, AVoiceWithoutEspeakFailsWithAClearMessage) {
+  write("bank.bank", "espeak -v en-us\nvoice hello Hello!\nmake hello\n");
+  EXPECT_NE(run("--espeak /nonexistent/espeak-ng"), 0);
+  EXPECT_NE(out_.find("is espeak-ng installed?"), std::string::npos) << out_;
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "hello.wav"));
+}
+
+TEST_F(Soundgen, AMusicLoopHasItsBarsLengthAndANoteHeldOverTheEndSoundsAtTheStart) {
+  // One bar of 4/4 at 120 bpm is 2 s. The part rests first and holds its last note into the
+  // next turn of the loop; its release must be heard at the loop's start.
+  write("bank.bank",
+        "music song tempo=120 beats=4 bars=1\n"
+        "  inst i\n    tone wave=tri a=0.01 r=0.4 amp=0.3\n"
+        "  part i step=1 | - - - C5 |\nend\n"
+        "make song\n");
+  ASSERT_EQ(run(), 0) << out_;
+  auto s = samples("song");
+  ASSERT_EQ(s.size(), 88200u);
+  double head = 0, gap = 0;
+  for (std::size_t i = 0; i < 2205; ++i) head = std::max(head, std::fabs(double(s[i])));            // first 50 ms
+  for (std::size_t i = 44100; i < 60000; ++i) gap = std::max(gap, std::fabs(double(s[i])));         // well after the release
+  EXPECT_GT(head, 1000) << "the held note's release should wrap onto the start";
+  EXPECT_LT(gap, 50) << "nothing plays between the release and the note";
+  EXPECT_LT(std::abs(s.front() - s.back()), 2000) << "the loop should join without a jump";
+}
+
+}  // namespace
