@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,8 @@ struct SwipeCase {
   bool opens;
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
+
 class Swipes : public BakingPage, public ::testing::WithParamInterface<SwipeCase> {};
 
 TEST_P(Swipes, OnlyAStartToEndMoveWithinOnePressOpensThePack) {
@@ -378,7 +381,7 @@ TEST_F(BakingPage, CupboardItemStaysCarriedUntilItIsOnItsPlace) {
   EXPECT_EQ(carried(), 44);
   EXPECT_FALSE(pointerShown());
   EXPECT_EQ(look("itemMc1"), 2);
-  dropOn("glassMc3");
+  dropOn("knifeMc");
   EXPECT_EQ(carried(), 44) << "still carried after a second miss";
   dropOn("mainMc.foodClip1");
   EXPECT_EQ(carried(), 1);
@@ -394,6 +397,8 @@ TEST_F(BakingPage, CupboardItemStaysCarriedUntilItIsOnItsPlace) {
 struct EggCase {
   int eggsUsed;  // eggs already in the bowl before the miss
 };
+
+void PrintTo(const EggCase& c, std::ostream* os) { *os << c.eggsUsed << " eggs used"; }
 
 class MissedEgg : public BakingPage, public ::testing::WithParamInterface<EggCase> {};
 
@@ -451,6 +456,8 @@ struct ReplayCase {
   const char* next;
   const char* label;
 };
+
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.item; }
 
 class PhaseFiveReplay : public BakingPage, public ::testing::WithParamInterface<ReplayCase> {};
 
@@ -556,6 +563,8 @@ struct OvenCase {
   int arrowAfterOpening;
   int trayLook;
 };
+
+void PrintTo(const OvenCase& c, std::ostream* os) { *os << c.name; }
 
 class OvenDoor : public LaterPhases, public ::testing::WithParamInterface<OvenCase> {};
 

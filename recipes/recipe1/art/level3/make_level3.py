@@ -454,8 +454,28 @@ SYM = "level3/"
 BOWL_X = 460  # the bowls of phases 2..6 stand here on the work table
 
 
+def start_keys(layer):
+    """A keyed value holds its first key's value before that key; so a value that first appears in a
+    later key starts from the layer's initial value, given on the first key."""
+    keys = layer.get("keys")
+    if not keys:
+        return layer
+    keys.sort(key=lambda k: k["frame"])
+    init = {"x": layer.get("x", 0), "y": layer.get("y", 0), "rotation": layer.get("rotation", 0),
+            "alpha": layer.get("alpha", 1), "scaleX": layer.get("scaleX", layer.get("scale", 1)),
+            "scaleY": layer.get("scaleY", layer.get("scale", 1))}
+    for k in keys:
+        if "scale" in k:
+            k["scaleX"] = k["scaleY"] = k.pop("scale")
+    used = {p for k in keys for p in k if p in init}
+    for p in used:
+        if p not in keys[0]:
+            keys[0][p] = init[p]
+    return layer
+
+
 def cls(name, frames=1, layers=(), labels=None, stops=None, play=False):
-    c = {"frames": frames, "layers": [l for l in layers if l]}
+    c = {"frames": frames, "layers": [start_keys(l) for l in layers if l]}
     if labels:
         c["labels"] = labels
     if stops:
@@ -673,7 +693,7 @@ def build_library():
     for name, total, pack, heap, cue_end in (("l3_pourFlour", 55, "pack_flour", "fill_flour", 44),
                                              ("l3_pourSugar", 46, "pack_sugar", "fill_sugar", 40)):
         layers = [sym("small_bowl_back", 0, -55),
-                  sym(heap, 0, -62, frames=[12, total], anchor="c", keys=[K(12, scaleX=0.3, scaleY=0.2), K(total - 6, scaleX=0.8, scaleY=0.8)]),
+                  sym(heap, 0, -80, frames=[12, total], anchor="c", keys=[K(12, scaleX=0.3, scaleY=0.4, y=-74), K(total - 6, scaleX=0.8, scaleY=1, y=-82)]),
                   stream("stream_white", pack, 9, cue_end, x=-40, y=-180, tilt=120),
                   sym("small_bowl_front", 0, 0),
                   sym("puff", 10, -86, frames=[10, cue_end], anchor="c",
@@ -775,8 +795,8 @@ def build_library():
 
     # ------------------------------------------------ phase 6: batter bowl, scoop, cups
     scoop_keys = []
-    layers6 = [sym("bowl_teal_back", 0, -80),
-               sym("fill_batter", 0, -62, anchor="c", keys=[K(1, scale=0.95), K(21, scale=0.85), K(41, scale=0.72), K(61, scale=0.58), K(81, scale=0.42)]),
+    layers6 = [sym("bowl_teal_back", 0, -70),
+               fill("fill_batter", [(1, 0.95, 1), (21, 0.8, 1), (41, 0.6, 1), (61, 0.4, 1), (81, 0.2, 1)]),
                sym("bowl_teal_front", 0, 0)]
     for a, b in ((2, 21), (22, 41), (42, 61), (62, 81)):
         mid = (a + b) // 2
@@ -786,6 +806,7 @@ def build_library():
         layers6.append(sym("scoop_full", 0, -70, frames=[mid + 1, b], anchor="c", keys=[K(mid + 1, x=0, y=-70, rotation=-50, ease="strongOut"),
                                                                                          K(b - 2, x=40, y=-170, rotation=0, alpha=1), K(b, alpha=0)]))
         layers6.append(sym("puff", 0, -90, frames=[a + 2, a + 12], anchor="c", keys=[K(a + 2, scale=0.3, alpha=1), K(a + 12, scale=1.2, alpha=0)]))
+    layers6[1]["frames"] = [1, 81]
     cls("l3_batterBowl", 81, layers6, labels={"step1": 1, "start1": 2, "step2": 21, "start2": 22, "step3": 41, "start3": 42,
                                               "step4": 61, "start4": 62})
     item("l3_scoop", "scoop", {1: "stand", 2: "offer", 3: "stand", 4: "ghost"})
@@ -832,7 +853,7 @@ def build_library():
         top.append(sym("sprinkle" if i % 2 else "sprinkle_b", sx, sy, frames=[f, 150], anchor="c", rotation=20 * (i - 2)))
     top.append(sym("cherry", 0, -96, frames=[139, 150], keys=[K(139, y=-150, scale=0.5, ease="bounceOut"), K(150, y=-96, scale=1)]))
     cls("l3_topping", 150, top)
-    cls("l3_stand", 1, [sym("stand", 0, 0), kid("l3_bun", "bunMc", 0, -76), kid("l3_topping", "creamAnim", 0, -124)])
+    cls("l3_stand", 1, [sym("stand", 0, 0), kid("l3_bun", "bunMc", 0, -88), kid("l3_topping", "creamAnim", 0, -136)])
     item("l3_piping", "piping", {1: "used", 2: "offer", 3: "ghost"}, frames=3)
     cls("l3_cupcakes", 2, [sym("cupcake_tray", 0, 0, frames=1), sym("cupcake_tray3", 0, 0, frames=2)])
     cls("l3_rubHint", 24, [sym("hand", 0, 0, anchor="tl", keys=[K(1, x=-50, y=-10, rotation=-10, ease="strongInOut"),
