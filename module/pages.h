@@ -13,8 +13,9 @@ std::unique_ptr<Page> makeSupermarketPage(RecipeModule& m);   // "level2"  (shop
 std::unique_ptr<Page> makeRecipe1BakingPage(RecipeModule& m); // "level3"  (baking/recipe1_baking_page.cpp)
 std::unique_ptr<Page> makeRecipe1DecoPage(RecipeModule& m);   // "decoPage" (decorating/recipe1_deco_page.cpp)
 
-// A page whose content is not built yet: its frame shows the module's empty frame with the
-// overlay buttons at the page's place, and nothing else happens there.
+// A page whose content is not built yet: its frame shows the module's empty frame (in recipes
+// 2 and 3 with the entry animation) and the overlay buttons at the page's place; nothing else
+// happens there.
 std::unique_ptr<Page> makeUnbuiltPage(RecipeModule& m, const std::string& label);
 
 }  // namespace module

@@ -9,8 +9,10 @@ class UnbuiltPage : public Page {
  public:
   using Page::Page;
   void enter() override {
-    m.placeOverlay(m.frameOf(label));
+    int frame = m.frameOf(label);
+    m.placeOverlay(frame);
     m.stop();
+    m.playMask(frame);
   }
 };
 }  // namespace

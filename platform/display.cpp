@@ -344,18 +344,20 @@ std::optional<Rect> Graphic::ownBounds() const {
 }
 
 bool Graphic::hitsAt(double sx, double sy) const {
-  if (auto b = stageBounds(); !b || !b->contains(sx, sy)) return false;  // also a zero-scale element
   double lx, ly;
-  worldTransform().inverse().apply(sx, sy, lx, ly);
+  Affine w = worldTransform();
+  if (std::fabs(w.a * w.d - w.b * w.c) < 1e-12) return false;  // scaled to nothing: draws nothing
+  w.inverse().apply(sx, sy, lx, ly);
   const SymbolInfo* s = symbols().info(symbol);
   if (!s || !s->viewBox.contains(lx, ly)) return false;
   return symbols().opaqueAt(symbol, lx, ly);
 }
 
 bool TextField::hitsAt(double sx, double sy) const {
-  if (auto b = stageBounds(); !b || !b->contains(sx, sy)) return false;  // also a zero-scale element
   double lx, ly;
-  worldTransform().inverse().apply(sx, sy, lx, ly);
+  Affine w = worldTransform();
+  if (std::fabs(w.a * w.d - w.b * w.c) < 1e-12) return false;
+  w.inverse().apply(sx, sy, lx, ly);
   return Rect{0, 0, width, height}.contains(lx, ly);
 }
 

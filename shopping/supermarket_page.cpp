@@ -1,0 +1,346 @@
+#include "shopping/supermarket_page.h"
+
+#include "module/pages.h"
+#include "platform/clip_library.h"
+#include "platform/stage.h"
+
+namespace shopping {
+
+using module::Clip;
+using module::DisplayObject;
+using module::PointerEvent;
+using module::PointerKind;
+using platform::Ease;
+using platform::TransitionKind;
+using platform::numbered;
+
+namespace {
+const char* const kLabel = "level2";
+// Guide arrow looks: where the bill, the card and the card on its way back are offered and taken.
+constexpr int kArrowNone = 1, kArrowBill = 17, kArrowBillDrop = 18, kArrowCard = 19, kArrowCardDrop = 20,
+              kArrowCardBack = 21, kArrowCardBackDrop = 22;
+
+// The number k of a label "b" + k (0 for "b0"), or -1 if the label is not of that form.
+int restingItem(const std::string& label) {
+  if (label.size() < 2 || label[0] != 'b') return -1;
+  int k = 0;
+  for (std::size_t i = 1; i < label.size(); ++i) {
+    if (label[i] < '0' || label[i] > '9') return -1;
+    k = k * 10 + (label[i] - '0');
+  }
+  return k;
+}
+}  // namespace
+
+SupermarketPage::SupermarketPage(module::RecipeModule& m) : Page(m, kLabel) {
+  auto& reg = platform::classes();
+  if (!reg.find("page_level2")) return;  // a module without this page's library
+  std::vector<std::string> names = {"trolleyMc", "bucketMc", "itemAnim", "starmc1", "lightMc", "amountMc",
+                                    "bagAnim", "bag", "billAnim", "arrowMc1", "model1", "modelclip", "cardMc",
+                                    "billMc", "machieAnim", "zoomMc1", "txtmc", "dreamMc1", "nextBut"};
+  for (int k = 1; k <= kItems; ++k) names.push_back(numbered("item", k));
+  for (int i = 1; i <= 4; ++i) names.push_back(numbered("mc", i));
+  reg.need("page_level2").requireNames(names);
+  std::vector<std::string> itemLabels, bagLabels = {"b0"};
+  for (int k = 1; k <= kItems; ++k) {
+    for (const char* p : {"a", "b"}) {
+      itemLabels.push_back(numbered(p, k));
+      bagLabels.push_back(numbered(p, k));
+    }
+  }
+  reg.need("l2_itemAnim").requireLabels(itemLabels);
+  reg.need("l2_bagAnim").requireLabels(bagLabels);
+  reg.need("l2_dream").requireLabels({"end"});
+  reg.need("l2_guide").requireFrames(kArrowCardBackDrop);
+  reg.need("l2_machine").requireFrames(38);
+  reg.need("l2_printer").requireFrames(16);
+  reg.need("l2_scanner").requireFrames(21);
+  reg.need("l2_amount").requireFrames(13);
+  reg.need("l2_customer").requireFrames(5);
+}
+
+bool SupermarketPage::onPage() const { return m.onPage(kLabel); }
+
+DisplayObject* SupermarketPage::tapArea() const { return el("arrowMc1").child("hitClip"); }
+
+void SupermarketPage::enter() {
+  m.placeOverlay(m.frameOf(kLabel));
+  m.stop();
+  if (m.incarca) {
+    m.incarca->setShowInter(true);
+    m.incarca->goAds();
+  }
+  std::map<int, std::string> looks;
+  for (int k = 1; k <= kItems; ++k) looks[25 + k] = numbered("l2_held", k);
+  looks[kBill] = "l2_heldBill";
+  looks[kCardToMachine] = looks[kCardBack] = "l2_heldCard";
+  m.setCarryLooks(std::move(looks));
+  bindFrameActions();
+
+  Clip& item = el("itemAnim");
+  item.visible = false;
+  m.offer(item);
+  priceBool = true;
+  itemCount = 1;
+  el("zoomMc1").visible = false;
+  el("dreamMc1").stopAt("end");
+  platform::transitionIn(el("trolleyMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+  platform::transitionIn(el("model1"), TransitionKind::Fly, 0.7, Ease::StrongOut, 6);
+  m.after(1200, kLabel, [this] { startFun5(); });
+  m.onSurface(PointerKind::Down, "downfun04", [this](PointerEvent& e) { downfun04(e); });
+  m.onSurface(PointerKind::Up, "upFun04", [this](PointerEvent& e) { upFun04(e); });
+  m.onSurface(PointerKind::Move, "moveFun04", [this](PointerEvent& e) { moveFun04(e); });
+}
+
+// The frame actions of this visit's clips: sound cues and the callbacks into the page.
+void SupermarketPage::bindFrameActions() {
+  Clip& scanner = el("lightMc");
+  scanner.onFrame(2, [this] { m.cue("beepsound"); });
+  scanner.onFrame(21, [this] {
+    if (m.incarca) m.incarca->effectChannel().stop();
+  });
+
+  Clip& bag = el("bagAnim");
+  for (int k = 1; k <= kItems; ++k)
+    bag.onFrame(numbered("b", k), [this, k] {
+      if (k < kItems) stepfour1(); else stepfour2();
+    });
+
+  Clip& printer = el("billAnim");
+  printer.onFrame(4, [this] { m.cue("dressupsound"); });
+  printer.onFrame(15, [this] { stepfour4(); });
+
+  Clip& machine = el("machieAnim");
+  for (int f : {2, 14, 25}) machine.onFrame(f, [this] { m.cue("dressupsound"); });
+  machine.onFrame(17, [this] { stepfour10(); });
+  machine.onFrame(38, [this] { stepfour7(); });
+
+  // The customer's looks: what she holds in her hand.
+  Clip& model = el("model1");
+  auto holds = [this](bool card, bool bill) {
+    el("model1.modelclip.cardMc").visible = card;
+    el("model1.modelclip.billMc").visible = bill;
+  };
+  model.onFrame(2, [holds] { holds(false, false); });
+  model.onFrame(3, [holds] { holds(true, false); });
+  model.onFrame(4, [holds] { holds(false, false); });
+  model.onFrame(5, [holds] { holds(true, true); });
+
+  Clip& dream = el("dreamMc1");
+  dream.onFrame(2, [this] { m.speak("thankyou"); });
+  dream.onFrame(3, [this] { m.speak("welldone"); });
+}
+
+void SupermarketPage::startFun5() {
+  m.cue("introsound");
+  el("trolleyMc.bucketMc.item1").visible = false;
+  Clip& item = el("itemAnim");
+  item.visible = true;
+  item.playFrom(2);
+}
+
+// ---- pointer handlers ------------------------------------------------------------------------
+
+void SupermarketPage::downfun04(PointerEvent& e) {
+  DisplayObject* t = e.target;
+  if (!t || !t->handCursor) return;
+  const std::string& name = t->name;
+
+  if (name == "itemAnim") {
+    Clip& item = *t->asClip();
+    m.cue("rollsound1");
+    el("starmc1").stopAt(2);
+    int k = restingItem(item.currentLabel());
+    if (k >= 1 && k <= kItems) m.carry(25 + k);
+    item.stepForward();
+    platform::stage().setSystemPointerVisible(false);
+  }
+
+  if (name == "hitClip") {
+    m.cue("rollsound1");
+    Clip& arrow = el("arrowMc1");
+    int look = arrow.currentFrame();
+    if (look == kArrowBill) {
+      m.carry(kBill);
+      t->handCursor = false;
+      el("billAnim").stepForward();
+      el("model1").stopAt(2);
+      arrow.stopAt(kArrowBillDrop);
+    } else if (look == kArrowCard) {
+      m.carry(kCardToMachine);
+      t->handCursor = false;
+      el("model1.modelclip.cardMc").visible = false;
+      el("model1").stopAt(1);
+      arrow.stopAt(kArrowCardDrop);
+    } else if (look == kArrowCardBack) {
+      m.carry(kCardBack);
+      t->handCursor = false;
+      el("machieAnim").stopAt(1);
+      el("model1").stopAt(4);
+      arrow.stopAt(kArrowCardBackDrop);
+    }
+  }
+
+  // The PIN pad: only the lit key can be pressed; each press lights the next one.
+  int key = platform::familyNumber(name, "mc");
+  if (key >= 1 && key <= 3) {
+    m.cue("rollsound1");
+    Clip& pressed = *t->asClip();
+    pressed.stopAt(1);
+    pressed.pointerEnabled = false;
+    el("zoomMc1.txtmc").stepForward();
+    Clip& next = el("zoomMc1." + numbered("mc", key + 1));
+    next.stopAt(2);
+    next.pointerEnabled = true;
+  } else if (key == 4) {
+    m.cue("rollsound1");
+    platform::transitionOut(el("zoomMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+    el("machieAnim").visible = true;
+    m.after(1100, kLabel, [this] { stepfour12(); });
+  }
+
+  if (name == "nextBut") {
+    m.cue("rollsound1");
+    m.selectNo1 = 1;
+    m.offSurface(PointerKind::Down, "downfun04");
+    m.offSurface(PointerKind::Up, "upFun04");
+    m.offSurface(PointerKind::Move, "moveFun04");
+    m.goPage("selectPage");
+  }
+}
+
+void SupermarketPage::moveFun04(PointerEvent&) {
+  int code = m.carried();
+  if (code < 26 || code > 25 + kItems) return;
+  Clip& scanner = el("lightMc");
+  if (!m.carriedOver(scanner) || !priceBool || scanner.currentFrame() != 1) return;
+  scanner.playFrom(2);
+  priceBool = false;
+  el("bagAnim.bag").stopAt(2);
+  el("amountMc").stepForward();
+  el("starmc1").stopAt(1);
+}
+
+// A release that meets no rule leaves the thing carried, the system pointer still hidden.
+void SupermarketPage::upFun04(PointerEvent&) {
+  int code = m.carried();
+  if (code >= 26 && code <= 25 + kItems) {
+    Clip& bag = el("bagAnim");
+    if (!m.carriedOver(bag) || priceBool) return;
+    m.dropCarry();
+    el("bagAnim.bag").stopAt(1);
+    int filled = restingItem(bag.currentLabel());
+    if (filled >= 0 && filled < kItems) bag.playFrom(numbered("a", filled + 1));
+    priceBool = true;
+    el("lightMc").stopAt(1);
+    m.cue("iconsound");
+    m.cue("wasteputsound");
+    return;
+  }
+  if (code != kBill && code != kCardToMachine && code != kCardBack) return;
+  DisplayObject* target = tapArea();
+  if (!target || !m.carriedOver(*target)) return;
+  m.dropCarry();
+  m.cue("rollsound1");
+  el("arrowMc1").stopAt(kArrowNone);
+  if (code == kBill) {
+    el("model1.modelclip.billMc").visible = true;
+    m.after(1900, kLabel, [this] { stepfour5(); });
+  } else if (code == kCardToMachine) {
+    el("machieAnim").playFrom(2);
+  } else {
+    el("model1").stopAt(5);
+    Clip& dream = el("dreamMc1");
+    dream.stopAt(2);
+    platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+    m.after(1900, kLabel, [this] { stepfour8(); });
+  }
+}
+
+// ---- steps -----------------------------------------------------------------------------------
+
+// End of bag segments 1..10: the next item comes out of the trolley onto the counter.
+void SupermarketPage::stepfour1() {
+  if (!onPage()) return;
+  itemCount += 1;
+  el("itemAnim").playFrom(numbered("a", itemCount));
+  el("trolleyMc.bucketMc." + numbered("item", itemCount)).visible = false;
+}
+
+// End of the last bag segment: the total, then the bill prints.
+void SupermarketPage::stepfour2() {
+  if (!onPage()) return;
+  el("amountMc").stepForward();
+  m.after(1200, kLabel, [this] { stepfour3(); });
+}
+
+void SupermarketPage::stepfour3() { el("billAnim").playFrom(2); }
+
+void SupermarketPage::offerTapArea() {
+  if (DisplayObject* hit = tapArea()) hit->handCursor = true;
+}
+
+// The printer has stopped with the bill out.
+void SupermarketPage::stepfour4() {
+  if (!onPage()) return;
+  el("arrowMc1").stopAt(kArrowBill);
+  offerTapArea();
+}
+
+void SupermarketPage::stepfour5() {
+  el("model1").stopAt(1);
+  platform::transitionOut(el("dreamMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  m.after(1200, kLabel, [this] { stepfour6(); });
+}
+
+void SupermarketPage::stepfour6() {
+  el("model1").stopAt(3);
+  el("arrowMc1").stopAt(kArrowCard);
+  offerTapArea();
+}
+
+// The card machine has taken the card: the PIN pad comes up with its first key lit a moment later.
+void SupermarketPage::stepfour10() {
+  if (!onPage()) return;
+  Clip& pad = el("zoomMc1");
+  pad.visible = true;
+  el("machieAnim").visible = false;
+  platform::transitionIn(pad, TransitionKind::Zoom, 1, Ease::StrongOut);
+  for (int i = 1; i <= 4; ++i) m.offer(pad.need(numbered("mc", i)), false);
+  m.after(1200, kLabel, [this] { stepfour11(); });
+}
+
+void SupermarketPage::stepfour11() {
+  Clip& first = el("zoomMc1.mc1");
+  first.stopAt(2);
+  first.pointerEnabled = true;
+}
+
+void SupermarketPage::stepfour12() { el("machieAnim").playFrom(25); }
+
+// The payment is done: the card can be taken back out of the machine.
+void SupermarketPage::stepfour7() {
+  if (!onPage()) return;
+  el("arrowMc1").stopAt(kArrowCardBack);
+  offerTapArea();
+}
+
+void SupermarketPage::stepfour8() {
+  el("model1").stopAt(1);
+  platform::transitionOut(el("dreamMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  m.after(1200, kLabel, [this] { stepfour9(); });
+}
+
+void SupermarketPage::stepfour9() {
+  Clip& dream = el("dreamMc1");
+  dream.stopAt(3);
+  platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  m.cue("giftsound");
+  m.offer(dream.need("nextBut"));
+}
+
+}  // namespace shopping
+
+namespace module {
+std::unique_ptr<Page> makeSupermarketPage(RecipeModule& m) { return std::make_unique<shopping::SupermarketPage>(m); }
+}  // namespace module

@@ -1,0 +1,48 @@
+#pragma once
+// Recipe 1's supermarket page "level2": a checkout. The eleven ingredients come one by one out of
+// the trolley onto the counter; each is passed over the scanner and put into the bag. Then the
+// bill prints, the player hands it to the customer, takes her card to the card machine, types the
+// PIN and hands the card back. The next button marks the shopping task as done.
+#include "module/recipe_module.h"
+
+namespace shopping {
+
+class SupermarketPage : public module::Page {
+ public:
+  explicit SupermarketPage(module::RecipeModule& m);
+  void enter() override;
+
+  // Carried-item codes: item k (1..11) is 25 + k, as on the pantry page.
+  static constexpr int kItems = 11;
+  static constexpr int kBill = 72, kCardToMachine = 73, kCardBack = 74;
+
+ private:
+  void downfun04(module::PointerEvent& e);
+  void upFun04(module::PointerEvent& e);
+  void moveFun04(module::PointerEvent& e);
+  void bindFrameActions();
+
+  void startFun5();
+  void stepfour1();
+  void stepfour2();
+  void stepfour3();
+  void stepfour4();
+  void stepfour5();
+  void stepfour6();
+  void stepfour7();
+  void stepfour8();
+  void stepfour9();
+  void stepfour10();
+  void stepfour11();
+  void stepfour12();
+
+  bool onPage() const;
+  void offerTapArea();
+  module::Clip& el(const std::string& path) const { return content().needClip(path); }
+  module::DisplayObject* tapArea() const;  // the guide arrow's hitClip on its current frame
+
+  bool priceBool = true;
+  int itemCount = 1;
+};
+
+}  // namespace shopping
