@@ -18,6 +18,9 @@ endfunction()
 function(add_recipe_module name)
   cmake_parse_arguments(R "" "" "SOURCES" ${ARGN})
   add_library(${name} MODULE ${R_SOURCES})
+  # No GNU unique symbols, which would make the library impossible to close: unloading a module
+  # really unmaps its code.
+  target_compile_options(${name} PRIVATE -fno-gnu-unique)
   target_link_libraries(${name} PRIVATE recipe_module_base platform)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${GAME_ROOT}/recipes/${name})
   copy_game_dir(${name}_files ${CMAKE_CURRENT_SOURCE_DIR} recipes/${name})

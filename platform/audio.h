@@ -40,6 +40,7 @@ class Audio {
  public:
   virtual ~Audio() = default;
   // Registers every sound file (.wav/.ogg) of a folder under its file name without extension.
+  // The recording backend takes WAV only: it reads the length from the header.
   virtual void addFolder(const std::string& folder, OwnerId owner) = 0;
   virtual void addSound(const std::string& id, const std::string& file, OwnerId owner) = 0;
   virtual bool has(const std::string& id) const = 0;
@@ -64,6 +65,7 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
   virtual bool records() const = 0;  // whether the library keeps SoundRecords
+  virtual std::unique_ptr<SoundOutput> reopen() const = 0;  // a fresh one of its kind (resetAudio)
   // Prepares a file for playing; null (after a log line) if it cannot be used.
   virtual std::shared_ptr<void> load(const std::string& file) = 0;
   // Starts a play of a loaded sound `loops` more times (-1: until stopped); 0 if it failed.

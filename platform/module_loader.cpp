@@ -1,18 +1,419 @@
 #include "module_loader.h"
 
+#include <dlfcn.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "audio.h"
+#include "clip_library.h"
+#include "clock.h"
+#include "engine.h"
 #include "event_log.h"
+#include "lifecycle.h"
+#include "module_entry.h"
+#include "stage.h"
+#include "symbols.h"
+#include "tween.h"
+
+namespace fs = std::filesystem;
 
 namespace platform {
 
-std::string moduleFile(const std::string& name) { return "recipes/" + name + "/" + name + ".so"; }
+namespace {
 
-LoadHandle loadModule(const std::string& file, DisplayObject&, LoadCallbacks callbacks) {
-  eventLog().error("module loader not built yet: " + file);  // the real loader lands next
-  if (callbacks.error) callbacks.error("module loader not built yet");
-  return nullptr;
+OwnerId g_nextOwner = 100;  // module owners; the app is 0, tests use small numbers
+
+// What the worker thread reads and parses.
+struct Decoded {
+  std::vector<std::unique_ptr<ClipLibrary>> libs;
+  std::vector<DecodedSymbol> symbols;  // every symbol the libraries use, decoded and rasterized
+  std::string soundsDir;  // "" when the module has no sounds folder
+  std::string error;
+};
+
+// One load's decoding, shared by the game thread and the decoding thread, so neither outlives it.
+struct DecodeJob {
+  Decoded result;
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  void finish() {
+    std::lock_guard<std::mutex> lock(m);
+    done = true;
+    cv.notify_all();
+  }
+  bool isDone() {
+    std::lock_guard<std::mutex> lock(m);
+    return done;
+  }
+  void wait() {
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return done; });
+  }
+};
+
+// A few long-lived decoding threads; keeping them means their stacks and heaps are reused from
+// one load to the next instead of piling up. Never destroyed: the threads sleep until exit.
+class DecodePool {
+ public:
+  static DecodePool& get() {
+    static auto* pool = new DecodePool;
+    return *pool;
+  }
+  unsigned size() const { return size_; }
+  void submit(std::function<void()> job) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      jobs_.push_back(std::move(job));
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  DecodePool() : size_(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) {
+    for (unsigned i = 0; i < size_; ++i) std::thread([this] { run(); }).detach();
+  }
+  void run() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  unsigned size_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+// Decodes symbols on the calling thread and on idle pool threads; rethrows the first failure.
+std::vector<DecodedSymbol> decodeAll(const std::vector<std::string>& paths, double rasterScale) {
+  struct Batch {
+    std::vector<std::string> paths;
+    double scale = 0;
+    std::vector<DecodedSymbol> out;
+    std::vector<std::string> errors;
+    std::atomic<std::size_t> next{0};
+    std::mutex m;
+    std::condition_variable cv;
+    std::size_t finished = 0;
+  };
+  auto b = std::make_shared<Batch>();
+  b->paths = paths;
+  b->scale = rasterScale;
+  b->out.resize(paths.size());
+  b->errors.resize(paths.size());
+  auto work = [b] {
+    for (std::size_t i = b->next++; i < b->paths.size(); i = b->next++) {
+      try {
+        b->out[i] = decodeSymbol(b->paths[i], b->paths[i], b->scale);
+      } catch (const std::exception& e) {
+        b->errors[i] = e.what();
+      }
+      std::lock_guard<std::mutex> lock(b->m);
+      ++b->finished;
+      b->cv.notify_all();
+    }
+  };
+  // A helper that starts late finds nothing left and returns; no one waits for it.
+  unsigned helpers = std::min<std::size_t>(DecodePool::get().size() - 1, paths.size() / 8);
+  for (unsigned t = 0; t < helpers; ++t) DecodePool::get().submit(work);
+  work();
+  std::unique_lock<std::mutex> lock(b->m);
+  b->cv.wait(lock, [&] { return b->finished == b->paths.size(); });
+  for (auto& e : b->errors)
+    if (!e.empty()) throw LoadError(e);
+  return std::move(b->out);
 }
 
-void settleModuleLoads() {}
-int openModuleLibraries() { return 0; }
+// An open module library, closed once its owner has no element left.
+struct OpenLibrary {
+  void* handle = nullptr;
+  OwnerId owner = kAppOwner;
+  std::string file;
+  bool released = false;  // unloaded, but kept open for elements still alive
+};
+
+class Load;
+
+// Loads waiting for their worker, and libraries waiting to be closed. Drained on the game thread
+// at every frame tick.
+struct Pending {
+  std::vector<std::shared_ptr<Load>> loading;
+  // Teardowns deferred out of a module's own code, with the module's owner.
+  std::vector<std::pair<OwnerId, std::function<void()>>> finishers;
+  std::vector<OpenLibrary> open;                 // every library still open
+};
+
+// Never destroyed, so nothing of it runs while the engine's services are torn down at exit.
+Pending& pending() {
+  static auto* p = new Pending;
+  return *p;
+}
+
+void drain(bool wait);
+
+// The tick handler is dropped whenever the engine resets its clock; the token tells whether the
+// current clock still has it.
+void ensureTickHandler() {
+  static std::weak_ptr<int> registered;
+  if (!registered.expired()) return;
+  auto token = std::make_shared<int>(0);
+  registered = token;
+  clock().addTickHandler([token](double) { drain(engineOptions().headless); });
+}
+
+// Closes the library if none of its owner's elements is left; otherwise keeps it open, since
+// the elements' code lives in it, and tries again at later ticks.
+void closeLibrary(OwnerId owner) {
+  auto& open = pending().open;
+  auto it = std::find_if(open.begin(), open.end(), [&](const OpenLibrary& l) { return l.owner == owner; });
+  if (it == open.end()) return;
+  int live = liveElements(owner);
+  if (live != 0) {
+    if (!it->released)
+      eventLog().error("module " + it->file + ": " + std::to_string(live) +
+                       " of its elements are still alive; its library stays open");
+    it->released = true;
+    return;
+  }
+  dlclose(it->handle);
+  open.erase(it);
+}
+
+void closeReleasedLibraries() {
+  std::vector<OwnerId> owners;
+  for (auto& l : pending().open)
+    if (l.released && liveElements(l.owner) == 0) owners.push_back(l.owner);
+  for (OwnerId o : owners) closeLibrary(o);
+}
+
+// Cancels everything the owner registered with the engine's services.
+void cancelOwnerEverywhere(OwnerId owner, DisplayObject* detachedTree) {
+  clock().cancelOwner(owner);
+  tweens().cancelOwner(owner);
+  lifecycle().cancelOwner(owner);
+  audio().unloadOwner(owner);
+  stage().root().removeOwnerHandlers(owner);
+  if (detachedTree) detachedTree->removeOwnerHandlers(owner);
+  if (DisplayObject* f = stage().follower()) {
+    if (f->owner() == owner || (detachedTree && detachedTree->contains(f))) stage().stopFollowing();
+  }
+}
+
+void stopTimelines(DisplayObject& tree) {
+  if (Clip* c = tree.asClip()) c->stop();
+  for (auto& child : tree.children()) stopTimelines(*child);
+}
+
+class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
+ public:
+  Load(std::string file, LoadCallbacks cb) : file_(std::move(file)), cb_(std::move(cb)), owner_(g_nextOwner++) {
+    OwnerScope app(kAppOwner);  // the holder and loader belong to the shell, not to the module
+    holder_ = create<Clip>();
+    holder_->name = "moduleHolder";
+    loader_ = create<Clip>();
+    loader_->name = "game";
+    holder_->addChild(loader_);
+  }
+  ~Load() override {
+    if (state_ == State::Loaded || state_ == State::Failed) release(true);
+  }
+
+  State state() const override { return state_; }
+  OwnerId owner() const override { return owner_; }
+  const std::string& file() const override { return file_; }
+  Clip& holder() const override { return *holder_; }
+  Clip& loader() const override { return *loader_; }
+  Clip* root() const override { return root_.get(); }
+
+  void start() {
+    job_ = std::make_shared<DecodeJob>();
+    DecodePool::get().submit([job = job_, file = file_, scale = symbols().rasterScale()] {
+      decode(file, scale, job->result);
+      job->finish();
+    });
+  }
+
+  bool workerDone() const { return job_->isDone(); }
+
+  // On the game thread, once the worker is done.
+  void finish() {
+    job_->wait();
+    Decoded decoded = std::move(job_->result);
+    job_.reset();
+    if (state_ != State::Loading) return;  // unloaded meanwhile: the parsed files are dropped
+    if (!decoded.error.empty()) return fail(decoded.error);
+    try {
+      OwnerScope scope(owner_);
+      // Symbols first, so registering the libraries finds them decoded already.
+      for (auto& sym : decoded.symbols) {
+        if (symbols().info(sym.id))
+          symbols().load(sym.id, sym.info.file, owner_);  // already there: the module shares it
+        else
+          symbols().adopt(std::move(sym), owner_);
+      }
+      for (auto& lib : decoded.libs) classes().add(std::move(lib), owner_);
+      if (!decoded.soundsDir.empty()) audio().addFolder(decoded.soundsDir, owner_);
+    } catch (const std::exception& e) {
+      return fail(e.what());
+    }
+    decoded = Decoded{};
+
+    void* handle = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* why = dlerror();
+      return fail(why ? why : "cannot open the library");
+    }
+    pending().open.push_back({handle, owner_, file_});
+    auto entry = reinterpret_cast<CupcakeModuleCreate>(dlsym(handle, CUPCAKE_MODULE_ENTRY));
+    if (!entry) return fail("the library exports no " CUPCAKE_MODULE_ENTRY);
+
+    ClipRef root;
+    try {
+      OwnerScope scope(owner_);
+      entry(&root);
+    } catch (const std::exception& e) {
+      return fail(std::string("the module failed to start: ") + e.what());
+    } catch (...) {
+      return fail("the module failed to start");
+    }
+    if (!root) return fail("the module made no root clip");
+
+    root_ = root;
+    loader_->addChild(root_);
+    state_ = State::Loaded;
+    auto self = shared_from_this();  // a callback may drop the caller's handle
+    runGuarded(owner_, "module first frame", [&] { root_->runPendingFirstFrame(); });
+    if (state_ != State::Loaded) return;  // the module unloaded itself at once
+    if (cb_.progress) runGuarded(kAppOwner, "module load progress", [&] { cb_.progress(1.0); });
+    if (cb_.complete) runGuarded(kAppOwner, "module load complete", cb_.complete);
+  }
+
+  void unload() override {
+    if (state_ == State::Unloaded) return;
+    State was = state_;
+    state_ = State::Unloaded;
+    holder_->removeFromParent();
+    if (was == State::Loading) return;  // nothing registered yet; finish() drops the parsed files
+    release(true);
+  }
+
+ private:
+  static void decode(const std::string& file, double rasterScale, Decoded& out) {
+    try {
+      fs::path so(file);
+      if (!fs::is_regular_file(so)) {
+        out.error = "no module file";
+        return;
+      }
+      std::vector<fs::path> jsons;
+      for (auto& e : fs::directory_iterator(so.parent_path()))
+        if (e.is_regular_file() && e.path().extension() == ".json") jsons.push_back(e.path());
+      std::sort(jsons.begin(), jsons.end());
+      for (auto& j : jsons) out.libs.push_back(ClassRegistry::parse(j.string()));
+      std::vector<std::string> paths;  // symbol ids as the libraries use them
+      for (auto& lib : out.libs)
+        for (auto& sym : lib->symbols) paths.push_back((fs::path(lib->symbolDir) / (sym + ".svg")).string());
+      out.symbols = decodeAll(paths, rasterScale);
+      fs::path sounds = so.parent_path() / "sounds";
+      if (fs::is_directory(sounds)) out.soundsDir = sounds.string();
+    } catch (const std::exception& e) {
+      out.libs.clear();
+      out.symbols.clear();
+      out.error = e.what();
+    }
+  }
+
+  void fail(const std::string& message) {
+    state_ = State::Failed;
+    eventLog().error("module " + file_ + ": " + message);
+    release(false);
+    if (cb_.error) runGuarded(kAppOwner, "module load error", [&] { cb_.error(message); });
+  }
+
+  // Drops the module's elements, classes and symbols, then closes its library.
+  // Cancels the module's work at once; drops its elements, classes and symbols and closes its
+  // library now, or at the next tick when called from the module's own code, whose elements and
+  // library must outlive the call.
+  void release(bool detach) {
+    if (detach) holder_->removeFromParent();
+    stopTimelines(*holder_);
+    cancelOwnerEverywhere(owner_, holder_.get());
+    auto drop = [loader = loader_, root = std::move(root_), owner = owner_]() mutable {
+      loader->removeAllChildren();
+      root.reset();
+      classes().unloadOwner(owner);
+      symbols().unloadOwner(owner);
+      closeLibrary(owner);
+#ifdef __GLIBC__
+      malloc_trim(0);  // hands the module's decoded pictures back to the system, from every heap arena
+#endif
+    };
+    if (currentOwner() == owner_) {
+      ensureTickHandler();
+      pending().finishers.emplace_back(owner_, std::move(drop));
+    } else {
+      drop();
+    }
+  }
+
+  std::string file_;
+  LoadCallbacks cb_;
+  OwnerId owner_;
+  State state_ = State::Loading;
+  ClipRef holder_, loader_, root_;
+  std::shared_ptr<DecodeJob> job_;
+};
+
+void drain(bool wait) {
+  auto& p = pending();
+  // Unloads first, so a module loaded again finds its classes free. A teardown waits while its
+  // module's code is running (settleModuleLoads called from the module itself).
+  std::vector<std::pair<OwnerId, std::function<void()>>> ready, later;
+  for (auto& f : p.finishers) (f.first == currentOwner() ? later : ready).push_back(std::move(f));
+  p.finishers = std::move(later);
+  for (auto& f : ready) f.second();
+  auto loads = p.loading;
+  for (auto& load : loads) {
+    if (!wait && !load->workerDone()) continue;
+    p.loading.erase(std::find(p.loading.begin(), p.loading.end(), load));
+    load->finish();
+  }
+  closeReleasedLibraries();
+}
+
+}  // namespace
+
+std::string moduleFile(const std::string& name) { return "recipes/" + name + "/" + name + ".so"; }
+
+LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks) {
+  std::string file = moduleFile;
+  if (fs::path(file).extension() != ".so") file += ".so";
+  if (!fs::path(file).is_absolute()) file = gamePath(file);
+  ensureTickHandler();
+  auto load = std::make_shared<Load>(file, std::move(callbacks));
+  holderParent.addChild(load->holder().shared_from_this());
+  pending().loading.push_back(load);
+  load->start();
+  return load;
+}
+
+void settleModuleLoads() { drain(true); }
+
+int openModuleLibraries() { return static_cast<int>(pending().open.size()); }
 
 }  // namespace platform

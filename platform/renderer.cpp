@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine.h"
@@ -161,7 +162,10 @@ class SdlRenderer final : public Renderer {
   void drawGraphic(const Graphic& g, const Affine& m, double alpha, const ColorMatrix* filter, double flash) {
     SymbolStore& store = symbols();
     const SymbolHandle* h = store.handle(g.symbol);
-    if (!h) return;
+    if (!h) {
+      if (missingLogged_.insert(g.symbol).second) eventLog().error("no symbol '" + g.symbol + "' is loaded");
+      return;
+    }
     const Rect& vb = store.info(*h).viewBox;
     double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
@@ -332,6 +336,7 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<const TextField*, TextEntry> texts_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   bool fontErrorLogged_ = false;
+  std::unordered_set<std::string> missingLogged_;
 };
 
 }  // namespace

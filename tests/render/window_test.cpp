@@ -11,6 +11,8 @@
 #include "platform/engine.h"
 #include "platform/lifecycle.h"
 #include "platform/stage.h"
+#include "platform/renderer.h"
+#include "platform/symbols.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -104,6 +106,36 @@ TEST(WindowLoop, DrivesTheGameFromWindowEventsUntilQuit) {
   std::vector<std::string> want = {"down 100,60", "up 512,300",  "down 256,300", "up 512,150",
                                    "back",        "menu",        "deactivate",   "activate"};
   EXPECT_EQ(seen, want);
+  resetEngine();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowRenderer, ReRasterizesTheArtAtTheNewScaleOnceAResizeSettles) {
+  if (!displayProblem().empty()) GTEST_SKIP() << displayProblem();
+  initEngine({false, GAME_ROOT});
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("resize", 0, 0, 512, 300, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  ASSERT_TRUE(window);
+  {
+    auto renderer = makeWindowRenderer(window);
+    ASSERT_TRUE(renderer);
+    renderer->render(stage().root());
+    EXPECT_EQ(renderer->width(), 512);
+    EXPECT_DOUBLE_EQ(symbols().rasterScale(), 0.5);
+    SDL_SetWindowSize(window, 1536, 600);  // wider: 1.5 x 1, rasterized at the larger 1.5
+    SDL_PumpEvents();
+    renderer->render(stage().root());
+    EXPECT_EQ(renderer->width(), 1536);
+    EXPECT_DOUBLE_EQ(symbols().rasterScale(), 0.5) << "still resizing";
+    SDL_Delay(200);
+    renderer->render(stage().root());
+    EXPECT_DOUBLE_EQ(symbols().rasterScale(), 1.5);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   resetEngine();
 }
 
