@@ -929,8 +929,14 @@ def build_library():
 
     # ------------------------------------------------ praise and finish bubble
     cls("l3_nextBtn", 1, [sym("next_btn", 0, 0, anchor="c")])
-    bub = [sym("bubble_finish", 0, 0, frames=1, anchor="c"), kid("l3_giftBounce", None, -80, 20, frames=1),
-           kid("l3_nextBtn", "nextBut1", 110, 40, frames=1)]
+    cupcake = [sym("bun", 0, 0)] + [sym("topping_" + t, 0, y) for t, y in
+                                    (("tier1", -48), ("tier2", -72), ("tier3", -94), ("tier4", -114), ("tier5", -130))]
+    cupcake.append(sym("cherry", 0, -144))
+    cls("l3_finishCake", 24, [kid("l3_cakeStatic", None, 0, 0, keys=[K(1, y=0, ease="strongInOut"), K(12, y=-10, ease="strongInOut"),
+                                                                      K(24, y=0)])], play=True)
+    cls("l3_cakeStatic", 1, cupcake)
+    bub = [sym("bubble_finish", 0, 0, frames=1, anchor="c"), kid("l3_giftBounce", None, -128, 40, frames=1, scale=0.8),
+           kid("l3_finishCake", None, 8, 100, frames=1), kid("l3_nextBtn", "nextBut1", 138, 40, frames=1)]
     for f, s in ((2, "bubble_stars"), (3, "bubble_thumbs"), (4, "bubble_heart"), (5, "bubble_medal"), (6, "bubble_rainbow")):
         bub.append(sym(s, 0, 0, frames=f, anchor="c"))
     cls("l3_giftBounce", 24, [sym("gift", 0, 0, anchor="c", keys=[K(1, y=0, rotation=-4, ease="strongInOut"), K(12, y=-12, rotation=4, ease="strongInOut"),
