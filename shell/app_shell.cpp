@@ -239,12 +239,18 @@ void AppShell::homeMenu() {
     }
   }
   auto wire = [this](const char* name, const char* key, void (AppShell::*fn)(PointerEvent&)) {
-    if (auto* d = child(name)) d->on(PointerKind::Up, key, [this, fn](PointerEvent& e) { (this->*fn)(e); });
+    if (auto* d = child(name)) {
+      d->handCursor = true;
+      d->on(PointerKind::Up, key, [this, fn](PointerEvent& e) { (this->*fn)(e); });
+    }
   };
   wire("b1", "_b1", &AppShell::_b1);
   wire("b2", "_b2", &AppShell::_b2);
   wire("b3", "_b3", &AppShell::_b3);
-  if (auto* d = child("btn_plus")) d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });
+  if (auto* d = child("btn_plus")) {
+    d->handCursor = true;
+    d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });
+  }
   if (Clip* m = el("mute_mc")) m->stopAt(nosound_ ? 2 : 1);
   showInter = false;
   showBanner(0);

@@ -46,7 +46,9 @@ void AppShell::bindConsentActions() {
       if (frame == 2) platform::clock().setFrameRate(0);
       for (const Wiring& w : buttonsOf(frame)) {
         auto fn = w.fn;
-        d.need(w.button).on(PointerKind::Down, w.key, [this, fn](PointerEvent& e) { (this->*fn)(&e); });
+        auto& b = d.need(w.button);
+        b.handCursor = true;
+        b.on(PointerKind::Down, w.key, [this, fn](PointerEvent& e) { (this->*fn)(&e); });
       }
     });
 }

@@ -93,7 +93,10 @@ void AppShell::addEventsMenu() {
   Clip* dlg = exitDialog();
   if (!dlg) return;
   auto wire = [dlg](const char* btn, const char* key, std::function<void(PointerEvent&)> fn) {
-    if (auto* b = dlg->child(btn)) b->on(PointerKind::Up, key, std::move(fn));
+    if (auto* b = dlg->child(btn)) {
+      b->handCursor = true;
+      b->on(PointerKind::Up, key, std::move(fn));
+    }
   };
   wire("btn1", "goCancel", [this](PointerEvent& e) { goCancel(&e); });
   wire("btn2", "goCancel", [this](PointerEvent& e) { goCancel(&e); });
