@@ -1,9 +1,9 @@
-// Recipe 1's decorating page played through the test kit: the real recipe1 module loaded under a
-// host that records the shell calls, the page reached by its label, every action a pointer action.
+// Recipe 1's decorating page played through the test kit: the real recipe1 module loaded by the
+// module loader under a host that records the shell calls, the page reached by its label, every
+// action on the page a pointer action.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
