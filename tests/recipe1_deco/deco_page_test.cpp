@@ -302,3 +302,25 @@ TEST_F(DecoPageTest, PraiseFollowsTheCountOfAcceptedChoices) {
         << "accepted choice " << k + 1;
   }
 }
+
+TEST_F(DecoPageTest, ASecondVisitStartsWithAFreshCake) {
+  enterPage();
+  settleIntro();
+  openMenu(2);
+  dropChoice(1, kCakeX, kCakeY);
+  makePickedSticker();
+  root->stopAt("selectPage");
+  enterPage();
+  settleIntro();
+  int cakes = 0;
+  for (const auto& c : root->children()) cakes += c->name == "bgMc";
+  EXPECT_EQ(cakes, 1);
+  EXPECT_EQ(root->childIndex(root->child("bgMc")), root->childIndex(root->child("page")) + 1)
+      << "the cake lies just above the page's content";
+  EXPECT_EQ(layer(2).currentLabel(), "end");
+  EXPECT_TRUE(kit().clip("bgMc.cont").children().empty());
+  openMenu(4);
+  pressOn("pannelClip.clip.drag1_mc");
+  moveAndRelease(300, 420);
+  EXPECT_NE(kit().find("bgMc.cont.snowflake2"), nullptr) << "sticker numbers go on counting";
+}
