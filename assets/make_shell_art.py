@@ -399,7 +399,7 @@ NOTICE = ("Cupcake Bakery is a baking game for young children. Before your child
           "the app's name in the store.\n"
           "\u2022 It shows adverts; every advert request says the player is a child.\n"
           "It collects no personal data. Tap \u201cRead the terms\u201d for the details, or "
-          "\u201cI agree\u201d to start playing.")
+          "\u201cI\u00a0agree\u201d to start playing.")
 TERMS = [
  ("1 of 4: What the app keeps on this device",
   "The app keeps one small file, called \u201cpennyplay\u201d, on this device. It holds only these "
@@ -423,7 +423,7 @@ TERMS = [
   "The app collects no personal data. It asks for no name, age, e-mail address or location, it has "
   "no accounts and no chat, and it does not use the camera or the microphone. The buttons behind the "
   "\u201c+\u201d on the home menu open the app store on other games; leaving the app that way is up "
-  "to you. If you do not agree to these terms, please close the app. By tapping \u201cI agree\u201d you "
+  "to you. If you do not agree to these terms, please close the app. By tapping \u201cI\u00a0agree\u201d you "
   "accept them. Thank you, and happy baking!"),
 ]
 terms = [sym("dim", frames=[2, 6]), sym("panel_terms", frames=[2, 6], x=512, y=300),
