@@ -10,7 +10,7 @@ using platform::PointerEvent;
 using platform::PointerKind;
 
 void AppShell::bindMoreGamesActions() {
-  platform::classes().onFrame("MorePanel", "plus", [this](Clip& p) {
+  platform::classes().onFrame("ShellMorePanel", "plus", [this](Clip& p) {
     p.stop();
     auto& back = p.need("btn_back");
     back.handCursor = true;
