@@ -79,20 +79,24 @@ class SdlRenderer final : public Renderer {
   }
 
   bool screenshot(const std::string& pngPath) override {
-    SDL_Surface* shot = target_;
-    SDL_Surface* read = nullptr;
-    if (!shot) {
-      read = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-      if (!read || SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
-        eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
-        if (read) SDL_FreeSurface(read);
-        return false;
+    // Saved as opaque RGB: a frame has no transparency worth keeping.
+    SDL_Surface* shot = nullptr;
+    if (target_) {
+      shot = SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGB24, 0);
+    } else {
+      shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 24, SDL_PIXELFORMAT_RGB24);
+      if (shot && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+        SDL_FreeSurface(shot);
+        shot = nullptr;
       }
-      shot = read;
+    }
+    if (!shot) {
+      eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
+      return false;
     }
     bool ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) eventLog().error("screenshot " + pngPath + " failed: " + IMG_GetError());
-    if (read) SDL_FreeSurface(read);
+    SDL_FreeSurface(shot);
     return ok;
   }
 
