@@ -153,7 +153,8 @@ class Load;
 // at every frame tick.
 struct Pending {
   std::vector<std::shared_ptr<Load>> loading;
-  std::vector<std::function<void()>> finishers;  // teardowns deferred out of the module's own code
+  // Teardowns deferred out of a module's own code, with the module's owner.
+  std::vector<std::pair<OwnerId, std::function<void()>>> finishers;
   std::vector<OpenLibrary> open;                 // every library still open
 };
 
@@ -364,7 +365,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     };
     if (currentOwner() == owner_) {
       ensureTickHandler();
-      pending().finishers.push_back(std::move(drop));
+      pending().finishers.emplace_back(owner_, std::move(drop));
     } else {
       drop();
     }
@@ -380,15 +381,18 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
 
 void drain(bool wait) {
   auto& p = pending();
+  // Unloads first, so a module loaded again finds its classes free. A teardown waits while its
+  // module's code is running (settleModuleLoads called from the module itself).
+  std::vector<std::pair<OwnerId, std::function<void()>>> ready, later;
+  for (auto& f : p.finishers) (f.first == currentOwner() ? later : ready).push_back(std::move(f));
+  p.finishers = std::move(later);
+  for (auto& f : ready) f.second();
   auto loads = p.loading;
   for (auto& load : loads) {
     if (!wait && !load->workerDone()) continue;
     p.loading.erase(std::find(p.loading.begin(), p.loading.end(), load));
     load->finish();
   }
-  auto finishers = std::move(p.finishers);
-  p.finishers.clear();
-  for (auto& f : finishers) f();
   closeReleasedLibraries();
 }
 
