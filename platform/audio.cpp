@@ -1,4 +1,4 @@
-// The sound library and its channels, shared by every backend, and the recording backend.
+// The sound library and its channels, shared by every backend.
 #include "audio.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include "event_log.h"
 
 namespace platform {
+
+std::unique_ptr<SoundOutput> makeRecordingOutput();  // audio_recording.cpp
 
 double wavLengthMs(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -224,58 +226,9 @@ void Channel::finished() {
   for (auto& [owner, fn] : ends) runGuarded(owner, "sound end", fn);
 }
 
-// Plays nothing; each sound ends on the game clock after its length times its plays.
-class RecordingOutput final : public SoundOutput {
- public:
-  // Pending ends are not cancelled here: an engine reset replaces the clock before the audio,
-  // and the old timer ids may name new timers. The token makes any left-over end do nothing.
-  bool records() const override { return true; }
-  std::shared_ptr<void> load(const std::string& file) override {
-    double ms = wavLengthMs(file);
-    if (ms < 0) {
-      eventLog().error("cannot read sound file " + file);
-      return nullptr;
-    }
-    return std::make_shared<double>(ms);
-  }
-  std::uint64_t start(const std::shared_ptr<void>& data, double lengthMs, int loops, double volume,
-                      std::function<void()> finished) override {
-    std::uint64_t play = next_++;
-    if (loops >= 0) {
-      // The timer belongs to the engine, not to whoever played the sound: a module's unload
-      // drops its end callbacks, not the channel's end.
-      OwnerScope engine(kAppOwner);
-      std::weak_ptr<int> alive = token_;
-      timers_[play] = clock().setTimeout(lengthMs * (loops + 1), [this, alive, play, finished] {
-        if (alive.expired()) return;
-        timers_.erase(play);
-        finished();
-      });
-    }
-    return play;
-  }
-  void halt(std::uint64_t play) override {
-    auto it = timers_.find(play);
-    if (it == timers_.end()) return;
-    clock().cancel(it->second);
-    timers_.erase(it);
-  }
-  void setVolume(std::uint64_t, double) override {}
-  void haltAll() override {
-    for (auto& [play, timer] : timers_) clock().cancel(timer);
-    timers_.clear();
-  }
-
- private:
-  std::uint64_t next_ = 1;
-  std::map<std::uint64_t, TimerId> timers_;
-  std::shared_ptr<int> token_ = std::make_shared<int>(0);
-};
-
-// Never destroyed, so channels kept in other static objects stay safe at exit.
-std::unique_ptr<SoundOutput> makeRecording() { return std::make_unique<RecordingOutput>(); }
+// The library in use is never destroyed at exit, so channels kept in static objects stay safe.
 Library*& current() {
-  static Library* lib = new Library(makeRecording());
+  static Library* lib = new Library(makeRecordingOutput());
   return lib;
 }
 
@@ -288,18 +241,9 @@ void useSoundOutput(std::unique_ptr<SoundOutput> output) {
   current() = new Library(std::move(output));
 }
 
-void useRecordingAudio() { useSoundOutput(makeRecording()); }
+void useRecordingAudio() { useSoundOutput(makeRecordingOutput()); }
 
-std::unique_ptr<SoundOutput> reopenMixerOutput();  // audio_mixer.cpp
-
-void resetAudio() {
-  bool recording = current()->output().records();
-  if (recording) {
-    useRecordingAudio();
-  } else {
-    useSoundOutput(reopenMixerOutput());
-  }
-}
+void resetAudio() { useSoundOutput(current()->output().reopen()); }
 
 TweenId tweenVolume(const ChannelRef& channel, double to, double seconds, Ease ease, std::function<void()> done) {
   if (!channel) return 0;

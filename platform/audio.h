@@ -64,6 +64,7 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
   virtual bool records() const = 0;  // whether the library keeps SoundRecords
+  virtual std::unique_ptr<SoundOutput> reopen() const = 0;  // a fresh one of its kind (resetAudio)
   // Prepares a file for playing; null (after a log line) if it cannot be used.
   virtual std::shared_ptr<void> load(const std::string& file) = 0;
   // Starts a play of a loaded sound `loops` more times (-1: until stopped); 0 if it failed.

@@ -70,6 +70,13 @@ class MixerOutput final : public SoundOutput {
  public:
   ~MixerOutput() override { haltAll(); }
   bool records() const override { return false; }
+  // Ends are handed over at each frame tick. A handler is added with each output: after an
+  // engine reset the clock may have dropped the earlier one, and a spare one finds the queue empty.
+  std::unique_ptr<SoundOutput> reopen() const override { return make(); }
+  static std::unique_ptr<SoundOutput> make() {
+    clock().addTickHandler([](double) { deliverEnds(); });
+    return std::make_unique<MixerOutput>();
+  }
 
   std::shared_ptr<void> load(const std::string& file) override {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
@@ -154,16 +161,9 @@ bool openDevice() {
 
 }  // namespace
 
-// Ends are handed over at each frame tick. A handler is added with each output: after an
-// engine reset the clock may have dropped the earlier one, and a spare one finds the queue empty.
-std::unique_ptr<SoundOutput> reopenMixerOutput() {
-  clock().addTickHandler([](double) { deliverEnds(); });
-  return std::make_unique<MixerOutput>();
-}
-
 bool useMixerAudio() {
   if (!openDevice()) return false;
-  useSoundOutput(reopenMixerOutput());
+  useSoundOutput(MixerOutput::make());
   return true;
 }
 
