@@ -344,7 +344,6 @@ std::optional<Rect> Graphic::ownBounds() const {
 }
 
 bool Graphic::hitsAt(double sx, double sy) const {
-  if (auto b = stageBounds(); !b || !b->contains(sx, sy)) return false;  // also a zero-scale element
   double lx, ly;
   Affine w = worldTransform();
   if (std::fabs(w.a * w.d - w.b * w.c) < 1e-12) return false;  // scaled to nothing: draws nothing
@@ -355,7 +354,6 @@ bool Graphic::hitsAt(double sx, double sy) const {
 }
 
 bool TextField::hitsAt(double sx, double sy) const {
-  if (auto b = stageBounds(); !b || !b->contains(sx, sy)) return false;  // also a zero-scale element
   double lx, ly;
   Affine w = worldTransform();
   if (std::fabs(w.a * w.d - w.b * w.c) < 1e-12) return false;
