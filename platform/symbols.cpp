@@ -250,8 +250,7 @@ class Store final : public SymbolStore {
     try {
       s = rasterize(h.data.svg, h.data.info.viewBox, scale, h.data.info.file);
     } catch (const LoadError& e) {
-      eventLog().error(e.what());
-      return nullptr;
+      eventLog().error(e.what());  // once: the failure is cached as an empty raster
     }
     h.rasters.push_back({scale, s});
     return s.get();
