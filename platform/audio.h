@@ -40,6 +40,7 @@ class Audio {
  public:
   virtual ~Audio() = default;
   // Registers every sound file (.wav/.ogg) of a folder under its file name without extension.
+  // The recording backend takes WAV only: it reads the length from the header.
   virtual void addFolder(const std::string& folder, OwnerId owner) = 0;
   virtual void addSound(const std::string& id, const std::string& file, OwnerId owner) = 0;
   virtual bool has(const std::string& id) const = 0;

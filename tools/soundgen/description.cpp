@@ -51,9 +51,7 @@ double num(const std::map<std::string, std::string>& o, const std::string& k, do
     if (used == v.size()) return x;
   } catch (const std::exception&) {
   }
-  {
-    throw std::runtime_error("bad number for " + k + ": " + it->second);
-  }
+  throw std::runtime_error("bad number for " + k + ": " + it->second);
 }
 
 void allowOnly(const std::map<std::string, std::string>& o, std::set<std::string> keys) {
