@@ -1,0 +1,357 @@
+// The shell's start-up, its screen flow over the main timeline, and the hosting of one recipe
+// module at a time behind the curtain.
+#include "shell/app_shell.h"
+
+#include <stdexcept>
+
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/event_log.h"
+#include "platform/launch_request.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+#include "platform/transitions.h"
+
+namespace shell {
+
+using platform::Clip;
+using platform::Ease;
+using platform::PointerEvent;
+using platform::PointerKind;
+
+const char* const AppShell::kLibrary = "assets/shell.json";
+const char* const AppShell::kSounds = "assets/sounds";
+
+namespace {
+// Frames of the intro with the cue each one plays.
+const std::pair<int, const char*> kIntroCues[] = {{31, "intro"}, {40, "in"},    {74, "a"},     {78, "b"},
+                                                   {83, "c"},     {92, "boing"}, {117, "boing"}, {140, "boing"},
+                                                   {175, "a"},    {181, "b"},    {186, "c"}};
+constexpr int kEndOfIntro = 247;
+constexpr double kCurtainX = 512, kCurtainClosedY = 300, kCurtainOpenY = -370;
+
+// The frame of each recipe button's press animation that starts the recipe.
+const std::pair<const char*, int> kPressActions[] = {{"RecipePress1", 19}, {"RecipePress2", 22}, {"RecipePress3", 21}};
+
+bool namesRecipe(const std::string& s) {
+  return s.size() == 7 && s.compare(0, 6, "recipe") == 0 && s[6] >= '1' && s[6] <= '6';
+}
+}  // namespace
+
+void LoadQueue::empty() {
+  if (loader) loader->unload();
+  loader.reset();
+}
+
+void checkShellLibrary() {
+  auto& reg = platform::classes();
+  const auto& shell = reg.need("AppShell");
+  shell.requireFrames(249);
+  shell.requireLabels({"startGame", "intro", "menu", "loadRecipe"});
+  shell.requireNames({"splash", "mv_terms", "b1", "b2", "b3", "btn_plus", "pls", "col", "newmenu", "mute_mc",
+                      "mv_exit", "black", "banda"});
+  if (shell.frameOf("startGame") != 3 || shell.frameOf("intro") != 5 || shell.frameOf("menu") != 248 ||
+      shell.frameOf("loadRecipe") != 249)
+    throw platform::LoadError(shell.describe() + ": sections must start at 3, 5, 248 and 249");
+  reg.need("Splash").requireFrames(92);
+  reg.need("Curtain").requireFrames(94);
+  reg.need("MuteButton").requireFrames(2);
+  auto& exitDlg = reg.need("ExitDialog");
+  exitDlg.requireFrames(3);
+  exitDlg.requireNames({"btn1", "btn2", "btn3", "btn4"});
+  auto& terms = reg.need("TermsDialog");
+  terms.requireFrames(6);
+  terms.requireNames({"btnAgree", "btn_openterms", "btnAgree1", "btnAgree2", "btnAgree3", "btnAgree4", "btnNext1",
+                      "btnNext2", "btnNext3", "btnPrev1", "btnPrev2", "btnPrev3"});
+  auto& more = reg.need("MorePanel");
+  more.requireLabels({"plus"});
+  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5"});
+  for (auto& [cls, frame] : kPressActions) {
+    auto& c = reg.need(cls);
+    c.requireLabels({"anim"});
+    c.requireFrames(frame);
+  }
+}
+
+std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> ads) {
+  platform::OwnerScope app(platform::kAppOwner);
+  auto& reg = platform::classes();
+  reg.load(platform::gamePath(kLibrary));
+  checkShellLibrary();
+  platform::audio().addFolder(platform::gamePath(kSounds), platform::kAppOwner);
+  auto held = std::make_shared<std::unique_ptr<platform::AdService>>(std::move(ads));
+  reg.bind("AppShell", [held](const platform::ClipClass* c) -> Clip* { return new AppShell(c, std::move(*held)); });
+  auto shell = std::static_pointer_cast<AppShell>(reg.instantiate("AppShell"));
+  shell->name = "shell";
+  platform::stage().root().addChild(shell);
+  shell->runPendingFirstFrame();
+  return shell;
+}
+
+AppShell::AppShell(const platform::ClipClass* cls, std::unique_ptr<platform::AdService> ads)
+    : Clip(cls), ads_(std::move(ads)) {
+  bindActions();
+}
+
+AppShell::~AppShell() = default;
+
+void AppShell::assignScreen(const std::string& value) {
+  screen = value;
+  platform::eventLog().write("screen", value);
+}
+
+Clip* AppShell::el(const std::string& childName) const {
+  auto* d = child(childName);
+  return d ? d->asClip() : nullptr;
+}
+
+Clip* AppShell::moduleRoot() const {
+  if (!queue.loader || queue.loader->state() != platform::ModuleLoad::State::Loaded) return nullptr;
+  return queue.loader->root();
+}
+
+void AppShell::bindActions() {
+  onFrame(1, [this] { startUp(); });
+  onFrame(2, [this] {
+    loadPage(link);
+    stop();
+  });
+  onFrame(4, [this] {
+    playFrom("intro");
+    firstTimePlay = false;
+  });
+  for (auto& [frame, cue] : kIntroCues) {
+    std::string id = cue;
+    onFrame(frame, [this, id] { playsound(id); });
+  }
+  onFrame(kEndOfIntro, [this] { endOfIntro(); });
+  onFrame("menu", [this] { homeMenu(); });
+  onFrame("loadRecipe", [this] { moduleLoad(); });
+
+  auto& reg = platform::classes();
+  // The splash's last frame hands over to the intro.
+  reg.onFrame("Splash", 92, [this](Clip&) { playFrom("startGame"); });
+  // The recipe buttons' press animations start the recipe on their action frame.
+  for (auto& [cls, frame] : kPressActions)
+    reg.onFrame(cls, frame, [this](Clip&) {
+      if (namesRecipe(screen)) goGame();
+    });
+  bindCurtainActions();
+  bindSoundActions();
+  bindOverlayActions();
+  bindConsentActions();
+  bindMoreGamesActions();
+}
+
+void AppShell::bindCurtainActions() {
+  auto& reg = platform::classes();
+  reg.onFrame("Curtain", 2, [this](Clip&) {
+    playsound("s_bounce");
+    if (!fromIntro) showBanner(0);
+  });
+  // The banner comes back after the curtain has opened. A curtain that rc() has removed since
+  // (the player went home) brings nothing back: the home menu after a recipe has no banner.
+  reg.onFrame("Curtain", 94, [this](Clip& col) {
+    std::weak_ptr<platform::DisplayObject> started = col.weak();
+    platform::clock().setTimeout(1200, [this, started] {
+      auto c = started.lock();
+      if (!fromIntro && c && c->parent() == this) showBanner(1);
+    });
+  });
+}
+
+// ---- start-up --------------------------------------------------------------------------------
+
+void AppShell::startUp() {
+  const auto& s = platform::settings();
+  gameId = s.gameId;
+  link = s.launchUrl();
+  frm = platform::clock().frameRate();
+  // The renderer stretches the design area over the whole screen on both axes.
+  screen = "home";
+  nosound_ = false;
+  firstTimePlay = true;
+  fromIntro = true;
+
+  so_PPG_.open("pennyplay");
+  for (const char* key : {"jucat1", "jucat2", "jucat3"})
+    if (so_PPG_.getOr(key, 0) == 0) so_PPG_.set(key, 0);
+
+  // Lifecycle handlers hold the shell weakly: they do nothing once it is gone.
+  std::weak_ptr<platform::DisplayObject> self = weak();
+  auto& life = platform::lifecycle();
+  life.onDeactivate([self] {
+    if (auto s = self.lock()) static_cast<AppShell*>(s.get())->handleDeactivate();
+  });
+  life.onActivate([self] {
+    if (auto s = self.lock()) static_cast<AppShell*>(s.get())->handleActivate();
+  });
+  life.onQuit([self] {
+    if (auto s = self.lock()) static_cast<AppShell*>(s.get())->so_PPG_.flush();
+  });
+
+  auto& a = platform::audio();
+  sndChannel = a.emptyChannel();
+  effectChannel_ = a.emptyChannel();
+  voiceChannel = a.emptyChannel();
+  container = platform::create<Clip>();
+  container->name = "container";
+
+  life.onKey([self](platform::KeyEvent& e) {
+    if (auto s = self.lock()) static_cast<AppShell*>(s.get())->checkKeypress(e);
+  });
+  // Rendering quality is the renderer's (medium: smooth scaling, no multisampling).
+  initAds();
+}
+
+void AppShell::loadPage(const std::string& url) { platform::sendLaunchRequest(url); }
+
+// ---- intro and home --------------------------------------------------------------------------
+
+void AppShell::curtainTo(double y, double seconds, Ease ease, std::function<void()> done) {
+  Clip* col = el("col");
+  if (!col) return;
+  platform::tweenTo(*col, "x", kCurtainX, seconds, ease);
+  platform::tweenTo(*col, "y", y, seconds, ease, std::move(done));
+}
+
+void AppShell::endOfIntro() {
+  stop();
+  curtainTo(kCurtainClosedY, 2, Ease::CircOut, [this] { gooo(); });
+  if (Clip* col = el("col")) col->stopAt(2);
+}
+
+void AppShell::gooo() { playFrom("menu"); }
+
+void AppShell::homeMenu() {
+  stop();
+  addChild(container);
+  assignScreen("home");
+  playSceneSound();
+  if (Clip* b = blackBackdrop()) b->visible = false;
+  if (fromIntro) {
+    fromIntro = false;
+    if (Clip* col = el("col")) {
+      col->x = kCurtainX;
+      col->y = kCurtainClosedY;
+      col->playFrom(2);
+      curtainTo(kCurtainOpenY, 2, Ease::CircInOut, {});
+    }
+  }
+  auto wire = [this](const char* name, const char* key, void (AppShell::*fn)(PointerEvent&)) {
+    if (auto* d = child(name)) d->on(PointerKind::Up, key, [this, fn](PointerEvent& e) { (this->*fn)(e); });
+  };
+  wire("b1", "_b1", &AppShell::_b1);
+  wire("b2", "_b2", &AppShell::_b2);
+  wire("b3", "_b3", &AppShell::_b3);
+  if (auto* d = child("btn_plus")) d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });
+  if (Clip* m = el("mute_mc")) m->stopAt(nosound_ ? 2 : 1);
+  showInter = false;
+  showBanner(0);
+}
+
+namespace {
+void pressRecipe(AppShell& s, int n) {
+  s.playsound("snd_btn");
+  std::string b = "b" + std::to_string(n);
+  if (Clip* inner = s.clip(b + "." + b)) inner->playFrom("anim");
+  s.assignScreen("recipe" + std::to_string(n));
+}
+}  // namespace
+
+void AppShell::_b1(PointerEvent&) { pressRecipe(*this, 1); }
+void AppShell::_b2(PointerEvent&) { pressRecipe(*this, 2); }
+void AppShell::_b3(PointerEvent&) { pressRecipe(*this, 3); }
+
+void AppShell::goGame() {
+  Clip* col = el("col");
+  if (!col) return;
+  bringToFront(col);
+  col->playFrom(2);
+  curtainTo(kCurtainClosedY, 2, Ease::CircOut, [this] { goGame2(); });
+}
+
+void AppShell::goGame2() { stopAt("loadRecipe"); }
+
+// ---- hosting ---------------------------------------------------------------------------------
+
+void AppShell::moduleLoad() {
+  stop();
+  setbtns();
+  if (Clip* m = el("mute_mc")) m->stopAt(nosound_ ? 2 : 1);
+  container->removeFromParent();
+  queue.empty();
+  queue.name = "mainQueue";
+  queue.loaderName = "game";
+  auto it = moduleOverride.find(screen);
+  std::string name = it != moduleOverride.end() ? it->second : screen;
+  platform::LoadCallbacks cb;
+  cb.progress = [this](double f) { progressHandler(f); };
+  cb.complete = [this] { completeHandler(); };
+  cb.error = [](const std::string&) {};  // the loader has logged the failure; the curtain stays closed
+  queue.loader = platform::loadModule(platform::moduleFile(name), *this, std::move(cb));
+  // The module starts under the closed curtain.
+  if (Clip* col = el("col")) bringToFront(col);
+}
+
+void AppShell::progressHandler(double) {}
+
+void AppShell::completeHandler() {
+  if (!queue.loader) return;
+  gameLoader = &queue.loader->holder();
+  bringToFront(gameLoader);
+  for (const char* n : {"newmenu", "mute_mc", "banda"})
+    if (auto* d = child(n)) bringToFront(d);
+  addChild(container);
+  if (Clip* col = el("col")) bringToFront(col);
+  curtainTo(kCurtainOpenY, 2, Ease::CircInOut, {});
+  playSceneSound();
+}
+
+void AppShell::setbtns(bool show, double menuX, double menuY, double muteX, double muteY) {
+  platform::OwnerScope app(platform::kAppOwner);
+  Clip* menu = el("newmenu");
+  Clip* mute = el("mute_mc");
+  if (!menu || !mute) return;
+  menu->visible = show;
+  mute->visible = show;
+  if (!show) return;
+  menu->x = menuX;
+  menu->y = menuY;
+  mute->x = muteX;
+  mute->y = muteY;
+}
+
+void AppShell::rc() {
+  removeAllChildren();
+  gameLoader = nullptr;
+}
+
+void AppShell::gameCompleted() {
+  // The unload runs as the caller: called from the module's own code, the loader keeps the
+  // module's elements and library alive until that code has returned.
+  platform::OwnerId caller = platform::currentOwner();
+  platform::OwnerScope app(platform::kAppOwner);
+  rc();
+  {
+    platform::OwnerScope asCaller(caller);
+    queue.empty();
+  }
+  assignScreen("home");
+  playFrom("menu");
+}
+
+void AppShell::goHomeGame(PointerEvent*) {
+  if (screen == "home") {
+    closeExit();
+    stopAt("menu");
+    return;
+  }
+  gameLoader = nullptr;
+  queue.empty();
+  mic();
+  rc();
+  stopAt("menu");
+}
+
+}  // namespace shell

@@ -1,0 +1,182 @@
+#pragma once
+// The app shell: the main clip whose timeline is the app's screen flow (start section with the
+// splash and the consent dialog, the intro, the home menu and the loading frame), and the
+// app-wide services: sound, the overlay buttons and the exit dialog, the consent dialog and the
+// more-games panel, adverts, the local store, and the hosting of one recipe module at a time.
+//
+// Modules reach the shell only through module::HostContract; every contract call runs under the
+// app's owner, so what it registers (tweens, timers, sound-end callbacks) outlives the module.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module/host_contract.h"
+#include "platform/adverts.h"
+#include "platform/audio.h"
+#include "platform/clip_library.h"
+#include "platform/display.h"
+#include "platform/lifecycle.h"
+#include "platform/local_store.h"
+#include "platform/module_loader.h"
+
+namespace shell {
+
+// The load queue of the current module: one loader, named "game".
+struct LoadQueue {
+  std::string name;
+  std::string loaderName;
+  platform::LoadHandle loader;
+  void empty();  // disposes the loader and unloads the module
+};
+
+class AppShell : public platform::Clip, public module::HostContract {
+ public:
+  // Loads the shell's clip library, binds the shell's classes, puts the shell on the stage and
+  // runs its frame 1. `ads` is the advertising service (nullptr: none at all).
+  static std::shared_ptr<AppShell> launch(std::unique_ptr<platform::AdService> ads);
+  // The shell's clip library file and the shell's sound folder under the game root.
+  static const char* const kLibrary;
+  static const char* const kSounds;
+
+  AppShell(const platform::ClipClass* cls, std::unique_ptr<platform::AdService> ads);
+  ~AppShell() override;
+
+  // ---- state --------------------------------------------------------------------------------
+  std::string gameId, link;
+  int frm = 0;
+  std::string screen = "home";
+  bool nosound_ = false;
+  bool firstTimePlay = true, fromIntro = true;
+  platform::LocalStore so_PPG_;
+  platform::ChannelRef sndChannel, effectChannel_, voiceChannel;
+  platform::ClipRef container;
+  std::string appId, bannerCode, interCode;
+  bool bannerLoaded = false, bannerRunning = false, bannerMenu = false;
+  bool showInter = false;
+  LoadQueue queue;
+  platform::Clip* gameLoader = nullptr;
+
+  // Sets `screen` and writes the event-log line "screen VALUE".
+  void assignScreen(const std::string& value);
+  // Loads this module instead of the one `screen` names (tests and scripts stand a test module
+  // in for a recipe); "" loads the module of `screen`.
+  std::map<std::string, std::string> moduleOverride;
+  // The root clip of the loaded module, or nullptr.
+  platform::Clip* moduleRoot() const;
+
+  // ---- start-up, screen flow and hosting (app_shell.cpp) -------------------------------------
+  void loadPage(const std::string& url);
+  void _b1(platform::PointerEvent& e);
+  void _b2(platform::PointerEvent& e);
+  void _b3(platform::PointerEvent& e);
+  void goGame();
+  void goGame2();
+  void gooo();
+  void completeHandler();
+  void progressHandler(double fraction);
+  void setbtns(bool show = true, double menuX = 359, double menuY = 495, double muteX = 436,
+               double muteY = 495) override;
+  void gameCompleted() override;
+  void goHomeGame(platform::PointerEvent* e = nullptr);
+  void rc();
+
+  // ---- sound service (sound_service.cpp) ----------------------------------------------------
+  void playsound(const std::string& id) override { playsound(id, 0, 0); }
+  void playsound(const std::string& id, double, double);
+  void playsoundScene(const std::string& id, int loops, bool fade);
+  void playsoundvoice(const std::string& id) override;
+  void audioComplete();
+  void playSceneSound();
+  void mutef(platform::PointerEvent* e = nullptr);
+  void handleDeactivate();
+  void handleActivate();
+  bool nosound() const override { return nosound_; }
+  platform::SoundChannel& effectChannel() override { return *effectChannel_; }
+  // The music id of a screen, or "" for a screen without music.
+  static std::string musicFor(const std::string& screenValue);
+
+  // ---- overlay buttons and exit dialog (exit_dialog.cpp) ------------------------------------
+  void openExit(platform::PointerEvent* e = nullptr);
+  void checkKeypress(platform::KeyEvent& e);
+  void loadMenu();
+  void closeExit();
+  void mic();
+  void exitGame(platform::PointerEvent* e = nullptr);
+  void addEventsMenu();
+  void goCancel(platform::PointerEvent* e = nullptr);
+  // The live exit dialog and its backdrop (in `container` while open, else the laid-out ones).
+  platform::Clip* exitDialog();
+  platform::Clip* blackBackdrop();
+
+  // ---- consent (consent.cpp) and more-games panel (more_games.cpp) ---------------------------
+  void btnAgree_(platform::PointerEvent* e = nullptr);
+  void btnAgree_1(platform::PointerEvent* e = nullptr);
+  void btnAgree_2(platform::PointerEvent* e = nullptr);
+  void btnAgree_3(platform::PointerEvent* e = nullptr);
+  void btnAgree_4(platform::PointerEvent* e = nullptr);
+  void btn_openterms_(platform::PointerEvent* e = nullptr);
+  void _btnNext1(platform::PointerEvent* e = nullptr);
+  void _btnNext2(platform::PointerEvent* e = nullptr);
+  void _btnNext3(platform::PointerEvent* e = nullptr);
+  void _btnPrev1(platform::PointerEvent* e = nullptr);
+  void _btnPrev2(platform::PointerEvent* e = nullptr);
+  void _btnPrev3(platform::PointerEvent* e = nullptr);
+  void btn_plus_(platform::PointerEvent* e = nullptr);
+  void btn_back___(platform::PointerEvent* e = nullptr);
+  void l1_(platform::PointerEvent* e = nullptr);
+  void l2_(platform::PointerEvent* e = nullptr);
+  void l3_(platform::PointerEvent* e = nullptr);
+  void l4_(platform::PointerEvent* e = nullptr);
+  void l5_(platform::PointerEvent* e = nullptr);
+
+  // ---- adverts (advertising.cpp) ------------------------------------------------------------
+  void initAds();
+  void showBanner(int which) override;
+  void banHide();
+  void banShow();
+  void goAds() override;
+  void adsWait();
+  void goAdsTime();
+  void gotoGame();
+  void showAd();
+  void loadedHandler();
+  void errorHandler(const std::string& reason);
+  void closedHandler();
+  void setShowInter(bool value) override;
+  platform::AdService* adService() const { return ads_.get(); }
+  platform::BannerView* bannerView() const { return banner_.get(); }
+  platform::InterstitialAd* interstitial() const { return inter_.get(); }
+
+  platform::LocalStore& so_PPG() override { return so_PPG_; }
+
+ private:
+  // Frame actions of the shell's timeline and of the shell's child classes.
+  void bindActions();
+  void bindSoundActions();
+  void bindOverlayActions();
+  void bindConsentActions();
+  void bindMoreGamesActions();
+  void bindCurtainActions();
+  void startUp();      // frame 1
+  void endOfIntro();   // frame 247
+  void homeMenu();     // frame 248
+  void moduleLoad();   // frame 249
+  void accept(int page);  // the consent dialog's accept buttons (0 = the notice, 1..4 = terms pages)
+  void termsPage(const char* button, const char* key, int frame);
+  void openStoreLink(int n);
+  platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
+  void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
+
+  std::unique_ptr<platform::AdService> ads_;
+  std::shared_ptr<platform::BannerView> banner_;
+  std::shared_ptr<platform::InterstitialAd> inter_;
+  platform::ClipRef exitRef_, blackRef_;
+  std::vector<platform::ChannelRef> speaking_;  // voices that have not ended yet
+};
+
+// Throws std::runtime_error unless the shell's library has every frame, label and name the
+// shell's code uses.
+void checkShellLibrary();
+
+}  // namespace shell

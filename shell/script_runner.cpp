@@ -1,0 +1,302 @@
+// The headless script runner: one command a line, run on the virtual clock through the test kit,
+// with every event of the game written to the event log.
+#include "shell/script_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/adverts.h"
+#include "platform/clip_library.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/event_log.h"
+#include "platform/launch_request.h"
+#include "platform/lifecycle.h"
+#include "platform/local_store.h"
+#include "platform/module_loader.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+#include "platform/test_kit.h"
+#include "shell/app_shell.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, std::string& error) {
+  bool headless = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      headless = true;
+      continue;
+    }
+    std::string* target = a == "--script"     ? &out.script
+                          : a == "--log"      ? &out.log
+                          : a == "--store"    ? &out.store
+                          : a == "--shots"    ? &out.shots
+                          : a == "--settings" ? &out.settings
+                                              : nullptr;
+    if (!target) {
+      error = "unknown argument '" + a + "'";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    *target = args[++i];
+  }
+  if (!headless || out.script.empty()) {
+    error = "a headless run needs --headless --script FILE";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// A command that cannot be done; the runner reports it with the script line.
+struct ScriptError {
+  std::string message;
+};
+
+bool isNumber(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  return end && *end == 0;
+}
+
+class Runner {
+ public:
+  Runner(const ScriptOptions& o, std::ostream& log) : opts_(o), log_(log) {}
+
+  void start() {
+    platform::eventLog().setSink([this](double ms, const std::string& kind, const std::string& details) {
+      std::string line = kind + (details.empty() ? "" : " " + details);
+      lines_.push_back(line);
+      log_ << std::llround(ms) << ' ' << line << '\n';
+    });
+    shell_ = AppShell::launch(platform::makeAdService(platform::settings()));
+    kit_ = std::make_unique<platform::TestKit>(true);
+    pollPage();
+  }
+
+  // Unloads the module and clears the engine before the program ends, so nothing of the module
+  // is left for static destruction.
+  void finish() {
+    if (shell_) shell_->queue.empty();
+    platform::settleModuleLoads();
+    kit_.reset();
+    platform::resetEngine();
+    shell_.reset();
+    platform::stopLaunchRequests();
+    log_.flush();
+    platform::eventLog().setSink({});
+  }
+
+  bool quit() const { return platform::lifecycle().quitRequested(); }
+
+  void run(const std::vector<std::string>& t) {
+    const std::string& cmd = t[0];
+    auto need = [&](std::size_t n) {
+      if (t.size() < n + 1) throw ScriptError{cmd + " needs " + std::to_string(n) + " argument(s)"};
+    };
+    auto number = [&](const std::string& s) {
+      double v;
+      if (!isNumber(s, v) || v < 0) throw ScriptError{"'" + s + "' is not a number"};
+      return v;
+    };
+    try {
+      if (cmd == "wait") {
+        need(1);
+        advance(number(t[1]));
+      } else if (cmd == "until") {
+        need(1);
+        double limit = 60000, v;
+        std::size_t last = t.size();
+        if (t.size() >= 3 && isNumber(t.back(), v)) {
+          limit = v;
+          --last;
+        }
+        std::string text;
+        for (std::size_t i = 1; i < last; ++i) text += (i > 1 ? " " : "") + t[i];
+        std::size_t from = lines_.size();
+        waitFor([&] {
+          for (std::size_t i = from; i < lines_.size(); ++i)
+            if (lines_[i].compare(0, text.size(), text) == 0) return true;
+          return false;
+        }, limit, "a log line starting with '" + text + "'");
+      } else if (cmd == "until-target") {
+        need(1);
+        double limit = t.size() >= 3 ? number(t[2]) : 60000;
+        waitFor([&] { return kit_->hittable(t[1]); }, limit, "'" + t[1] + "' to be visible and hit at its centre");
+      } else if (cmd == "tap") {
+        need(1);
+        kit_->tap(t[1]);
+      } else if (cmd == "down") {
+        need(1);
+        kit_->down(t[1]);
+      } else if (cmd == "move") {
+        need(1);
+        kit_->move(t[1]);
+      } else if (cmd == "up") {
+        need(1);
+        kit_->up(t[1]);
+      } else if (cmd == "drag") {
+        need(2);
+        kit_->drag(t[1], t[2]);
+      } else if (cmd == "swipe") {
+        need(2);
+        kit_->swipe(std::vector<std::string>(t.begin() + 1, t.end()));
+      } else if (cmd == "at") {
+        need(3);
+        double x = number(t[1]), y = number(t[2]);
+        if (t[3] == "down") kit_->downAt(x, y);
+        else if (t[3] == "move") kit_->moveAt(x, y);
+        else if (t[3] == "up") kit_->upAt(x, y);
+        else throw ScriptError{"at X Y needs down, move or up"};
+      } else if (cmd == "key") {
+        need(1);
+        if (t[1] == "back") platform::lifecycle().key(platform::DeviceKey::Back);
+        else if (t[1] == "menu") platform::lifecycle().key(platform::DeviceKey::Menu);
+        else throw ScriptError{"key needs back or menu"};
+      } else if (cmd == "background") {
+        platform::lifecycle().deactivate();
+      } else if (cmd == "foreground") {
+        platform::lifecycle().activate();
+      } else if (cmd == "quit") {
+        platform::lifecycle().quit();
+      } else if (cmd == "screenshot") {
+        need(1);
+        std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
+        fs::create_directories(dir);
+        std::string file = (fs::path(dir) / (t[1] + ".png")).string();
+        if (!kit_->screenshot(file)) throw ScriptError{"cannot write " + file};
+      } else if (cmd == "use-module") {
+        // Test aid: load module NAME whenever the shell loads the screen SCREEN.
+        need(2);
+        shell_->moduleOverride[t[1]] = t[2];
+      } else {
+        throw ScriptError{"unknown command '" + cmd + "'"};
+      }
+    } catch (const platform::TestKitError& e) {
+      throw ScriptError{e.what()};
+    }
+    pollPage();
+  }
+
+ private:
+  // Advances the game clock one frame step at a time, watching the module's page after each.
+  void advance(double ms) {
+    const double step = 1000.0 / platform::Clock::kDesignFrameRate;
+    while (ms > 1e-9 && !quit()) {
+      double s = std::min(ms, step);
+      platform::clock().advance(s);
+      ms -= s;
+      pollPage();
+    }
+  }
+
+  template <class Pred>
+  void waitFor(Pred pred, double limit, const std::string& what) {
+    double waited = 0;
+    while (!pred()) {
+      if (quit()) return;
+      if (waited >= limit)
+        throw ScriptError{"timed out after " + std::to_string(std::llround(limit)) + " ms waiting for " + what};
+      advance(10);
+      waited += 10;
+    }
+  }
+
+  // "page LABEL" whenever the loaded module's root clip changes its current label.
+  void pollPage() {
+    std::string label;
+    if (platform::Clip* holder = shell_ ? shell_->gameLoader : nullptr) {
+      if (auto* loader = holder->child("game"); loader && !loader->children().empty())
+        if (platform::Clip* root = loader->children().front()->asClip()) label = root->currentLabel();
+    }
+    if (label != page_ && !label.empty()) platform::eventLog().write("page", label);
+    page_ = label;
+  }
+
+  const ScriptOptions& opts_;
+  std::ostream& log_;
+  std::vector<std::string> lines_;
+  std::shared_ptr<AppShell> shell_;
+  std::unique_ptr<platform::TestKit> kit_;
+  std::string page_;
+};
+
+std::vector<std::string> tokens(const std::string& line) {
+  std::string text = line.substr(0, line.find('#'));
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+}  // namespace
+
+int runScript(const ScriptOptions& o) {
+  std::ifstream script(o.script);
+  if (!script) {
+    std::cerr << "cupcake: cannot read script " << o.script << '\n';
+    return 1;
+  }
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(script, l);) lines.push_back(l);
+
+  std::ofstream logFile;
+  if (!o.log.empty()) {
+    if (fs::path(o.log).has_parent_path()) fs::create_directories(fs::path(o.log).parent_path());
+    logFile.open(o.log);
+    if (!logFile) {
+      std::cerr << "cupcake: cannot write log " << o.log << '\n';
+      return 1;
+    }
+  }
+  std::ostream& log = o.log.empty() ? std::cout : logFile;
+
+  platform::initEngine({true, o.gameRoot});
+  if (!o.store.empty()) {
+    fs::create_directories(o.store);
+    platform::setStoreFolderOverride(o.store);
+  }
+  try {
+    if (!o.settings.empty()) platform::settings() = platform::loadSettingsFile(o.settings, platform::settings());
+  } catch (const std::exception& e) {
+    std::cerr << "cupcake: " << e.what() << '\n';
+    return 1;
+  }
+
+  Runner runner(o, log);
+  try {
+    runner.start();
+  } catch (const std::exception& e) {
+    std::cerr << "cupcake: the game cannot start: " << e.what() << '\n';
+    runner.finish();
+    return 1;
+  }
+  for (std::size_t i = 0; i < lines.size() && !runner.quit(); ++i) {
+    auto t = tokens(lines[i]);
+    if (t.empty()) continue;
+    try {
+      runner.run(t);
+    } catch (const ScriptError& e) {
+      std::cerr << o.script << ":" << i + 1 << ": " << e.message << '\n';
+      runner.finish();
+      return 1;
+    }
+  }
+  runner.finish();
+  return 0;
+}
+
+}  // namespace shell

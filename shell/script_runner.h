@@ -1,0 +1,30 @@
+#pragma once
+// The headless script runner: runs the real game without a window or sound device on a virtual
+// clock that advances only as the script says, and writes the event log (docs/shell.md).
+//
+//   cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]
+//
+// Exit status: 0 when the script ran to its end (or the game quit), 1 with a message naming the
+// line when a command cannot be done, 2 for a wrong command line.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct ScriptOptions {
+  std::string script;
+  std::string log;       // "" = standard output
+  std::string store;     // the local store's folder ("" = the user's data folder)
+  std::string shots;     // screenshot folder ("" = "shots")
+  std::string settings;  // deployment settings file ("" = the built-in settings)
+  std::string gameRoot;  // the game's files ("" = next to the executable)
+};
+
+// Parses the arguments after the program name; false (and a message in `error`) when they do
+// not form a headless run.
+bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, std::string& error);
+
+// Runs the script; returns the exit status.
+int runScript(const ScriptOptions& options);
+
+}  // namespace shell

@@ -1,0 +1,95 @@
+// The sound service: one music track per screen with a cross-fade, effects, voices that lower
+// the music while they speak, mute, and silence while the app is in the background.
+#include "platform/clock.h"
+#include "platform/event_log.h"
+#include "shell/app_shell.h"
+
+namespace shell {
+
+std::string AppShell::musicFor(const std::string& s) {
+  if (s == "home") return "snd_home";
+  if (s == "recipe1" || s == "recipe2" || s == "recipe3") return "snd_" + s;
+  return "";
+}
+
+// Effects play whatever the mute state; callers that honour mute ask nosound() first.
+void AppShell::playsound(const std::string& id, double, double) {
+  platform::OwnerScope app(platform::kAppOwner);
+  platform::eventLog().write("sound", id);
+  effectChannel_ = platform::audio().play(id);
+}
+
+void AppShell::playsoundScene(const std::string& id, int loops, bool) {
+  if (nosound_) return;
+  platform::eventLog().write("music", id);
+  sndChannel = platform::audio().play(id, loops);
+  sndChannel->setVolume(0);
+  platform::tweenVolume(sndChannel, 1, 3);
+}
+
+void AppShell::playSceneSound() {
+  std::string id = musicFor(screen);
+  if (id.empty()) return;
+  // The track that fades out is never raised again, so it is stopped once silent.
+  platform::ChannelRef old = sndChannel;
+  platform::tweenVolume(sndChannel, 0, 1.5, platform::Ease::Linear, [this, old, id] {
+    old->stop();
+    playsoundScene(id, 100, true);
+  });
+}
+
+void AppShell::playsoundvoice(const std::string& id) {
+  platform::OwnerScope app(platform::kAppOwner);
+  platform::tweenVolume(sndChannel, 0.2, 0.5);
+  platform::eventLog().write("voice", id);
+  voiceChannel = platform::audio().play(id);
+  // Each voice raises the music at its own end, also after a newer voice took voiceChannel, so
+  // the shell holds every speaking voice until it ends.
+  std::erase_if(speaking_, [](const platform::ChannelRef& c) { return !c->playing(); });
+  speaking_.push_back(voiceChannel);
+  platform::SoundChannel* voice = voiceChannel.get();
+  voiceChannel->onEnd([this, voice] {
+    std::erase_if(speaking_, [voice](const platform::ChannelRef& c) { return c.get() == voice; });
+    audioComplete();
+  });
+}
+
+void AppShell::audioComplete() { platform::tweenVolume(sndChannel, 1, 0.5); }
+
+void AppShell::mutef(platform::PointerEvent*) {
+  platform::Clip* mute = el("mute_mc");
+  if (!mute) return;
+  if (mute->currentFrame() == 1) {
+    nosound_ = true;
+    platform::eventLog().write("stopall");
+    platform::audio().stopAll();
+    mute->stopAt(2);
+  } else {
+    nosound_ = false;
+    playSceneSound();
+    mute->stopAt(1);
+  }
+}
+
+void AppShell::handleDeactivate() {
+  platform::clock().setFrameRate(0);
+  platform::eventLog().write("stopall");
+  platform::audio().stopAll();
+}
+
+void AppShell::handleActivate() {
+  if (!nosound_ && !firstTimePlay) playSceneSound();
+  platform::clock().setFrameRate(frm);
+}
+
+void AppShell::bindSoundActions() {
+  // The mute button's two looks both wire the toggle (registering it again changes nothing).
+  for (int f : {1, 2})
+    platform::classes().onFrame("MuteButton", f, [this](platform::Clip& m) {
+      m.stop();
+      m.on(platform::PointerKind::Down, "mutef", [this](platform::PointerEvent& e) { mutef(&e); });
+      m.handCursor = true;
+    });
+}
+
+}  // namespace shell

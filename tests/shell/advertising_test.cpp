@@ -1,0 +1,93 @@
+// Adverts: start-up, the banner by screen, and ad pauses behind the curtain.
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr double kFrame = 1000.0 / platform::Clock::kDesignFrameRate;
+
+TEST_F(ShellTest, StartUpCreatesBannerAndInterstitialWithChildDirectedRequests) {
+  launch();
+  std::vector<std::string> expected{"initialise",         "banner.create",          "banner.setAdUnit",
+                                    "banner.setSmartSize", "banner.placeTopCentre", "banner.load",
+                                    "interstitial.create", "interstitial.setAdUnit", "interstitial.load"};
+  EXPECT_EQ(ads->names(), expected);
+  EXPECT_EQ(ads->calls[0].arg, platform::settings().adAppId);
+  EXPECT_EQ(ads->calls[2].arg, platform::settings().adBannerId);
+  EXPECT_EQ(ads->calls[7].arg, platform::settings().adInterstitialId);
+  for (auto& c : ads->calls)
+    if (c.what.find(".load") != std::string::npos) {
+      EXPECT_TRUE(c.request.childDirected);
+      EXPECT_TRUE(c.request.underAgeOfConsent);
+    }
+  ads->fireBannerLoaded();
+  EXPECT_TRUE(shell->bannerLoaded);
+  EXPECT_GE(timeOf("log Banner Loaded."), 0);
+  ads->fireBannerError();
+  EXPECT_GE(timeOf("log Banner NOT Loaded"), 0);
+}
+
+TEST_F(ShellTest, WithoutAnAdServiceTheBandAndFlagsStillFollowTheBanner) {
+  platform::settings().adsAvailable = false;
+  storeBefore({{"agree_privacy", 1}});
+  shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));
+  shell->moduleOverride["recipe1"] = "testrecipe";
+  EXPECT_EQ(shell->bannerView(), nullptr);
+  toHome();
+  enterRecipe(1);
+  EXPECT_TRUE(shell->bannerRunning);
+  EXPECT_TRUE(kit.need("banda").visible);
+  shell->setShowInter(true);
+  shell->goAds();
+  kit.wait(6000);
+  EXPECT_FALSE(shell->showInter);
+  EXPECT_NEAR(curtain()->y, -370, 0.01);
+}
+
+struct PauseCase {
+  const char* name;
+  bool interstitialReady;
+};
+
+class AdPause : public ShellTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(AdPause, CoversTheViewFrom2To4SecondsAndShowsAReadyInterstitialAt2500Ms) {
+  storeBefore({{"agree_privacy", 1}});
+  toHome();
+  enterRecipe(1);
+  kit.wait(6000);  // the banner is back after the curtain opened
+  ASSERT_EQ(lastBannerCall(), "banner.show");
+  if (GetParam().interstitialReady) ads->fireInterstitialLoaded();
+  int steps = 0;
+  double t = now();
+  shell->setShowInter(true);
+  shell->goAds();
+  EXPECT_EQ(lastBannerCall(), "banner.hide") << "hidden as the curtain starts to close";
+  EXPECT_EQ(shell->children().back()->name, "col");
+  kit.wait(2000 + kFrame);
+  EXPECT_NEAR(curtain()->y, 300, 0.01);
+  kit.wait(500 - kFrame - 10);
+  EXPECT_EQ(adCalls("interstitial.show"), 0);
+  kit.wait(20);
+  EXPECT_EQ(adCalls("interstitial.show"), GetParam().interstitialReady ? 1 : 0);
+  kit.waitUntil([&] { return now() >= t + 4000 - kFrame; });
+  EXPECT_NEAR(curtain()->y, 300, 0.01) << "still covered just before 4 s";
+  EXPECT_TRUE(shell->showInter);
+  kit.waitUntil([&] { return now() >= t + 5000 + kFrame; });
+  EXPECT_NEAR(curtain()->y, -370, 0.01);
+  EXPECT_FALSE(shell->showInter);
+  kit.waitUntil([&] { return lastBannerCall() == "banner.show"; }, 3000, "the banner");
+  EXPECT_NEAR(now() - t, 92 * kFrame + 1200, kFrame + 10) << "1200 ms after the curtain's frame 94";
+  EXPECT_EQ(module()->currentLabel(), "play") << "the module ran on behind the curtain";
+  (void)steps;
+  if (GetParam().interstitialReady) {
+    int loads = adCalls("interstitial.load");
+    ads->fireInterstitialClosed();
+    EXPECT_EQ(adCalls("interstitial.load"), loads + 1) << "closing one loads the next";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, AdPause,
+                         ::testing::Values(PauseCase{"WithInterstitial", true}, PauseCase{"WithoutInterstitial", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The screen flow: recipe buttons, loading a module behind the curtain, layering, and the way
+// back home.
+#include "shell_fixture.h"
+
+namespace {
+
+using platform::Clip;
+
+TEST_F(ShellTest, TwoQuickRecipeTapsPlayBothAnimationsAndLoadTheLastOneTapped) {
+  storeBefore({{"agree_privacy", 1}});
+  launch();
+  shell->moduleOverride["recipe1"] = "no_such_module";
+  toHome();
+  kit.tap("b1");
+  kit.wait(150);
+  kit.tap("b3");
+  EXPECT_EQ(shell->screen, "recipe3");
+  EXPECT_GT(kit.clip("b1.b1").currentFrame(), 1);
+  EXPECT_GT(kit.clip("b3.b3").currentFrame(), 1);
+  EXPECT_EQ(count("sound snd_btn"), 2);
+  kit.waitUntil([&] { return module() != nullptr; }, 10000, "the module");
+  EXPECT_NE(shell->queue.loader->file().find("testrecipe"), std::string::npos);
+  EXPECT_EQ(countContaining("error", "no_such_module"), 0) << "the first tap's module was never asked for";
+  kit.wait(4000);
+  EXPECT_GE(count("music snd_recipe3"), 1);
+}
+
+TEST_F(ShellTest, LoadCompletionLayersTheModuleUnderOverlayBandDialogAndCurtain) {
+  toHome();
+  kit.tap("b2");
+  kit.waitUntil([&] { return module() != nullptr; }, 10000, "the module");
+  EXPECT_EQ(shell->currentLabel(), "loadRecipe");
+  EXPECT_EQ(module()->currentLabel(), "play") << "the module started under the curtain";
+  EXPECT_EQ(lastBannerCall(), "banner.show") << "the module's first frame shows the banner";
+  auto& kids = shell->children();
+  ASSERT_GE(kids.size(), 6u);
+  std::vector<std::string> top;
+  for (std::size_t i = kids.size() - 6; i < kids.size(); ++i) top.push_back(kids[i]->name);
+  EXPECT_EQ(top, (std::vector<std::string>{"moduleHolder", "newmenu", "mute_mc", "banda", "container", "col"}));
+  EXPECT_EQ(shell->gameLoader, kids[kids.size() - 6].get());
+  auto& menu = kit.need("newmenu");
+  EXPECT_TRUE(menu.visible);
+  EXPECT_EQ(menu.x, 359);
+  EXPECT_EQ(kit.need("mute_mc").x, 436);
+  kit.waitUntil([&] { return kit.hittable("newmenu"); }, 5000, "the menu button above the module");
+}
+
+TEST_F(ShellTest, AModuleThatFailsToLoadLeavesTheCurtainClosedOnTheLoadingFrame) {
+  toHome();
+  shell->moduleOverride["recipe1"] = "no_such_module";
+  kit.tap("b1");
+  kit.wait(6000);
+  EXPECT_EQ(shell->currentLabel(), "loadRecipe");
+  EXPECT_EQ(module(), nullptr);
+  EXPECT_EQ(curtain()->y, 300);
+  EXPECT_EQ(countContaining("error", "no_such_module"), 1);
+}
+
+struct WayHome {
+  const char* name;
+  bool viaDialog;  // exit dialog's home button instead of the module's finish
+  bool muted;
+};
+
+class GoingHome : public ShellTest, public ::testing::WithParamInterface<WayHome> {};
+
+TEST_P(GoingHome, ShowsTheRebuiltHomeMenuAtOnceWithoutCurtainOrBanner) {
+  toHome();
+  enterRecipe(1);
+  if (GetParam().muted) kit.tap("mute_mc");
+  shell->setbtns(true, 100, 120, 200, 220);  // a page moved the overlay buttons
+  EXPECT_EQ(lastBannerCall(), "banner.show");
+  double t = now();
+  if (GetParam().viaDialog) {
+    kit.tap("newmenu");
+    kit.wait(800);
+    kit.tap("mv_exit.btn4");
+  } else {
+    kit.tap("doneBtn");
+  }
+  // At once, in the same call: the home frame, laid out anew.
+  EXPECT_EQ(shell->currentFrame(), 248);
+  EXPECT_EQ(shell->screen, "home");
+  EXPECT_EQ(module(), nullptr);
+  EXPECT_EQ(curtain()->y, -370);
+  EXPECT_EQ(curtain()->currentFrame(), 1);
+  EXPECT_EQ(kit.need("newmenu").x, 901);
+  EXPECT_EQ(kit.need("newmenu").y, 540);
+  EXPECT_EQ(kit.need("mute_mc").x, 978);
+  EXPECT_EQ(kit.clip("mute_mc").currentFrame(), GetParam().muted ? 2 : 1);
+  EXPECT_EQ(kit.clip("mv_exit").currentFrame(), 1);
+  EXPECT_EQ(shell->container->parent(), shell.get());
+  EXPECT_EQ(shell->container->children().size(), 0u);
+  kit.wait(8000);
+  EXPECT_EQ(lastBannerCall(), "banner.hide") << "the banner stays hidden on the home menu";
+  EXPECT_EQ(count("sound s_bounce", t + 1), 0) << "no curtain animation";
+  EXPECT_EQ(stored("jucat1"), 0) << "leaving does not mark the recipe as played";
+  platform::settleModuleLoads();
+  EXPECT_EQ(platform::openModuleLibraries(), 0);
+  EXPECT_EQ(countContaining("error", "still alive"), 0) << "the module was unloaded cleanly";
+  // The home menu works again: the next recipe loads.
+  if (GetParam().muted) kit.tap("mute_mc");
+  enterRecipe(2);
+  EXPECT_EQ(kit.clip("mute_mc").currentFrame(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GoingHome,
+                         ::testing::Values(WayHome{"Finished", false, false}, WayHome{"FinishedMuted", false, true},
+                                           WayHome{"ExitDialog", true, false}, WayHome{"ExitDialogMuted", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, MutingInARecipeShowsTheMutedLookOnTheLoadingFrameToo) {
+  toHome();
+  kit.tap("mute_mc");
+  ASSERT_TRUE(shell->nosound());
+  enterRecipe(3);
+  EXPECT_EQ(kit.clip("mute_mc").currentFrame(), 2);
+  EXPECT_EQ(count("music snd_recipe3"), 0) << "no music starts while muted";
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The script runner: exit status, the failing line, comments, and the event log's form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/script_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptCase {
+  const char* name;
+  const char* script;
+  int status;
+  const char* message;  // part of standard error ("" = none expected)
+};
+
+class ScriptRunner : public ::testing::TestWithParam<ScriptCase> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("cupcake-runner-" + std::to_string(::getpid()) + "-" + GetParam().name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_P(ScriptRunner, ExitsWithTheStatusAndNamesTheLine) {
+  auto script = dir_ / "s.script";
+  std::ofstream(script) << GetParam().script;
+  shell::ScriptOptions o;
+  o.script = script.string();
+  o.log = (dir_ / "log.txt").string();
+  o.store = (dir_ / "store").string();
+  o.shots = (dir_ / "shots").string();
+  o.gameRoot = GAME_ROOT;
+  testing::internal::CaptureStderr();
+  int status = shell::runScript(o);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, GetParam().status) << err;
+  if (*GetParam().message) EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+  if (std::string(GetParam().name) == "Screenshot") EXPECT_TRUE(fs::exists(dir_ / "shots" / "first.png"));
+  std::ifstream in(o.log);
+  std::stringstream log;
+  log << in.rdbuf();
+  // Every line is "<game ms> <kind> <details>"; start-up writes the store's defaults first.
+  EXPECT_NE(log.str().find("0 store jucat1 0\n"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find(" http POST https://play.example.com/mobile/g.php?game=com.example.cupcakes\n"),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptRunner,
+    ::testing::Values(
+        ScriptCase{"MissingElement", "wait 100\n\ntap nothing_here\n", 1, "s.script:3: no element 'nothing_here'"},
+        ScriptCase{"HiddenByTheDialog", "wait 100\ntap b1\n", 1, "s.script:2: no element 'b1'"},
+        ScriptCase{"NotHitAtItsCentre", "wait 100\ntap splash\n", 1, "s.script:2: 'splash' is not hit at its centre"},
+        ScriptCase{"UntilTimesOut", "until-target b1 500\n", 1, "s.script:1: timed out after 500 ms"},
+        ScriptCase{"UntilLogLineTimesOut", "until screen home 300\n", 1, "timed out after 300 ms"},
+        ScriptCase{"UnknownCommand", "wait 100\n# a comment\nhop 3\n", 1, "s.script:3: unknown command 'hop'"},
+        ScriptCase{"CommentsAndQuit", "# start\nwait 100 # then agree\ntap btnAgree\nkey back\nquit\ntap nothing\n", 0, ""},
+        ScriptCase{"Screenshot", "wait 100\nscreenshot first\nbackground\nforeground\n", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptArgs, HeadlessRunsNeedAScript) {
+  shell::ScriptOptions o;
+  std::string error;
+  EXPECT_TRUE(shell::parseScriptArgs({"--headless", "--script", "a.script", "--log", "l", "--shots", "s"}, o, error));
+  EXPECT_EQ(o.script, "a.script");
+  EXPECT_EQ(o.log, "l");
+  EXPECT_EQ(o.shots, "s");
+  EXPECT_FALSE(shell::parseScriptArgs({"--headless"}, o = {}, error));
+  EXPECT_FALSE(shell::parseScriptArgs({"--script", "a.script"}, o = {}, error));
+  EXPECT_FALSE(shell::parseScriptArgs({"--headless", "--script"}, o = {}, error));
+  EXPECT_FALSE(shell::parseScriptArgs({"--headless", "--script", "a", "--fast"}, o = {}, error));
+  EXPECT_EQ(error, "unknown argument '--fast'");
+}
+
+}  // namespace
