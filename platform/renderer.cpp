@@ -48,7 +48,10 @@ class SdlRenderer final : public Renderer {
     indices_.reserve(6 * 64);
     SDL_GetRendererOutputSize(r_, &w_, &h_);
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (SDL_GetRendererInfo(r_, &info) == 0) {
+      software_ = info.flags & SDL_RENDERER_SOFTWARE;
+      maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
     applyScale(w_, h_);
   }
 
@@ -172,6 +175,7 @@ class SdlRenderer final : public Renderer {
     }
     const Rect& vb = store.info(*h).viewBox;
     double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
+    if (maxTexture_ > 0 && std::max(vb.w, vb.h) * scale > maxTexture_) scale = maxTexture_ / std::max(vb.w, vb.h);
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
     SDL_Texture* tex = store.texture(*h, r_, scale, filter);
     if (!tex) return;
@@ -328,6 +332,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* r_;
   SDL_Surface* target_;
   bool software_ = false;
+  int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1, base_ = 1;
   bool resizePending_ = false;

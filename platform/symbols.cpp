@@ -165,7 +165,8 @@ struct SymbolHandle {
   std::vector<Texture> textures;
 
   ~SymbolHandle() {
-    for (Texture& t : textures) SDL_DestroyTexture(t.texture);
+    for (Texture& t : textures)
+      if (t.texture) SDL_DestroyTexture(t.texture);
   }
 };
 
@@ -278,12 +279,13 @@ class Store final : public SymbolStore {
       dropOldestFiltered(h, renderer);
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, src);
-    if (!tex) {
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else {
+      // Logged once: the failure is cached as an empty texture.
       eventLog().error(h.data.info.file + ": texture not created (" + SDL_GetError() + ")");
-      return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     h.textures.push_back({renderer, scale, isFiltered, isFiltered ? *filter : ColorMatrix{}, tex, useCounter_});
     return tex;
   }
@@ -292,7 +294,7 @@ class Store final : public SymbolStore {
     for (auto& [id, h] : symbols_) {
       auto& ts = h->textures;
       for (auto& t : ts)
-        if (t.renderer == renderer) SDL_DestroyTexture(t.texture);
+        if (t.renderer == renderer && t.texture) SDL_DestroyTexture(t.texture);
       ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return t.renderer == renderer; }),
                ts.end());
     }
@@ -307,7 +309,7 @@ class Store final : public SymbolStore {
       rs.erase(std::remove_if(rs.begin(), rs.end(), [&](const auto& r) { return !kept(r.scale); }), rs.end());
       auto& ts = h->textures;
       for (auto& t : ts)
-        if (!kept(t.scale)) SDL_DestroyTexture(t.texture);
+        if (!kept(t.scale) && t.texture) SDL_DestroyTexture(t.texture);
       ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return !kept(t.scale); }), ts.end());
     }
   }
@@ -326,7 +328,7 @@ class Store final : public SymbolStore {
         if (oldest == h.textures.end() || it->lastUse < oldest->lastUse) oldest = it;
       }
     if (n >= kMaxFilteredVariants) {
-      SDL_DestroyTexture(oldest->texture);
+      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
       h.textures.erase(oldest);
     }
   }
