@@ -29,6 +29,8 @@ constexpr double kLargeRasterAt = 1.3;
 constexpr Uint32 kResizeSettleMs = 150;
 // Text textures unused for this many frames are dropped.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Open font sizes kept at most.
+constexpr std::size_t kMaxFonts = 24;
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
 const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
@@ -58,7 +60,7 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override {
     symbols().releaseTextures(r_);
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
     SDL_DestroyRenderer(r_);
     if (target_) SDL_FreeSurface(target_);
     TTF_Quit();
@@ -236,14 +238,24 @@ class SdlRenderer final : public Renderer {
   TTF_Font* font(const std::string& name, int px) {
     auto key = std::make_pair(name, px);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+      it->second.lastFrame = frame_;
+      return it->second.font;
+    }
+    // Zooming text asks for a new size every frame; keep only the recently used ones.
+    if (fonts_.size() >= kMaxFonts) {
+      auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                     [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+      TTF_CloseFont(oldest->second.font);
+      fonts_.erase(oldest);
+    }
     std::string file = gamePath(name == "rounded-bold" ? "fonts/Andika-Bold.ttf" : "fonts/Andika-Regular.ttf");
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f && !fontErrorLogged_) {
       eventLog().error("font " + file + " not opened: " + TTF_GetError());
       fontErrorLogged_ = true;
     }
-    if (f) fonts_.emplace(key, f);
+    if (f) fonts_.emplace(key, OpenFont{f, frame_});
     return f;
   }
 
@@ -343,7 +355,11 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* batchTex_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::unordered_map<const TextField*, TextEntry> texts_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font;
+    std::uint64_t lastFrame;
+  };
+  std::map<std::pair<std::string, int>, OpenFont> fonts_;
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
 };
