@@ -168,7 +168,7 @@ void AppShell::startUp() {
   link = s.launchUrl();
   frm = platform::clock().frameRate();
   // The renderer stretches the design area over the whole screen on both axes.
-  screen = "home";
+  assignScreen("home");
   nosound_ = false;
   firstTimePlay = true;
   fromIntro = true;

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/event_log.h"
+#include "platform/module_loader.h"
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
@@ -35,13 +36,19 @@ int runGame() {
     if (kind == "log" || kind == "error") std::fprintf(stderr, "%s %s\n", kind.c_str(), details.c_str());
   });
   if (!platform::useMixerAudio()) platform::useRecordingAudio();
+  std::shared_ptr<shell::AppShell> shell;
   try {
-    shell::AppShell::launch(platform::makeAdService(platform::settings()));
+    shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
-  return platform::runWindow({});
+  int status = platform::runWindow({});
+  // Unload the module and clear the engine while everything is still there.
+  shell->queue.empty();
+  platform::settleModuleLoads();
+  platform::resetEngine();
+  return status;
 }
 
 }  // namespace

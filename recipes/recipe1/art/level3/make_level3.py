@@ -259,7 +259,7 @@ def art_bowls():
     for name, col in (("fill_flour", PAL["flour"]), ("fill_sugar", PAL["sugar"]), ("fill_butter", PAL["butter"]),
                       ("fill_choc", PAL["cocoa"]), ("fill_batter", PAL["batter"]), ("fill_batterChoc", PAL["batterChoc"]),
                       ("fill_yolk", PAL["yolk"]), ("fill_milk", PAL["milk"]), ("fill_pink", PAL["yogurt"]), ("fill_oil", PAL["oil"])):
-        svg(name, 190, 56, [E(95, 28, 92, 24, col, stroke=shade(col, 0.8)), HL(70, 20, 30, 6, 0.5)])
+        svg(name, 190, 34, [E(95, 17, 92, 14, col, stroke=shade(col, 0.8)), HL(70, 12, 30, 4, 0.5)])
     svg("swirl", 160, 40, [P("M12,20 Q40,4 80,18 Q120,32 148,16", None, stroke=shade(PAL["batter"], 0.75), sw=5),
                            P("M30,30 Q70,18 110,30", None, stroke=shade(PAL["batter"], 0.75), sw=4)])
     svg("sparkle", 60, 60, [P(star_path(30, 30, 28, 9, 4), PAL["glow"], stroke=shade(PAL["yellow"]), sw=2)])
@@ -454,8 +454,28 @@ SYM = "level3/"
 BOWL_X = 460  # the bowls of phases 2..6 stand here on the work table
 
 
+def start_keys(layer):
+    """A keyed value holds its first key's value before that key; so a value that first appears in a
+    later key starts from the layer's initial value, given on the first key."""
+    keys = layer.get("keys")
+    if not keys:
+        return layer
+    keys.sort(key=lambda k: k["frame"])
+    init = {"x": layer.get("x", 0), "y": layer.get("y", 0), "rotation": layer.get("rotation", 0),
+            "alpha": layer.get("alpha", 1), "scaleX": layer.get("scaleX", layer.get("scale", 1)),
+            "scaleY": layer.get("scaleY", layer.get("scale", 1))}
+    for k in keys:
+        if "scale" in k:
+            k["scaleX"] = k["scaleY"] = k.pop("scale")
+    used = {p for k in keys for p in k if p in init}
+    for p in used:
+        if p not in keys[0]:
+            keys[0][p] = init[p]
+    return layer
+
+
 def cls(name, frames=1, layers=(), labels=None, stops=None, play=False):
-    c = {"frames": frames, "layers": [l for l in layers if l]}
+    c = {"frames": frames, "layers": [start_keys(l) for l in layers if l]}
     if labels:
         c["labels"] = labels
     if stops:
@@ -551,7 +571,7 @@ def K(frame, ease=None, **v):
     return k
 
 
-def stir(a, b, x=-10, y=-74):
+def stir(a, b, x=-10, y=-150):
     """A wooden spoon stirring over frames a..b (its bowl down in the batter)."""
     keys = [K(a, x=x, y=y - 60, rotation=170, alpha=0, ease="strongOut")]
     f, side = a + 3, 1
@@ -563,7 +583,7 @@ def stir(a, b, x=-10, y=-74):
     return sym("spoon", x, y, frames=[a, b], keys=keys)
 
 
-def pour(symbol, a, b, x=-50, y=-160, tilt=130):
+def pour(symbol, a, b, x=-85, y=-165, tilt=125):
     """A container comes over the bowl, tilts and pours, then leaves (frames a..b)."""
     m1, m2 = a + max(2, (b - a) // 6), b - max(2, (b - a) // 6)
     return [sym(symbol, x, y, frames=[a, b], anchor="c", keys=[
@@ -571,7 +591,7 @@ def pour(symbol, a, b, x=-50, y=-160, tilt=130):
         K(m2, x=x, y=y, rotation=tilt, ease="strongIn"), K(b, x=x - 100, y=y - 50, rotation=0, alpha=0)])]
 
 
-def stream(symbol, container, a, b, x=-50, y=-160, tilt=130):
+def stream(symbol, container, a, b, x=-85, y=-165, tilt=125):
     """The stream from a tilted container's mouth into the bowl (frames a..b)."""
     w, h = SYMBOLS[container]
     t = math.radians(tilt)
@@ -588,9 +608,10 @@ def drop(symbol, a, b, x=0, y=-60, fromY=-260):
         K(b, y=y + 20, alpha=0, scale=0.6)])]
 
 
-def fill(symbol, spans, y=-74):
-    """Contents of a bowl: [(frame, scale, alpha), ...] keys; hidden before the first."""
-    keys = [K(f, scale=s, alpha=al) for f, s, al in spans]
+def fill(symbol, spans, y=-90):
+    """Contents of a bowl, rising as it fills: [(frame, level 0..1, alpha), ...]; hidden before the first."""
+    keys = [K(f, scaleX=round(0.35 + 0.6 * s, 3), scaleY=round(0.5 + 0.5 * s, 3), y=round(y - 10 * s, 1), alpha=al)
+            for f, s, al in spans]
     first = spans[0][0]
     return sym(symbol, 0, y, frames=[first, 9999], anchor="c", keys=keys)
 
@@ -672,7 +693,7 @@ def build_library():
     for name, total, pack, heap, cue_end in (("l3_pourFlour", 55, "pack_flour", "fill_flour", 44),
                                              ("l3_pourSugar", 46, "pack_sugar", "fill_sugar", 40)):
         layers = [sym("small_bowl_back", 0, -55),
-                  sym(heap, 0, -62, frames=[12, total], anchor="c", keys=[K(12, scaleX=0.3, scaleY=0.2), K(total - 6, scaleX=0.8, scaleY=0.8)]),
+                  sym(heap, 0, -80, frames=[12, total], anchor="c", keys=[K(12, scaleX=0.3, scaleY=0.4, y=-74), K(total - 6, scaleX=0.8, scaleY=1, y=-82)]),
                   stream("stream_white", pack, 9, cue_end, x=-40, y=-180, tilt=120),
                   sym("small_bowl_front", 0, 0),
                   sym("puff", 10, -86, frames=[10, cue_end], anchor="c",
@@ -733,7 +754,7 @@ def build_library():
 
     # ------------------------------------------------ the bowls of phases 2..5
     cls("l3_beaters", 1, [sym("beaters", 0, 0, anchor=(-35, 0))])
-    cls("l3_head", 1, [sym("mixer_head", 0, 0, anchor=(-40, 0))])
+    cls("l3_head", 1, [sym("mixer_head", 0, 0, anchor=(-22, 0))])
     bowl("l3_bowl2", "blue", 215, {"start1": 2, "start2": 61, "start3": 122, "start4": 124, "start5": 201}, {
         "on": (124, 200), "off": (201, 215),
         "inside": [fill("fill_butter", [(16, 0.3, 1), (60, 0.7, 1), (121, 0.8, 1)]),
@@ -774,8 +795,8 @@ def build_library():
 
     # ------------------------------------------------ phase 6: batter bowl, scoop, cups
     scoop_keys = []
-    layers6 = [sym("bowl_teal_back", 0, -80),
-               sym("fill_batter", 0, -62, anchor="c", keys=[K(1, scale=0.95), K(21, scale=0.85), K(41, scale=0.72), K(61, scale=0.58), K(81, scale=0.42)]),
+    layers6 = [sym("bowl_teal_back", 0, -70),
+               fill("fill_batter", [(1, 0.95, 1), (21, 0.8, 1), (41, 0.6, 1), (61, 0.4, 1), (81, 0.2, 1)]),
                sym("bowl_teal_front", 0, 0)]
     for a, b in ((2, 21), (22, 41), (42, 61), (62, 81)):
         mid = (a + b) // 2
@@ -785,6 +806,7 @@ def build_library():
         layers6.append(sym("scoop_full", 0, -70, frames=[mid + 1, b], anchor="c", keys=[K(mid + 1, x=0, y=-70, rotation=-50, ease="strongOut"),
                                                                                          K(b - 2, x=40, y=-170, rotation=0, alpha=1), K(b, alpha=0)]))
         layers6.append(sym("puff", 0, -90, frames=[a + 2, a + 12], anchor="c", keys=[K(a + 2, scale=0.3, alpha=1), K(a + 12, scale=1.2, alpha=0)]))
+    layers6[1]["frames"] = [1, 81]
     cls("l3_batterBowl", 81, layers6, labels={"step1": 1, "start1": 2, "step2": 21, "start2": 22, "step3": 41, "start3": 42,
                                               "step4": 61, "start4": 62})
     item("l3_scoop", "scoop", {1: "stand", 2: "offer", 3: "stand", 4: "ghost"})
@@ -831,7 +853,7 @@ def build_library():
         top.append(sym("sprinkle" if i % 2 else "sprinkle_b", sx, sy, frames=[f, 150], anchor="c", rotation=20 * (i - 2)))
     top.append(sym("cherry", 0, -96, frames=[139, 150], keys=[K(139, y=-150, scale=0.5, ease="bounceOut"), K(150, y=-96, scale=1)]))
     cls("l3_topping", 150, top)
-    cls("l3_stand", 1, [sym("stand", 0, 0), kid("l3_bun", "bunMc", 0, -76), kid("l3_topping", "creamAnim", 0, -124)])
+    cls("l3_stand", 1, [sym("stand", 0, 0), kid("l3_bun", "bunMc", 0, -88), kid("l3_topping", "creamAnim", 0, -136)])
     item("l3_piping", "piping", {1: "used", 2: "offer", 3: "ghost"}, frames=3)
     cls("l3_cupcakes", 2, [sym("cupcake_tray", 0, 0, frames=1), sym("cupcake_tray3", 0, 0, frames=2)])
     cls("l3_rubHint", 24, [sym("hand", 0, 0, anchor="tl", keys=[K(1, x=-50, y=-10, rotation=-10, ease="strongInOut"),

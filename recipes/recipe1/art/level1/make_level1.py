@@ -1,0 +1,713 @@
+#!/usr/bin/env python3
+"""Writes the art (SVG symbols) and the clip library of recipe 1's pantry page "level1".
+
+Run from anywhere: python3 make_level1.py. It rewrites every *.svg in this folder and
+../../level1.json. Every colour is taken from the game's palette (assets/art/palette.json):
+the drawing code names colours freely and each one is replaced by the nearest palette colour.
+The eleven ingredients drawn here are used by the supermarket page too (../level2/make_level2.py).
+"""
+import json
+import math
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = HERE
+JSON_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "level1.json"))
+PALETTE = os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "assets", "art", "palette.json"))
+
+
+# One palette for the shopping pages.
+P = {
+    'cream': '#FFF4DC', 'cream2': '#FBE7C0', 'wall': '#FDEBCB', 'wallLine': '#F3D9AE',
+    'wood': '#C98B52', 'woodLight': '#DDA56B', 'woodDark': '#8A5A2E',
+    'floor': '#E7B57C', 'floorLine': '#CF995E',
+    'red': '#F0564A', 'pink': '#FF8FB1', 'pinkLight': '#FFC4D6', 'orange': '#FFA94D',
+    'yellow': '#FFD447', 'yellowLight': '#FFE98C', 'green': '#5CC96B', 'greenDark': '#2E8C3E',
+    'blue': '#4DA6FF', 'blueLight': '#A8D8FF', 'navy': '#34558B', 'purple': '#A77BE8',
+    'white': '#FFFFFF', 'offwhite': '#FFF9F0', 'grey': '#B9BEC8', 'greyDark': '#7D8594',
+    'brown': '#8B5A3C', 'brownLight': '#B97A4E', 'choc': '#6B3F26', 'skin': '#FFD2B0',
+    'hair': '#8E4B2A', 'mint': '#BDEFD8', 'teal': '#39B8A8', 'outline': '#5A3B28',
+}
+
+
+def shade(hexc, f=0.62):
+    hexc = hexc.lstrip('#')
+    r, g, b = (int(hexc[i:i + 2], 16) for i in (0, 2, 4))
+    return '#%02X%02X%02X' % (int(r * f), int(g * f), int(b * f))
+
+
+def S(fill):
+    return shade(fill)
+
+
+def rect(x, y, w, h, fill, rx=0, sw=3, stroke=None, extra=''):
+    stroke = stroke or S(fill)
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
+            f'stroke="{stroke}" stroke-width="{sw}" {extra}/>')
+
+
+def circle(cx, cy, r, fill, sw=3, stroke=None, extra=''):
+    stroke = stroke or S(fill)
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, sw=3, stroke=None, extra=''):
+    stroke = stroke or S(fill)
+    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}" stroke="{stroke}" '
+            f'stroke-width="{sw}" {extra}/>')
+
+
+def path(d, fill, sw=3, stroke=None, extra=''):
+    stroke = stroke or (S(fill) if fill != 'none' else P['outline'])
+    return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" '
+            f'stroke-linejoin="round" stroke-linecap="round" {extra}/>')
+
+
+def line(x1, y1, x2, y2, stroke, sw=3, extra=''):
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
+            f'stroke-linecap="round" {extra}/>')
+
+
+def hl(cx, cy, rx, ry, op=0.55, rot=0):
+    t = f' transform="rotate({rot} {cx} {cy})"' if rot else ''
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#FFFFFF" opacity="{op}"{t}/>'
+
+
+def g(body, transform=''):
+    t = f' transform="{transform}"' if transform else ''
+    return f'<g{t}>{body}</g>'
+
+
+def svg(vb, body):
+    x, y, w, h = vb
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" '
+            f'width="{w}" height="{h}">{body}</svg>\n')
+
+
+def star_points(cx, cy, ro, ri, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        r = ro if i % 2 == 0 else ri
+        a = math.radians(rot + i * 180 / n)
+        pts.append(f'{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}')
+    return ' '.join(pts)
+
+
+def polygon(pts, fill, sw=3, stroke=None):
+    stroke = stroke or S(fill)
+    return f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"/>'
+
+
+def write(folder, name, vb, body):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + '.svg'), 'w') as f:
+        f.write(to_palette(svg(vb, body)))
+
+
+def tick(cx, cy, s=1.0):
+    d = f'M{cx - 22 * s},{cy} L{cx - 6 * s},{cy + 16 * s} L{cx + 24 * s},{cy - 20 * s}'
+    return (f'<path d="{d}" fill="none" stroke="{P["greenDark"]}" stroke-width="{16 * s}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="{P["green"]}" stroke-width="{10 * s}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def face(cx, cy, s=1.0, mouth='smile'):
+    b = circle(cx - 9 * s, cy - 3 * s, 3.2 * s, '#3B2A20', sw=0)
+    b += circle(cx + 9 * s, cy - 3 * s, 3.2 * s, '#3B2A20', sw=0)
+    b += circle(cx - 8 * s, cy - 4.2 * s, 1.1 * s, '#FFFFFF', sw=0)
+    b += circle(cx + 10 * s, cy - 4.2 * s, 1.1 * s, '#FFFFFF', sw=0)
+    if mouth == 'smile':
+        b += path(f'M{cx - 7 * s},{cy + 5 * s} Q{cx},{cy + 12 * s} {cx + 7 * s},{cy + 5 * s}', 'none',
+                  sw=2.5 * s, stroke='#3B2A20')
+    else:
+        b += ellipse(cx, cy + 7 * s, 5 * s, 5.5 * s, '#C0392B', sw=2 * s, stroke='#3B2A20')
+    b += ellipse(cx - 15 * s, cy + 4 * s, 4 * s, 2.5 * s, '#FF9AA8', sw=0, extra='opacity="0.7"')
+    b += ellipse(cx + 15 * s, cy + 4 * s, 4 * s, 2.5 * s, '#FF9AA8', sw=0, extra='opacity="0.7"')
+    return b
+
+
+# ---------------------------------------------------------------- the game's palette
+def _rgb(h):
+    h = h.lstrip('#')
+    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _distance(a, b):
+    r = (a[0] + b[0]) / 2
+    return math.sqrt((2 + r / 256) * (a[0] - b[0]) ** 2 + 4 * (a[1] - b[1]) ** 2 +
+                     (2 + (255 - r) / 256) * (a[2] - b[2]) ** 2)
+
+
+_PALETTE = [v.lower() for k, v in json.load(open(PALETTE))['colours'].items() if k != 'black']
+_NEAREST = {}
+
+
+def to_palette(text):
+    def nearest(m):
+        h = m.group(0).lower()
+        if h not in _NEAREST:
+            _NEAREST[h] = min(_PALETTE, key=lambda p: _distance(_rgb(h), _rgb(p)))
+        return _NEAREST[h]
+    return re.sub(r'#[0-9A-Fa-f]{6}\b', nearest, text)
+
+
+# ---------------------------------------------------------------- ingredients and waste
+
+VB = (-46, -50, 92, 100)
+
+
+def flour():
+    b = path('M-30,-30 L30,-30 L36,42 Q0,50 -36,42 Z', '#F7F1E3', stroke='#A89880')
+    b += path('M-30,-30 L-24,-42 L24,-42 L30,-30 Z', '#E9DFC8', stroke='#A89880')
+    b += line(-18, -36, 18, -36, '#A89880', 2)
+    # wheat ear
+    b += line(0, 34, 0, -8, '#C9962F', 3)
+    for i, y in enumerate([-6, 4, 14]):
+        b += ellipse(-7, y, 6, 3.5, '#F2B731', sw=2, extra=f'transform="rotate(-35 -7 {y})"')
+        b += ellipse(7, y, 6, 3.5, '#F2B731', sw=2, extra=f'transform="rotate(35 7 {y})"')
+    b += ellipse(0, -14, 3.5, 6, '#F2B731', sw=2)
+    b += path('M-24,20 Q0,28 24,20', 'none', sw=6, stroke=P['blue'])
+    b += hl(-18, -10, 5, 14, 0.6)
+    return b
+
+
+def sugar():
+    b = rect(-30, -34, 50, 74, P['blue'], rx=6)
+    b += rect(-24, -22, 38, 28, P['white'], rx=4, stroke='#7FA7CC')
+    for x, y in [(-18, -18), (-4, -18), (-11, -6)]:
+        b += rect(x, y, 11, 10, '#FFFFFF', rx=2, sw=1.5, stroke='#9AB8D6')
+    b += rect(-24, 14, 38, 8, P['blueLight'], rx=4, sw=0)
+    # cubes in front
+    b += rect(10, 16, 24, 24, '#FFFFFF', rx=4, stroke='#9AB8D6')
+    b += rect(14, -6, 22, 22, '#FFFFFF', rx=4, stroke='#9AB8D6')
+    b += hl(-22, 0, 3, 18, 0.5)
+    return b
+
+
+def eggs():
+    b = ''
+    for x, c in [(-20, '#FFF6E5'), (0, '#F1C492'), (20, '#FFF6E5')]:
+        b += ellipse(x, -6, 13, 17, c, stroke='#B48A5E')
+        b += hl(x - 5, -12, 3, 6, 0.7)
+    b += path('M-40,4 L40,4 L34,34 Q28,40 20,34 Q14,40 8,34 Q0,40 -8,34 Q-14,40 -20,34 Q-28,40 -34,34 Z',
+              '#F5CF73', stroke='#B98D2C')
+    b += line(-28, 14, 28, 14, '#D9A93F', 2)
+    return b
+
+
+def butter():
+    b = path('M-40,12 L-8,28 L40,10 L40,26 L-8,44 L-40,28 Z', '#DDEEFF', stroke='#6F96C2')
+    b += path('M-36,4 L-8,-16 L36,-2 L36,12 L-8,30 L-36,16 Z', '#FFD84D', stroke='#C49A14')
+    b += path('M-36,4 L-8,-16 L36,-2 L8,16 Z', '#FFE98C', stroke='#C49A14')
+    b += path('M-36,4 L8,16 L8,30', 'none', sw=2, stroke='#C49A14')
+    b += hl(-8, -4, 10, 3, 0.7, rot=-20)
+    return b
+
+
+def milk():
+    b = path('M-26,-18 L26,-18 L26,44 L-26,44 Z', P['white'], stroke='#7FA7CC')
+    b += path('M-26,-18 L-14,-38 L14,-38 L26,-18 Z', P['blue'], stroke='#2F6DAE')
+    b += rect(-10, -46, 20, 10, P['blue'], rx=3, stroke='#2F6DAE')
+    b += path('M-26,6 Q-13,-2 0,6 T26,6 L26,44 L-26,44 Z', P['blue'], stroke='#2F6DAE', sw=2)
+    b += path('M0,-8 Q8,4 0,10 Q-8,4 0,-8 Z', P['blueLight'], sw=2, stroke='#2F6DAE')
+    b += hl(-18, 10, 3, 20, 0.6)
+    return b
+
+
+def baking_powder():
+    b = rect(-28, -26, 56, 68, P['red'], rx=8)
+    b += ellipse(0, -26, 28, 9, '#FF8A80', stroke=S(P['red']))
+    b += circle(0, 10, 17, P['white'], stroke='#C9A9A0')
+    # rising bubbles icon
+    b += circle(-6, 14, 5, P['yellow'], sw=2)
+    b += circle(5, 8, 6.5, P['yellow'], sw=2)
+    b += circle(-2, 1, 3.5, P['yellow'], sw=2)
+    b += path('M-10,-42 Q0,-54 10,-42', 'none', sw=3, stroke='#FFFFFF', extra='opacity="0.8"')
+    b += hl(-19, 8, 3, 16, 0.5)
+    return b
+
+
+def vanilla():
+    b = rect(-7, -44, 14, 12, P['choc'], rx=3)
+    b += path('M-8,-32 L8,-32 L14,-18 L14,40 Q0,46 -14,40 L-14,-18 Z', '#A8693A', stroke='#5E3618')
+    b += rect(-12, -6, 24, 30, P['cream'], rx=4, stroke='#B99B6B')
+    # flower on label
+    for a in range(0, 360, 72):
+        b += ellipse(0, 4, 4, 8, '#FFFFFF', sw=1.5, stroke='#C9B27A',
+                     extra=f'transform="rotate({a} 0 9) translate(0 -5)"')
+    b += circle(0, 9, 3, P['yellow'], sw=1)
+    # pods beside
+    b += path('M22,42 Q30,0 24,-36', 'none', sw=5, stroke='#3E2414')
+    b += path('M30,42 Q38,4 34,-30', 'none', sw=5, stroke='#3E2414')
+    b += hl(-9, -14, 2, 8, 0.6)
+    return b
+
+
+def cocoa():
+    b = rect(-30, -30, 60, 72, '#7A4A2A', rx=8, stroke='#3E2414')
+    b += rect(-33, -40, 66, 14, '#5B341D', rx=5, stroke='#3E2414')
+    b += rect(-20, -12, 40, 38, P['cream'], rx=6, stroke='#B99B6B')
+    # mug
+    b += path('M-11,-2 L9,-2 L7,18 L-9,18 Z', P['red'], sw=2)
+    b += path('M9,2 Q16,4 9,12', 'none', sw=2.5, stroke=S(P['red']))
+    b += ellipse(-1, -2, 10, 2.5, '#6B3F26', sw=1.5)
+    b += path('M-4,-6 Q-7,-10 -4,-14', 'none', sw=2, stroke='#B99B6B')
+    b += path('M2,-6 Q-1,-10 2,-14', 'none', sw=2, stroke='#B99B6B')
+    b += hl(-22, 2, 3, 16, 0.4)
+    return b
+
+
+def salt():
+    b = path('M-22,-14 L22,-14 L26,40 Q0,46 -26,40 Z', '#FFFFFF', stroke='#8DA1B8')
+    b += path('M-22,-14 Q-22,-42 0,-42 Q22,-42 22,-14 Z', '#B9C7D8', stroke='#6F8399')
+    for x, y in [(-8, -30), (0, -34), (8, -30), (-4, -24), (4, -24)]:
+        b += circle(x, y, 2, '#4A5868', sw=0)
+    b += rect(-16, 4, 32, 18, P['blueLight'], rx=5, stroke='#6F96C2', sw=2)
+    for x, y in [(-8, 10), (0, 16), (7, 9), (-3, 8), (9, 16)]:
+        b += rect(x - 2, y - 2, 4, 4, '#FFFFFF', sw=1, stroke='#8DA1B8')
+    b += hl(-15, 10, 3, 16, 0.6)
+    return b
+
+
+def sprinkles():
+    b = rect(-26, -40, 52, 12, P['pink'], rx=4)
+    b += path('M-28,-28 L28,-28 L30,36 Q30,44 22,44 L-22,44 Q-30,44 -30,36 Z', '#EAF6FF', stroke='#8FB3CC',
+              extra='fill-opacity="0.9"')
+    cols = [P['red'], P['yellow'], P['green'], P['blue'], P['purple'], P['orange'], P['pink']]
+    k = 0
+    for row in range(6):
+        for colx in range(5):
+            x = -20 + colx * 10 + (row % 2) * 4
+            y = -18 + row * 10
+            a = (k * 47) % 180
+            b += (f'<line x1="{x - 3}" y1="{y}" x2="{x + 3}" y2="{y}" stroke="{cols[k % 7]}" '
+                  f'stroke-width="4" stroke-linecap="round" transform="rotate({a} {x} {y})"/>')
+            k += 1
+    b += hl(-20, -6, 3, 18, 0.6)
+    return b
+
+
+def cases():
+    b = ''
+    for i, (dy, c) in enumerate([(-16, '#FFC4D6'), (-4, '#FFAFC8'), (8, P['pink'])]):
+        d = f'M-34,{dy - 8} L34,{dy - 8} L24,{dy + 34} L-24,{dy + 34} Z'
+        b += path(d, c, stroke='#C2507A')
+        for j in range(-3, 4):
+            x1 = j * 9.5
+            b += line(x1, dy - 6, x1 * 0.72, dy + 32, '#E07FA2', 2)
+    b += path('M-34,-24 L34,-24', 'none', sw=3, stroke='#C2507A')
+    return b
+
+
+# Waste items
+def sock():
+    b = path('M-14,-42 L14,-42 L14,12 L34,22 Q44,30 36,40 Q28,46 14,42 L-10,30 Q-18,26 -16,14 Z',
+             P['white'], stroke='#A04040')
+    for y in [-32, -20, -8]:
+        b += path(f'M-14,{y} L14,{y} L14,{y + 6} L-14,{y + 6} Z', P['red'], sw=0)
+    b += path('M14,12 L34,22 Q44,30 36,40 Q28,46 14,42 Z', P['red'], stroke='#A04040', sw=2)
+    b += rect(-16, -46, 32, 10, P['red'], rx=3, stroke='#A04040')
+    b += circle(-4, 4, 4, '#E8D6C0', sw=1.5)
+    return b
+
+
+def boot():
+    b = path('M-30,-40 L2,-40 L4,10 L36,18 Q44,22 42,34 L42,40 L-32,40 L-32,-36 Z', '#8B5A3C',
+             stroke='#4A2C18')
+    b += rect(-34, 34, 78, 10, '#4A2C18', rx=4, sw=2, stroke='#2E1A0C')
+    for y in [-28, -16, -4]:
+        b += line(-26, y, -2, y + 4, '#F2E4C8', 3)
+    b += path('M-30,-40 L2,-40 L2,-32 L-30,-32 Z', '#6B4229', sw=2, stroke='#4A2C18')
+    b += path('M12,22 Q18,16 26,22', 'none', sw=2, stroke='#4A2C18')
+    b += circle(20, 4, 3, '#7DAA4A', sw=0)  # a leaf stuck to it
+    b += hl(-22, -10, 3, 12, 0.35)
+    return b
+
+
+def fishbone():
+    b = path('M-40,0 L-24,-16 L-24,16 Z', '#CDD3DC', stroke='#6F7886')
+    b += line(-26, 0, 22, 0, '#CDD3DC', 8)
+    b += line(-26, 0, 22, 0, '#6F7886', 2)
+    for x in [-16, -6, 4, 14]:
+        b += path(f'M{x},0 Q{x + 4},-14 {x - 2},-22', 'none', sw=4, stroke='#AEB6C2')
+        b += path(f'M{x},0 Q{x + 4},14 {x - 2},22', 'none', sw=4, stroke='#AEB6C2')
+    b += path('M20,0 Q38,-28 42,-20 Q36,-8 36,0 Q36,8 42,20 Q38,28 20,0 Z', '#CDD3DC', stroke='#6F7886')
+    b += circle(-28, -2, 3, '#3B2A20', sw=0)  # head's eye socket
+    return b
+
+
+def bulb():
+    b = circle(0, -12, 28, '#FFF1A6', stroke='#C9A52A')
+    b += path('M-10,-6 Q0,-22 10,-6', 'none', sw=3, stroke='#E0A020')
+    b += line(-6, -4, -6, 16, '#E0A020', 2.5)
+    b += line(6, -4, 6, 16, '#E0A020', 2.5)
+    b += rect(-14, 14, 28, 8, '#B9BEC8', rx=2, stroke='#6F7886')
+    b += rect(-13, 22, 26, 8, '#9AA0AC', rx=2, stroke='#6F7886')
+    b += rect(-12, 30, 24, 7, '#B9BEC8', rx=2, stroke='#6F7886')
+    b += path('M-6,37 L6,37 L3,44 L-3,44 Z', '#4A5260', sw=2)
+    b += hl(-12, -24, 6, 10, 0.8, rot=-30)
+    return b
+
+
+def toothbrush():
+    b = g(rect(-44, -5, 70, 11, P['teal'], rx=5) + rect(10, -9, 32, 10, P['teal'], rx=3)
+          + ''.join(rect(12 + i * 6, -24, 4, 16, '#FFFFFF', rx=1.5, sw=1.5, stroke='#8DA1B8') for i in range(5))
+          + ''.join(rect(12 + i * 6, -24, 4, 6, P['blueLight'], rx=1.5, sw=0) for i in range(5))
+          + hl(-24, -2, 14, 2, 0.6), 'rotate(-28)')
+    return b
+
+
+def hammer():
+    b = g(rect(-7, -22, 14, 66, '#D19A5B', rx=5, stroke='#7A5228')
+          + line(-2, -8, -2, 38, '#B07A40', 2)
+          + rect(-34, -44, 52, 24, '#9AA0AC', rx=4, stroke='#4A5260')
+          + path('M18,-44 Q42,-46 44,-20 L36,-20 Q34,-34 18,-32 Z', '#7D8594', stroke='#4A5260')
+          + rect(-40, -46, 10, 28, '#7D8594', rx=3, stroke='#4A5260')
+          + hl(-12, -38, 14, 3, 0.6), 'rotate(10)')
+    return b
+
+
+def peel():
+    b = path('M-4,-40 Q6,-42 6,-30 L8,-6 Q30,-14 40,4 Q30,8 16,6 Q30,24 26,42 Q14,34 6,16 '
+             'Q0,34 -12,44 Q-14,26 -6,12 Q-22,18 -38,10 Q-26,-6 -4,-6 Z', P['yellow'], stroke='#A88414')
+    b += path('M-4,-6 Q2,4 6,16', 'none', sw=2, stroke='#A88414')
+    for x, y in [(-20, 6), (22, 0), (16, 28), (-6, 30), (0, -24)]:
+        b += circle(x, y, 2.6, '#7A5A1C', sw=0)
+    b += path('M-4,-6 Q8,-8 8,-6 Q2,10 -4,-6 Z', '#FFF6D0', sw=0)
+    return b
+
+
+INGREDIENTS = [('flour', flour), ('sugar', sugar), ('eggs', eggs), ('butter', butter), ('milk', milk),
+               ('baking_powder', baking_powder), ('vanilla', vanilla), ('cocoa', cocoa), ('salt', salt),
+               ('sprinkles', sprinkles), ('cupcake_cases', cases)]
+WASTE = [('sock', sock), ('boot', boot), ('fish_bone', fishbone), ('light_bulb', bulb),
+         ('toothbrush', toothbrush), ('hammer', hammer), ('banana_peel', peel)]
+
+
+def write_items(folder):
+    for name, fn in INGREDIENTS + WASTE:
+        write(folder, name, VB, fn())
+
+
+# ---------------------------------------------------------------- the pantry
+
+
+# ---------- scene art ----------
+DOOR_X, DOOR_Y, DOOR_W, DOOR_H = 20, 95, 180, 360
+SLOT_X = [344, 452, 560, 668, 776, 884]
+ROW_Y = [139, 259, 379]
+BOARDS = [185, 305, 425]
+BASKET = (806, 522)
+
+
+def pantry_wall():
+    b = rect(0, 0, 1024, 600, P['wall'], sw=0)
+    for x in range(0, 1024, 64):
+        b += line(x, 0, x, 520, P['wallLine'], 3)
+    b += rect(0, 505, 1024, 18, P['woodLight'], sw=0)
+    b += rect(0, 520, 1024, 80, P['floor'], sw=0)
+    for x in range(-40, 1100, 120):
+        b += line(x, 520, x - 60, 600, P['floorLine'], 3)
+    b += line(0, 521, 1024, 521, P['floorLine'], 4)
+    # door frame
+    b += rect(DOOR_X - 10, DOOR_Y - 12, DOOR_W + 20, DOOR_H + 14, P['woodDark'], rx=8, stroke='#5E3A1C', sw=4)
+    # lamp hanging over the shelves
+    b += line(612, 0, 612, 30, '#5E3A1C', 3)
+    b += path('M582,48 Q612,18 642,48 Z', P['orange'])
+    b += ellipse(612, 50, 12, 6, P['yellowLight'], sw=2)
+    # a framed cupcake picture on the wall
+    b += rect(228, 22, 52, 52, P['pinkLight'], rx=6, stroke=P['woodDark'], sw=5)
+    b += path('M240,52 L268,52 L264,66 L244,66 Z', P['pink'], sw=2)
+    b += path('M238,52 Q238,36 254,36 Q270,36 270,52 Z', P['white'], stroke='#C9A9A0', sw=2)
+    b += circle(254, 33, 4, P['red'], sw=1.5)
+    return b
+
+
+def cupboard_inside():
+    b = rect(0, 0, DOOR_W, DOOR_H, '#6E4424', rx=6, stroke='#4A2C18', sw=4)
+    b += rect(10, 10, DOOR_W - 20, DOOR_H - 20, '#8A5A2E', rx=4, sw=0)
+    for y in [120, 240]:
+        b += rect(6, y, DOOR_W - 12, 12, P['woodLight'], rx=3)
+    # jars and a little mouse
+    b += rect(26, 62, 44, 58, '#F4B860', rx=10, stroke='#A8742A')
+    b += rect(24, 54, 48, 12, P['red'], rx=4)
+    b += rect(96, 74, 52, 46, '#9BD3F5', rx=8, stroke='#4C86B0')
+    b += rect(94, 66, 56, 12, P['green'], rx=4)
+    b += path('M34,240 L86,240 L76,210 Z', P['yellow'], stroke='#A88414')
+    for x, y in [(56, 230), (70, 226), (62, 219)]:
+        b += circle(x, y, 3, '#E0B020', sw=0)
+    b += ellipse(124, 222, 28, 20, P['grey'], stroke='#6F7886')
+    b += circle(104, 204, 10, '#D8DCE4', stroke='#6F7886')
+    b += circle(144, 204, 10, '#D8DCE4', stroke='#6F7886')
+    b += circle(104, 204, 5, P['pinkLight'], sw=0)
+    b += circle(144, 204, 5, P['pinkLight'], sw=0)
+    b += circle(116, 220, 3, '#3B2A20', sw=0) + circle(132, 220, 3, '#3B2A20', sw=0)
+    b += circle(124, 228, 3.5, P['pink'], sw=0)
+    b += path('M150,236 Q172,236 166,218', 'none', sw=3, stroke='#6F7886')
+    b += rect(30, 290, 120, 50, '#C98B52', rx=8, stroke='#7A5228')
+    b += line(30, 314, 150, 314, '#7A5228', 3)
+    return b
+
+
+def door():
+    b = rect(0, 0, DOOR_W, DOOR_H, P['wood'], rx=6, stroke='#7A5228', sw=4)
+    b += rect(18, 18, DOOR_W - 36, 140, P['woodLight'], rx=6, stroke='#9E6A38')
+    b += rect(18, 182, DOOR_W - 36, 160, P['woodLight'], rx=6, stroke='#9E6A38')
+    b += hl(40, 80, 8, 48, 0.25)
+    b += circle(DOOR_W - 26, 170, 11, P['yellow'], stroke='#A88414')
+    b += hl(DOOR_W - 29, 166, 4, 3, 0.8)
+    # a little wreath of wheat on the door
+    b += circle(90, 88, 30, 'none', sw=6, stroke='#E8B23A')
+    b += circle(90, 88, 30, 'none', sw=2, stroke='#B07F1C')
+    b += path('M78,118 Q90,108 102,118', 'none', sw=5, stroke=P['red'])
+    return b
+
+
+def shelves():
+    b = rect(290, 62, 650, 380, '#E9C28F', rx=10, stroke='#9E6A38', sw=4)
+    for x in range(330, 940, 80):
+        b += line(x, 66, x, 436, '#DDB07A', 2)
+    for y in BOARDS:
+        b += rect(280, y, 670, 16, P['wood'], rx=4, stroke='#7A5228')
+        b += rect(284, y + 2, 662, 4, P['woodLight'], rx=2, sw=0)
+    b += rect(280, 56, 670, 14, P['wood'], rx=4, stroke='#7A5228')
+    return b
+
+
+def basket_back():
+    b = path('M-92,-20 Q-92,-112 0,-112 Q92,-112 92,-20', 'none', sw=14, stroke='#9E6A38')
+    b += path('M-92,-20 Q-92,-112 0,-112 Q92,-112 92,-20', 'none', sw=8, stroke='#D49A5A')
+    b += ellipse(0, -24, 98, 22, '#7A4E28', stroke='#5E3A1C')
+    return b
+
+
+def basket_front():
+    b = path('M-100,-26 Q0,-6 100,-26 L82,60 Q0,76 -82,60 Z', '#D49A5A', stroke='#8A5A2E', sw=4)
+    for i in range(5):
+        y = -10 + i * 15
+        b += path(f'M{-96 + i * 4},{y} Q0,{y + 18} {96 - i * 4},{y}', 'none', sw=3, stroke='#B07A40')
+    for x in range(-80, 90, 20):
+        b += line(x, -14 + abs(x) * -0.05, x * 0.84, 62, '#B07A40', 2)
+    b += path('M-100,-26 Q0,-6 100,-26', 'none', sw=9, stroke='#B07A40')
+    b += hl(-60, 10, 8, 22, 0.25)
+    return b
+
+
+def list_panel():
+    b = rect(-45, 4, 812, 142, '#FFFDF6', rx=16, stroke='#B99B6B', sw=4)
+    for y in [40, 75, 110]:
+        b += line(-35, y, 757, y, '#D8E8F6', 2)
+    b += line(30, 8, 30, 142, '#F5B5B5', 2)
+    b += line(686, 8, 686, 142, '#F5B5B5', 2)
+    # a pin at the top
+    b += circle(361, 10, 9, P['red'])
+    b += hl(358, 7, 3, 2, 0.8)
+    return b
+
+
+def list_slot():
+    return rect(-46, -46, 92, 92, '#FFFFFF', rx=14, stroke='#C9B27A', sw=3)
+
+
+def list_slot_done():
+    return rect(-46, -46, 92, 92, '#E3F7E6', rx=14, stroke=P['green'], sw=4)
+
+
+def list_tick():
+    return tick(8, 10, 1.7)
+
+
+def arrow_btn(direction):
+    b = circle(0, 0, 34, P['orange'], sw=4)
+    b += hl(-10, -14, 12, 7, 0.5)
+    if direction > 0:
+        b += polygon('-10,-18 20,0 -10,18', '#FFFFFF', sw=3, stroke='#C96A10')
+    else:
+        b += polygon('10,-18 -20,0 10,18', '#FFFFFF', sw=3, stroke='#C96A10')
+    return b
+
+
+def star():
+    b = polygon(star_points(0, 0, 40, 18), P['yellow'], sw=4, stroke='#D08A00')
+    b += polygon(star_points(0, 0, 24, 11), P['yellowLight'], sw=0)
+    b += hl(-8, -10, 5, 3, 0.8)
+    return b
+
+
+def bubble_shape():
+    return path('M-140,-100 Q-150,-110 -130,-110 L130,-110 Q150,-110 150,-90 L150,70 Q150,90 130,90 '
+                'L-40,90 L-80,125 L-70,90 L-130,90 Q-150,90 -150,70 L-150,-90 Z', '#FFFFFF',
+                stroke='#8FB3CC', sw=5)
+
+
+def bubble_goshop():
+    b = bubble_shape()
+    # a list with ticks -> an arrow -> a basket
+    b += g(rect(-34, -46, 68, 92, '#FFFDF6', rx=8, stroke='#B99B6B')
+           + ''.join(line(-18, y, 22, y, '#B9C7D8', 4) for y in [-24, -4, 16, 34])
+           + tick(-22, -28, 0.35) + tick(-22, -8, 0.35), 'translate(-88 -10)')
+    b += path('M-38,-10 L8,-10', 'none', sw=10, stroke=P['orange'])
+    b += polygon('4,-26 30,-10 4,6', P['orange'], sw=3)
+    b += g(path('M-40,-10 Q-40,-58 0,-58 Q40,-58 40,-10', 'none', sw=8, stroke='#B07A40')
+           + path('M-48,-12 L48,-12 L38,38 L-38,38 Z', '#D49A5A', stroke='#8A5A2E')
+           + circle(-14, -18, 12, '#FFF6E5', stroke='#B48A5E') + circle(10, -20, 12, '#F1C492', stroke='#B48A5E')
+           + line(-40, 8, 40, 8, '#B07A40', 3) + line(-36, 24, 36, 24, '#B07A40', 3), 'translate(88 0)')
+    return b
+
+
+def bubble_done():
+    b = bubble_shape()
+    # a gift box with a bow
+    b += g(rect(-46, -20, 92, 66, P['pink'], rx=6)
+           + rect(-52, -38, 104, 22, P['pinkLight'], rx=6, stroke=S(P['pink']))
+           + rect(-9, -38, 18, 84, P['yellow'], sw=2)
+           + path('M0,-38 Q-34,-74 -30,-48 Q-26,-36 0,-38 Z', P['yellow'])
+           + path('M0,-38 Q34,-74 30,-48 Q26,-36 0,-38 Z', P['yellow'])
+           + hl(-30, 0, 5, 14, 0.5), 'translate(-70 -10)')
+    for x, y, s in [(20, -70, 10), (118, -60, 8), (-130, -76, 7)]:
+        b += polygon(star_points(x, y, s, s * 0.45), P['yellow'], sw=2, stroke='#D08A00')
+    return b
+
+
+def next_button():
+    b = circle(0, 0, 44, P['green'], sw=5, stroke=P['greenDark'])
+    b += hl(-14, -18, 16, 9, 0.45)
+    b += path('M-20,-4 L6,-4 L6,-20 L28,0 L6,20 L6,4 L-20,4 Z', '#FFFFFF', sw=4, stroke=P['greenDark'])
+    return b
+
+
+def write_art():
+    write_items(OUT)
+    write(OUT, 'pantry_wall', (0, 0, 1024, 600), pantry_wall())
+    write(OUT, 'cupboard_inside', (0, 0, DOOR_W, DOOR_H), cupboard_inside())
+    write(OUT, 'door', (0, 0, DOOR_W, DOOR_H), door())
+    write(OUT, 'shelves', (276, 52, 678, 392), shelves())
+    write(OUT, 'basket_back', (-110, -122, 220, 122), basket_back())
+    write(OUT, 'basket_front', (-104, -36, 208, 108), basket_front())
+    write(OUT, 'list_panel', (-48, 0, 818, 150), list_panel())
+    write(OUT, 'list_slot', (-48, -48, 96, 96), list_slot())
+    write(OUT, 'list_slot_done', (-48, -48, 96, 96), list_slot_done())
+    write(OUT, 'list_tick', (-40, -40, 80, 80), list_tick())
+    write(OUT, 'arrow_next', (-38, -38, 76, 76), arrow_btn(1))
+    write(OUT, 'arrow_back', (-38, -38, 76, 76), arrow_btn(-1))
+    write(OUT, 'hint_star', (-44, -44, 88, 88), star())
+    write(OUT, 'bubble_goshop', (-154, -114, 308, 244), bubble_goshop())
+    write(OUT, 'bubble_done', (-154, -114, 308, 244), bubble_done())
+    write(OUT, 'next_button', (-48, -48, 96, 96), next_button())
+
+
+# ---------- clip library ----------
+def L(**kw):
+    return kw
+
+
+def sym(name, **kw):
+    d = {'symbol': 'level1/' + name}
+    d.update(kw)
+    return d
+
+
+def clip(cls, name=None, **kw):
+    d = {'class': cls}
+    if name:
+        d['name'] = name
+    d.update(kw)
+    return d
+
+
+# Where each thing stands on the shelves: (kind, number) per slot, row by row.
+SHELF = [
+    [('f', 1), ('w', 1), ('f', 2), ('f', 3), ('w', 4), ('f', 4)],
+    [('f', 5), ('w', 3), ('f', 6), ('f', 7), ('w', 2), ('f', 8)],
+    [('w', 5), ('f', 9), ('f', 10), ('w', 6), ('f', 11), ('w', 7)],
+]
+# Entry centres on the list strip: page 1 holds 1..6, page 2 holds 7..11 (one page is 642 wide).
+ENTRY_X = [53.5 + 107 * i for i in range(6)] + [749 + 107 * j for j in range(5)]
+BASKET_POS = [(-80 + 32 * i, -54) for i in range(6)] + [(-64 + 32 * i, -30) for i in range(5)]
+
+
+def library():
+    C = {}
+    C['page_level1'] = {'layers': [
+        clip('l1_scene', 'bgMc1'),
+        clip('l1_list', 'pannelClip', x=40, y=466, scale=0.85),
+        clip('l1_star', 'starmc'),
+        clip('l1_dream', 'dreamClip', x=178, y=262),
+    ]}
+    C['l1_scene'] = {'layers': [
+        sym('pantry_wall'),
+        clip('l1_door', 'doorMc', x=DOOR_X, y=DOOR_Y),
+        clip('l1_shelves', 'bgMc2'),
+        clip('l1_basket', 'bucketMc', x=BASKET[0], y=BASKET[1]),
+    ]}
+    # The door swings on its hinge: 2..10 opens, 11..19 closes and comes back to rest on frame 1.
+    C['l1_door'] = {'frames': 19, 'stops': [1, 10], 'layers': [
+        sym('cupboard_inside'),
+        sym('door', keys=[{'frame': 1, 'scaleX': 1}, {'frame': 2, 'scaleX': 0.96, 'ease': 'strongInOut'},
+                          {'frame': 10, 'scaleX': 0.1}, {'frame': 11, 'scaleX': 0.14, 'ease': 'bounceOut'},
+                          {'frame': 19, 'scaleX': 1}]),
+    ]}
+    shelf_layers = [sym('shelves')]
+    for r, row in enumerate(SHELF):
+        for s, (kind, n) in enumerate(row):
+            if kind == 'f':
+                shelf_layers.append(clip(f'l1_food{n}', f'foodClip{n}', x=SLOT_X[s], y=ROW_Y[r]))
+            else:
+                shelf_layers.append(clip(f'l1_waste{n}', f'wasteMc{n}', x=SLOT_X[s], y=ROW_Y[r]))
+    C['l1_shelves'] = {'layers': shelf_layers}
+    for k, (name, _) in enumerate(INGREDIENTS, 1):
+        C[f'l1_food{k}'] = {'frames': 2, 'layers': [sym(name, frames=1), sym(name, frames=2, alpha=0.28)]}
+        C[f'l1_ing{k}'] = {'layers': [sym(name)]}
+        C[f'l1_held{k}'] = {'layers': [sym(name, scale=1.15)]}
+        C[f'l1_entry{k}'] = {'frames': 2, 'layers': [
+            sym('list_slot', frames=1), sym('list_slot_done', frames=2),
+            sym(name, frames=1, scale=0.82), sym(name, frames=2, scale=0.82, alpha=0.55),
+            sym('list_tick', frames=2)]}
+    for w, (name, _) in enumerate(WASTE, 1):
+        C[f'l1_waste{w}'] = {'frames': 2, 'layers': [sym(name, frames=1), sym(name, frames=2, alpha=0.28)]}
+        C[f'l1_heldw{w}'] = {'layers': [sym(name, scale=1.15)]}
+    basket = [sym('basket_back')]
+    for k in range(1, 12):
+        x, y = BASKET_POS[k - 1]
+        basket.append(clip(f'l1_ing{k}', f'item{k}', x=x, y=y, scale=0.62))
+    basket.append(sym('basket_front'))
+    C['l1_basket'] = {'layers': basket}
+    C['l1_list'] = {'layers': [
+        sym('list_panel'),
+        clip('l1_listStrip', 'clip', x=37, y=75),
+        clip('l1_arrowBack', 'arrowMc2', x=0, y=75),
+        clip('l1_arrowNext', 'arrowMc1', x=722, y=75),
+    ]}
+    C['l1_listStrip'] = {'layers': [clip(f'l1_entry{k}', f'foodMc{k}', x=ENTRY_X[k - 1], y=0)
+                                    for k in range(1, 12)]}
+    C['l1_arrowNext'] = {'layers': [sym('arrow_next')]}
+    C['l1_arrowBack'] = {'layers': [sym('arrow_back')]}
+    # Hint star: 1 idle, 2 over the basket while something is carried, 3 over the list at the start.
+    C['l1_star'] = {'frames': 3, 'layers': [
+        clip('l1_starPulse', x=BASKET[0], y=BASKET[1] - 128, frames=2),
+        clip('l1_starPulse', x=360, y=452, frames=3),
+    ]}
+    C['l1_starPulse'] = {'frames': 16, 'play': True, 'layers': [
+        sym('hint_star', keys=[{'frame': 1, 'scale': 0.8, 'rotation': -12, 'ease': 'strongInOut'},
+                               {'frame': 8, 'scale': 1.15, 'rotation': 12, 'ease': 'strongInOut'},
+                               {'frame': 16, 'scale': 0.82, 'rotation': -11}])]}
+    C['l1_dream'] = {'frames': 2, 'layers': [
+        sym('bubble_goshop', frames=1),
+        sym('bubble_done', frames=2),
+        clip('l1_next', 'nextBut1', x=62, y=4, frames=2),
+    ]}
+    C['l1_next'] = {'layers': [sym('next_button')]}
+    return {'symbols': 'art', 'classes': C}
+
+
+def main():
+    write_art()
+    with open(JSON_OUT, 'w') as f:
+        json.dump(library(), f, indent=1)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,657 @@
+// Recipe 1's baking page "level3", driven like a player through the real recipe module: a full
+// play of the eight phases, and the edge cases of swipes, drops, mixers, scoops, the oven and
+// the topping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../harness/module_harness.h"
+#include "platform/stage.h"
+
+namespace {
+
+using platform::Clip;
+using platform::DisplayObject;
+
+class BakingPage : public ::testing::Test {
+ protected:
+  explicit BakingPage(bool withRenderer = false) : h(withRenderer) {}
+
+  void SetUp() override { enterPage(); }
+
+  // The task select page leads here through cakeSelect2 once shopping is done.
+  void enterPage() {
+    m = &h.load("recipe1");
+    m->selectNo1 = 1;
+    m->goPage("level3");
+  }
+
+  platform::TestKit& kit() { return h.kit(); }
+  Clip& c(const std::string& path) { return kit().clip(path); }
+  int look(const std::string& path) { return c(path).currentFrame(); }
+  int phase() { return look("mainMc"); }
+  int carried() { return m->carried(); }
+  bool pointerShown() { return platform::stage().systemPointerVisible(); }
+  std::vector<std::string> voices() { return h.host().starting("voice "); }
+  int sounds(const std::string& id) { return h.host().count("playsound " + id); }
+
+  void until(const std::function<bool()>& pred, const std::string& what, double ms = 30000) {
+    kit().waitUntil(pred, ms, what);
+  }
+  void untilLook(const std::string& path, int frame, double ms = 30000) {
+    until([&] { return kit().find(path) && look(path) == frame; }, path + " at look " + std::to_string(frame), ms);
+  }
+  void untilPhase(int n) { untilLook("mainMc", n); }
+
+  // Pointer actions. Presses on things the player picks or taps must hit them (the kit checks);
+  // moves and releases go to the centre of an element's drawn bounds, whatever lies on top.
+  void centre(const std::string& path, double& x, double& y) {
+    auto b = kit().need(path).stageBounds();
+    ASSERT_TRUE(b) << path << " draws nothing";
+    x = b->cx();
+    y = b->cy();
+  }
+  void moveOver(const std::string& path, int steps = 6) {
+    double x, y;
+    centre(path, x, y);
+    moveTo(x, y, steps);
+  }
+  void moveTo(double x, double y, int steps = 6) {
+    double x0 = platform::stage().pointerX(), y0 = platform::stage().pointerY();
+    for (int s = 1; s <= steps; ++s) kit().moveAt(x0 + (x - x0) * s / steps, y0 + (y - y0) * s / steps);
+  }
+  void release() { kit().upAt(platform::stage().pointerX(), platform::stage().pointerY()); }
+  void pressAt(const std::string& path) {
+    double x, y;
+    centre(path, x, y);
+    kit().downAt(x, y);
+  }
+  // Picks an item and lets it go over a target.
+  void dragTo(const std::string& from, const std::string& to) {
+    kit().down(from);
+    moveOver(to);
+    release();
+  }
+  // Taps on a target while something is already carried (the drop of a carried thing).
+  void dropOn(const std::string& path) {
+    pressAt(path);
+    release();
+  }
+  // One swipe along the swipe line: from the tool (the press that picks it) or from the start mark.
+  void swipe(const std::string& tool = "") {
+    if (tool.empty())
+      pressAt("line1.hit1");
+    else
+      kit().down(tool);
+    moveOver("line1.hit1");
+    moveOver("line1.hit2");
+    release();
+  }
+  void tapGuide() { kit().tap("arrowMc1.hitClip"); }
+
+  // The mixer of a bowl: the first tap starts the mixing run, which ends by offering the switch
+  // again without leaving the phase; the second finishes the bowl.
+  void mixTwice(const std::string& bowl, int arrowLook) {
+    ASSERT_EQ(look("arrowMc1"), arrowLook);
+    tapGuide();
+    EXPECT_EQ(look(bowl + ".blenderMc.onMc1"), 2);
+    EXPECT_GT(look("mixsudCtrl"), 1);
+    int ph = phase();
+    untilLook("arrowMc1", arrowLook);
+    EXPECT_EQ(phase(), ph) << "the mixing run alone does not finish the bowl";
+    tapGuide();
+    EXPECT_EQ(look(bowl + ".blenderMc.onMc1"), 1);
+    EXPECT_EQ(look("mixsudCtrl"), 1);
+    untilPhase(ph + 1);
+  }
+
+  // ---- one phase each, from the phase's start to the next phase's start ----------------------
+  void playPhase1() {
+    untilLook("arrowMc1", 2);
+    kit().wait(1100);
+    kit().tap("glassMc1");
+    untilLook("glassMc1", 10);
+    dragTo("itemMc1", "mainMc.foodClip1");
+    ASSERT_EQ(look("mainMc.foodClip1"), 2);
+    kit().tap("glassMc2");
+    untilLook("glassMc2", 10);
+    dragTo("itemMc2", "mainMc.foodClip2");
+    ASSERT_EQ(look("knifeMc"), 2);
+    swipe("knifeMc");
+    untilLook("mainMc.foodClip1", 4);
+    dragTo("mainMc.foodClip1", "foodAnim1");
+    untilLook("knifeMc", 2);
+    swipe("knifeMc");
+    untilLook("mainMc.foodClip2", 4);
+    dragTo("mainMc.foodClip2", "foodAnim2");
+    untilPhase(2);
+  }
+  void playBowl(const std::vector<std::string>& items, const std::string& bowl, int arrowLook) {
+    untilLook(items[0], 3);
+    kit().wait(1100);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      dragTo(items[k], bowl);
+      if (k + 1 < items.size()) untilLook(items[k + 1], 3);
+    }
+    untilLook("arrowMc1", arrowLook);
+    mixTwice(bowl, arrowLook);
+  }
+  void playPhase2() { playBowl({"foodMc_1", "foodMc_2", "foodMc_3"}, "mainAnim", 6); }
+  void playPhase3() { playBowl({"foodMc01", "foodMc02", "foodMc03"}, "mainAnim1", 7); }
+  void playEggs() {
+    untilLook("itemMc01", 2);
+    kit().wait(1100);
+    for (int egg = 1; egg <= 4; ++egg) {
+      dragTo("itemMc01", "mainAnim2");
+      if (egg < 4) untilLook("itemMc01", 2 + 2 * egg);
+    }
+    untilLook("line1", 4);
+  }
+  void playPhase4() {
+    playEggs();
+    EXPECT_EQ(carried(), 56);
+    EXPECT_TRUE(pointerShown()) << "the page's own swipe tool leaves the pointer visible";
+    swipe();
+    until([&] { return look("itemMc02") == 3 && c("itemMc02").pointerEnabled; }, "the opened bottle");
+    dragTo("itemMc02", "mainAnim2");
+    untilLook("itemMc03", 3);
+    dragTo("itemMc03", "mainAnim2");
+    untilLook("itemMc04", 3);
+    dragTo("itemMc04", "mainAnim2");
+    EXPECT_EQ(c("mainAnim2").currentLabel(), "start7");
+    mixTwice("mainAnim2", 8);
+  }
+  void playMilk() {
+    untilLook("line1", 5);
+    swipe();
+    ASSERT_EQ(look("fridgeMc.doorMc"), 2);
+    dragTo("milkMc2", "mainMc.itemClip2");
+    ASSERT_EQ(look("mainMc.itemClip2"), 1);
+    dragTo("milkMc3", "mainMc.itemClip3");
+    ASSERT_EQ(carried(), 56);
+    swipe();
+    ASSERT_EQ(look("fridgeMc.doorMc"), 1);
+  }
+  void playPhase5() {
+    playMilk();
+    playBowl({"itemClip1", "itemClip2", "itemClip3", "itemClip4"}, "mainAnim3", 9);
+  }
+  void playPhase6() {
+    untilLook("spMc", 2);
+    kit().wait(1100);
+    dragTo("spMc", "foodAnim");
+    for (int cup = 1; cup <= 4; ++cup) {
+      if (cup > 1) dropOn("foodAnim");
+      until([&] { return carried() == 67; }, "a full scoop");
+      dropOn("creamMc" + std::to_string(cup) + ".hitMc");
+      untilLook("creamMc" + std::to_string(cup), 15);
+    }
+    untilPhase(7);
+  }
+  void bake() {  // oven states 1 to 6
+    untilLook("arrowMc1", 10);
+    kit().wait(1100);
+    tapGuide();
+    dragTo("mainMc.foodMc1", "ovenMc");
+    tapGuide();  // close
+    tapGuide();  // switch on
+    untilLook("arrowMc1", 13);
+  }
+  void playPhase7() {
+    bake();
+    tapGuide();  // switch off
+    tapGuide();  // open
+    tapGuide();  // take the tray out
+    ASSERT_EQ(carried(), 69);
+    dropOn("mainMc.foodMc1");
+    untilPhase(8);
+  }
+  void placeCupcake() {
+    untilLook("arrowMc1", 15);
+    kit().wait(1100);
+    tapGuide();
+    dropOn("arrowMc1.hitClip");
+    untilLook("creamTool", 2);
+    kit().wait(1100);
+  }
+  // Moves the carried tool back and forth over the cake, n times.
+  void rub(int n) {
+    double x, y;
+    centre("creamAnim", x, y);
+    for (int i = 0; i < n; ++i) kit().moveAt(x + (i % 2 ? 8 : -8), y);
+  }
+  void playPhase8() {
+    placeCupcake();
+    kit().down("creamTool");
+    rub(149);
+    release();
+    untilLook("dreamClip1", 1);
+    kit().wait(800);
+  }
+  void screenshot(const std::string& name) {
+    std::filesystem::create_directories(GAME_ROOT "/gallery");
+    kit().screenshot(GAME_ROOT "/gallery/level3_" + name + ".png");
+  }
+
+  harness::ModuleHarness h;
+  module::RecipeModule* m = nullptr;
+};
+
+// ---- the whole page ------------------------------------------------------------------------------
+
+class BakingPageGallery : public BakingPage {
+ protected:
+  BakingPageGallery() : BakingPage(true) {}
+};
+
+TEST_F(BakingPageGallery, FullPlayFinishesTheTaskAndPraisesOnEveryThirdCall) {
+  const std::vector<std::string> shown = {"voice amaizing", "voice fantastic", "voice excellent", "voice amaizing"};
+  EXPECT_TRUE(h.host().called("setbtns 1 978 479 978 558"));
+  EXPECT_EQ(m->voiceNr, 0);
+  untilLook("arrowMc1", 2);
+  kit().wait(1100);
+  screenshot("1_packs");
+  playPhase1();
+  EXPECT_EQ(m->voiceNr, 2);  // flour, sugar
+  EXPECT_EQ(voices(), std::vector<std::string>(shown.begin(), shown.begin() + 1));
+  kit().wait(1500);
+  screenshot("2_first_bowl");
+  playPhase2();
+  EXPECT_EQ(m->voiceNr, 3);
+  kit().wait(1500);
+  screenshot("3_second_bowl");
+  playPhase3();
+  EXPECT_EQ(m->voiceNr, 6);  // the first ingredient's run praises twice
+  EXPECT_EQ(voices(), std::vector<std::string>(shown.begin(), shown.begin() + 2));
+  playEggs();
+  screenshot("4_eggs_done");
+  swipe();
+  until([&] { return look("itemMc02") == 3; }, "the opened bottle");
+  dragTo("itemMc02", "mainAnim2");
+  kit().frames(12);
+  screenshot("4_vanilla_pour");
+  untilLook("itemMc03", 3);
+  dragTo("itemMc03", "mainAnim2");
+  untilLook("itemMc04", 3);
+  dragTo("itemMc04", "mainAnim2");
+  mixTwice("mainAnim2", 8);
+  EXPECT_EQ(m->voiceNr, 8);
+  EXPECT_EQ(voices(), std::vector<std::string>(shown.begin(), shown.begin() + 3));
+  untilLook("line1", 5);
+  screenshot("5_fridge_swipe");
+  playPhase5();
+  EXPECT_EQ(m->voiceNr, 10);
+  EXPECT_EQ(voices(), shown);
+  kit().wait(1200);
+  screenshot("6_cups");
+  playPhase6();
+  kit().wait(1200);
+  screenshot("7_oven");
+  playPhase7();
+  EXPECT_EQ(m->voiceNr, 12);
+  EXPECT_EQ(voices(), shown) << "the 11th and 12th calls do not show the bubble";
+  placeCupcake();
+  kit().down("creamTool");
+  rub(80);
+  screenshot("8_topping");
+  rub(69);
+  release();
+  untilLook("dreamClip1", 1);
+  kit().wait(800);
+  screenshot("9_finish");
+  EXPECT_EQ(sounds("gift"), 1);
+  EXPECT_EQ(sounds("iconsud"), 8) << "four praise bubbles, each in and out";
+
+  kit().tap("nextBut1");
+  EXPECT_EQ(m->selectNo2, 1);
+  EXPECT_TRUE(m->onPage("selectPage"));
+  EXPECT_EQ(m->taskButton(2)->currentFrame(), 3) << "baking done";
+  EXPECT_EQ(m->taskButton(3)->currentFrame(), 1) << "decorating unlocked";
+  EXPECT_TRUE(m->taskButton(3)->pointerEnabled);
+  EXPECT_TRUE(pointerShown());
+}
+
+// ---- swipes -----------------------------------------------------------------------------------
+
+struct SwipeCase {
+  const char* name;
+  std::vector<const char*> steps;  // "down knife", "down start", "over start", "over end", "up"
+  bool opens;
+};
+
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
+
+class Swipes : public BakingPage, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(Swipes, OnlyAStartToEndMoveWithinOnePressOpensThePack) {
+  untilLook("arrowMc1", 2);
+  kit().wait(1100);
+  kit().tap("glassMc1");
+  kit().tap("glassMc2");
+  untilLook("glassMc2", 10);
+  dragTo("itemMc1", "mainMc.foodClip1");
+  dragTo("itemMc2", "mainMc.foodClip2");
+  for (const std::string step : GetParam().steps) {
+    if (step == "down knife") kit().down("knifeMc");
+    if (step == "down start") pressAt("line1.hit1");
+    if (step == "down end") pressAt("line1.hit2");
+    if (step == "over start") moveOver("line1.hit1");
+    if (step == "over end") moveOver("line1.hit2");
+    if (step == "up") release();
+  }
+  kit().frames(12);
+  EXPECT_EQ(look("mainMc.foodClip1") == 4, GetParam().opens);
+  if (GetParam().opens) {
+    EXPECT_EQ(sounds("cut"), 1);
+    EXPECT_EQ(carried(), 1);
+    EXPECT_EQ(look("line1"), 1);
+  } else {
+    EXPECT_EQ(carried(), 48) << "the knife stays in the hand";
+    EXPECT_EQ(look("line1"), 2);
+    swipe();  // a fresh press from the start mark still works
+    kit().frames(12);
+    EXPECT_EQ(look("mainMc.foodClip1"), 4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level3, Swipes,
+    ::testing::Values(SwipeCase{"KnifePressArmsTheSwipe", {"down knife", "over start", "over end"}, true},
+                      SwipeCase{"ReleasedHalfWay", {"down knife", "over start", "up", "down end", "over end", "up"}, false},
+                      SwipeCase{"EndMarkBeforeStartMark", {"down knife", "over end", "over start", "up"}, false},
+                      SwipeCase{"FromTheStartMarkLater", {"down knife", "up", "down start", "over start", "over end"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- drops that miss ----------------------------------------------------------------------------
+
+TEST_F(BakingPage, CupboardItemStaysCarriedUntilItIsOnItsPlace) {
+  untilLook("arrowMc1", 2);
+  kit().tap("glassMc1");
+  untilLook("glassMc1", 10);
+  kit().tap("glassMc1");  // doors open and close as often as the player likes
+  untilLook("glassMc1", 1);
+  kit().tap("glassMc1");
+  untilLook("glassMc1", 10);
+  dragTo("itemMc1", "fridgeMc");
+  EXPECT_EQ(carried(), 44);
+  EXPECT_FALSE(pointerShown());
+  EXPECT_EQ(look("itemMc1"), 2);
+  dropOn("knifeMc");
+  EXPECT_EQ(carried(), 44) << "still carried after a second miss";
+  dropOn("mainMc.foodClip1");
+  EXPECT_EQ(carried(), 1);
+  EXPECT_TRUE(pointerShown());
+  EXPECT_EQ(look("mainMc.foodClip1"), 2);
+  EXPECT_FALSE(c("glassMc1").pointerEnabled) << "the placed item's door closes for good";
+  untilLook("glassMc1", 1);
+  EXPECT_TRUE(c("glassMc3").pointerEnabled);
+  kit().tap("glassMc3");
+  untilLook("glassMc3", 10);
+}
+
+struct EggCase {
+  int eggsUsed;  // eggs already in the bowl before the miss
+};
+
+void PrintTo(const EggCase& c, std::ostream* os) { *os << c.eggsUsed << " eggs used"; }
+
+class MissedEgg : public BakingPage, public ::testing::WithParamInterface<EggCase> {};
+
+TEST_P(MissedEgg, LeavesTheEggCountUnchanged) {
+  playPhase1();
+  playPhase2();
+  playPhase3();
+  untilLook("itemMc01", 2);
+  kit().wait(1100);
+  for (int egg = 1; egg <= GetParam().eggsUsed; ++egg) {
+    dragTo("itemMc01", "mainAnim2");
+    untilLook("itemMc01", 2 + 2 * egg);
+  }
+  int offered = look("itemMc01");
+  kit().down("itemMc01");
+  EXPECT_EQ(look("itemMc01"), offered + 1) << "one egg in the hand";
+  moveOver("itemMc04");
+  release();
+  EXPECT_EQ(look("itemMc01"), offered);
+  EXPECT_EQ(carried(), 1);
+  EXPECT_TRUE(pointerShown());
+  EXPECT_EQ(look("starClip"), 1);
+  dragTo("itemMc01", "mainAnim2");
+  EXPECT_EQ(c("mainAnim2").currentLabel(), "start" + std::to_string(GetParam().eggsUsed + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, MissedEgg, ::testing::Values(EggCase{0}, EggCase{2}));
+
+// ---- phases 2 to 5 -------------------------------------------------------------------------------
+
+TEST_F(BakingPage, MixerLoopRepeatsUntilSwitchedOff) {
+  playPhase1();
+  untilLook("foodMc_1", 3);
+  kit().wait(1100);
+  for (const char* item : {"foodMc_1", "foodMc_2", "foodMc_3"}) {
+    dragTo(item, "mainAnim");
+    until([&] { return look("arrowMc1") == 6 || (kit().find(item) && look(item) == 2); }, "the next offer");
+  }
+  untilLook("arrowMc1", 6);
+  int before = h.host().effects.size();
+  tapGuide();
+  untilLook("arrowMc1", 6);
+  EXPECT_GE(sounds("mixer"), 3) << "the loop plays again from its start";
+  tapGuide();
+  EXPECT_TRUE(h.host().effects.back()->stopped) << "switching off cuts the effect started last";
+  EXPECT_GT(static_cast<int>(h.host().effects.size()), before);
+  int mixers = sounds("mixer");
+  kit().wait(5000);
+  EXPECT_EQ(sounds("mixer"), mixers) << "the loop stays stopped";
+  EXPECT_EQ(phase(), 3);
+}
+
+struct ReplayCase {
+  const char* item;
+  const char* next;
+  const char* label;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.item; }
+
+class PhaseFiveReplay : public BakingPage, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(PhaseFiveReplay, IngredientPickedAgainReplaysItsRun) {
+  playPhase1();
+  playPhase2();
+  playPhase3();
+  playPhase4();
+  playMilk();
+  const ReplayCase& p = GetParam();
+  if (std::string(p.item) == "itemClip2") {
+    dragTo("itemClip1", "mainAnim3");
+    untilLook("itemClip2", 3);
+  }
+  Clip& bowl = c("mainAnim3");
+  int start = bowl.frameOf(p.label);
+  dragTo(p.item, "mainAnim3");
+  kit().frames(20);
+  EXPECT_TRUE(c(p.item).pointerEnabled) << "still pickable while its run plays";
+  EXPECT_EQ(look(p.item), 4);
+  dragTo(p.item, "mainAnim3");
+  EXPECT_EQ(bowl.currentFrame(), start) << "the run starts again from its label";
+  EXPECT_EQ(look(p.next), 1) << "the next item waits for the run's end";
+  untilLook(p.next, 3);
+  EXPECT_TRUE(c(p.next).pointerEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, PhaseFiveReplay,
+                         ::testing::Values(ReplayCase{"itemClip1", "itemClip2", "start1"},
+                                           ReplayCase{"itemClip2", "itemClip3", "start2"}),
+                         [](const auto& info) { return std::string(info.param.item); });
+
+// ---- phases 6 to 8 -------------------------------------------------------------------------------
+
+class LaterPhases : public BakingPage {
+ protected:
+  void SetUp() override {
+    BakingPage::SetUp();
+    playPhase1();
+    playPhase2();
+    playPhase3();
+    playPhase4();
+    playPhase5();
+  }
+};
+
+TEST_F(LaterPhases, FullScoopOverTwoCupsFillsBoth) {
+  untilLook("spMc", 2);
+  kit().wait(1100);
+  dragTo("spMc", "foodAnim");
+  until([&] { return carried() == 67; }, "a full scoop");
+  double x1, y1, x2, y2;
+  centre("creamMc1.hitMc", x1, y1);
+  centre("creamMc2.hitMc", x2, y2);
+  int accepts = sounds("dreeupsud1");
+  kit().downAt((x1 + x2) / 2, y1);
+  kit().upAt((x1 + x2) / 2, y1);
+  EXPECT_GT(look("creamMc1"), 1);
+  EXPECT_GT(look("creamMc2"), 1);
+  EXPECT_EQ(look("creamMc3"), 1);
+  EXPECT_EQ(sounds("dreeupsud1") - accepts, 2) << "one cue for each cup";
+  untilLook("creamMc2", 15);
+  EXPECT_EQ(carried(), 66) << "the empty scoop comes back to the hand";
+  for (int cup = 3; cup <= 4; ++cup) {
+    dropOn("foodAnim");
+    until([&] { return carried() == 67; }, "a full scoop");
+    dropOn("creamMc" + std::to_string(cup) + ".hitMc");
+    untilLook("creamMc" + std::to_string(cup), 15);
+  }
+  EXPECT_EQ(carried(), 1);
+  untilPhase(7);
+}
+
+TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
+  untilLook("spMc", 2);
+  kit().wait(1100);
+  dragTo("spMc", "fillMc");
+  EXPECT_EQ(carried(), 66) << "the empty scoop stays in the hand";
+  dropOn("foodAnim");
+  until([&] { return carried() == 67; }, "a full scoop");
+  dropOn("fridgeMc");
+  EXPECT_EQ(carried(), 67) << "the full scoop stays in the hand";
+  for (int cup = 1; cup <= 4; ++cup) {
+    if (cup > 1) {
+      dropOn("foodAnim");
+      until([&] { return carried() == 67; }, "a full scoop");
+    }
+    dropOn("creamMc" + std::to_string(cup) + ".hitMc");
+    untilLook("creamMc" + std::to_string(cup), 15);
+  }
+  untilLook("arrowMc1", 10);
+  kit().wait(1100);
+  tapGuide();
+  dragTo("mainMc.foodMc1", "loaderClip");
+  EXPECT_EQ(carried(), 1);
+  EXPECT_EQ(look("mainMc.foodMc1"), 2);
+  EXPECT_EQ(look("starClip"), 9) << "the hint still points at the oven";
+}
+
+struct OvenCase {
+  const char* name;
+  bool baked;
+  int arrowAfterOpening;
+  int trayLook;
+};
+
+void PrintTo(const OvenCase& c, std::ostream* os) { *os << c.name; }
+
+class OvenDoor : public LaterPhases, public ::testing::WithParamInterface<OvenCase> {};
+
+TEST_P(OvenDoor, OpeningOffersTheTrayBeforeBakingAndTakingItOutAfter) {
+  playPhase6();
+  if (GetParam().baked) {
+    bake();
+    tapGuide();  // flame off; the guide offers opening the door again
+    EXPECT_EQ(look("ovenMc.foodClip"), 2);
+    EXPECT_FALSE(c("ovenMc.fireMc").visible);
+  } else {
+    untilLook("arrowMc1", 10);
+    kit().wait(1100);
+  }
+  ASSERT_EQ(look("arrowMc1"), 10);
+  int doors = sounds("door");
+  tapGuide();
+  EXPECT_EQ(look("ovenMc.doorMc"), 2);
+  EXPECT_EQ(sounds("door") - doors, 1);
+  EXPECT_EQ(look("arrowMc1"), GetParam().arrowAfterOpening);
+  EXPECT_EQ(look("mainMc.foodMc1"), GetParam().trayLook);
+  if (GetParam().baked) {
+    tapGuide();
+    EXPECT_EQ(carried(), 69);
+    EXPECT_EQ(look("ovenMc.doorMc"), 1);
+    dropOn("ovenMc");
+    EXPECT_EQ(carried(), 69) << "the baked tray stays carried until it is on the table";
+    dropOn("mainMc.foodMc1");
+    EXPECT_EQ(look("mainMc.foodMc1"), 5);
+    untilPhase(8);
+  } else {
+    EXPECT_TRUE(c("mainMc.foodMc1").pointerEnabled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, OvenDoor,
+                         ::testing::Values(OvenCase{"BeforeBaking", false, 1, 2}, OvenCase{"AfterBaking", true, 14, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaterPhases, ToppingGrowsOnlyWhileTheToolMovesOverTheCake) {
+  playPhase6();
+  playPhase7();
+  placeCupcake();
+  Clip& topping = c("creamAnim");
+  kit().down("creamTool");
+  EXPECT_EQ(carried(), 71);
+  EXPECT_EQ(topping.currentFrame(), 1);
+  moveOver("cupcakeMc", 10);
+  kit().wait(2000);
+  EXPECT_EQ(topping.currentFrame(), 1) << "moving elsewhere and holding still do nothing";
+  release();
+  EXPECT_EQ(carried(), 71) << "the tool has no drop";
+  int sprays = sounds("spray");
+  rub(148);
+  EXPECT_EQ(topping.currentFrame(), 149);
+  EXPECT_EQ(sounds("spray") - sprays, 7);
+  EXPECT_NE(look("dreamClip1"), 1);
+  rub(1);
+  EXPECT_EQ(topping.currentFrame(), 150);
+  EXPECT_EQ(look("dreamClip1"), 1);
+  EXPECT_EQ(carried(), 1);
+  EXPECT_TRUE(pointerShown());
+  EXPECT_FALSE(c("creamTool").pointerEnabled);
+  EXPECT_EQ(m->selectNo2, 0) << "only the finish button marks the task done";
+}
+
+// ---- leaving --------------------------------------------------------------------------------------
+
+TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
+  playPhase1();
+  playPhase2();
+  untilLook("foodMc01", 3);
+  kit().wait(1100);
+  dragTo("foodMc01", "mainAnim1");
+  kit().frames(40);  // the praise bubble is showing and its hiding step is pending
+  ASSERT_EQ(look("dreamClip1"), 5);
+  h.unload();  // the exit dialog's home button
+  kit().wait(3000);
+  enterPage();
+  EXPECT_EQ(phase(), 1);
+  EXPECT_EQ(m->voiceNr, 0);
+  EXPECT_EQ(carried(), 1);
+  EXPECT_EQ(c("dreamClip1").currentLabel(), "end");
+  EXPECT_FALSE(c("mainMc.foodClip1").visible);
+  playPhase1();
+  EXPECT_EQ(voices().back(), "voice amaizing") << "the first call of the new visit shows the bubble";
+  EXPECT_EQ(m->voiceNr, 2);
+}
+
+}  // namespace
