@@ -282,7 +282,6 @@ void AppShell::moduleLoad() {
   container->removeFromParent();
   queue.empty();
   queue.name = "mainQueue";
-  queue.loaderName = "game";
   auto it = moduleOverride.find(screen);
   std::string name = it != moduleOverride.end() ? it->second : screen;
   platform::LoadCallbacks cb;

@@ -22,10 +22,9 @@
 
 namespace shell {
 
-// The load queue of the current module: one loader, named "game".
+// The load queue of the current module ("mainQueue"): one loader, whose clip is named "game".
 struct LoadQueue {
   std::string name;
-  std::string loaderName;
   platform::LoadHandle loader;
   void empty();  // disposes the loader and unloads the module
 };
@@ -59,8 +58,8 @@ class AppShell : public platform::Clip, public module::HostContract {
 
   // Sets `screen` and writes the event-log line "screen VALUE".
   void assignScreen(const std::string& value);
-  // Loads this module instead of the one `screen` names (tests and scripts stand a test module
-  // in for a recipe); "" loads the module of `screen`.
+  // Screen -> module to load for it instead of the screen's own (tests and scripts stand a test
+  // module in for a recipe this way). Empty in the game.
   std::map<std::string, std::string> moduleOverride;
   // The root clip of the loaded module, or nullptr.
   platform::Clip* moduleRoot() const;
@@ -162,7 +161,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   void endOfIntro();   // frame 247
   void homeMenu();     // frame 248
   void moduleLoad();   // frame 249
-  void accept(int page);  // the consent dialog's accept buttons (0 = the notice, 1..4 = terms pages)
+  void accept();  // any of the consent dialog's accept buttons
   void termsPage(const char* button, const char* key, int frame);
   void openStoreLink(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name

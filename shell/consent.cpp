@@ -51,7 +51,7 @@ void AppShell::bindConsentActions() {
     });
 }
 
-void AppShell::accept(int) {
+void AppShell::accept() {
   Clip* d = el("mv_terms");
   if (!d) return;
   for (const Wiring& w : buttonsOf(d->currentFrame()))
@@ -61,11 +61,11 @@ void AppShell::accept(int) {
   d->stopAt(1);
 }
 
-void AppShell::btnAgree_(PointerEvent*) { accept(0); }
-void AppShell::btnAgree_1(PointerEvent*) { accept(1); }
-void AppShell::btnAgree_2(PointerEvent*) { accept(2); }
-void AppShell::btnAgree_3(PointerEvent*) { accept(3); }
-void AppShell::btnAgree_4(PointerEvent*) { accept(4); }
+void AppShell::btnAgree_(PointerEvent*) { accept(); }
+void AppShell::btnAgree_1(PointerEvent*) { accept(); }
+void AppShell::btnAgree_2(PointerEvent*) { accept(); }
+void AppShell::btnAgree_3(PointerEvent*) { accept(); }
+void AppShell::btnAgree_4(PointerEvent*) { accept(); }
 
 void AppShell::btn_openterms_(PointerEvent*) {
   if (Clip* d = el("mv_terms")) d->stopAt(3);

@@ -22,28 +22,29 @@ constexpr double kAwayX = 75, kAwayY = 330;
 
 TEST_F(DecoPageTest, EntrySpeaksThenShowsTheControlsInTheIntroOrder) {
   enterPage();
-  const std::vector<std::string> entry(host->calls.begin() + static_cast<long>(entryMark), host->calls.end());
-  EXPECT_EQ(entry, (std::vector<std::string>{"setbtns 1", "playsoundvoice timetodecorate", "playsound effect2"}))
+  const std::vector<std::string> entry(host().calls.begin() + static_cast<long>(entryMark), host().calls.end());
+  EXPECT_EQ(m->voiceNr, 1);
+  EXPECT_EQ(entry, (std::vector<std::string>{"setbtns 1 978 479 978 558", "voice timetodecorate", "playsound effect2"}))
       << "the sub-panel's first frame runs after the page's entry";
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(layer(n).currentLabel(), "end") << n;
 
   // Each control appears on its intro frame and not before.
   struct Step { int frame; const char* element; };
-  Clip& intro = kit.clip("page.introMc");
+  Clip& intro = kit().clip("page.introMc");
   for (Step s : {Step{4, "sidePanel"}, Step{7, "menu1"}, Step{11, "menu2"}, Step{15, "menu3"}, Step{19, "menu4"},
                  Step{22, "menu5"}, Step{25, "pannelClip"}}) {
-    while (intro.currentFrame() < s.frame - 1) kit.frames(1);
-    EXPECT_FALSE(kit.need(s.element).visible) << s.element << " before frame " << s.frame;
-    kit.frames(1);
+    while (intro.currentFrame() < s.frame - 1) kit().frames(1);
+    EXPECT_FALSE(kit().need(s.element).visible) << s.element << " before frame " << s.frame;
+    kit().frames(1);
     EXPECT_EQ(intro.currentFrame(), s.frame);
-    EXPECT_TRUE(kit.need(s.element).visible) << s.element << " on frame " << s.frame;
+    EXPECT_TRUE(kit().need(s.element).visible) << s.element << " on frame " << s.frame;
   }
-  kit.frames(10);
+  kit().frames(10);
   EXPECT_EQ(intro.currentFrame(), 25) << "the intro stops on its last step";
-  kit.wait(1200);
-  EXPECT_TRUE(kit.hittable("menu5"));
+  kit().wait(1200);
+  EXPECT_TRUE(kit().hittable("menu5"));
   EXPECT_EQ(panel().currentFrame(), 1);
-  EXPECT_TRUE(kit.hittable("pannelClip.clip.dragClip1"));
+  EXPECT_TRUE(kit().hittable("pannelClip.clip.dragClip1"));
 }
 
 // Several layers, stickers made, moved and edited, then the finish button: the final page shows
@@ -58,7 +59,7 @@ TEST_F(DecoPageTest, PlayDressesTheCakeEditsStickersAndFinishes) {
   EXPECT_TRUE(layer(2).needClip("star1").playing()) << "the sparkle plays on the dressed layer";
   EXPECT_LT(layer(2).scaleX, 0.5) << "layer 2 zooms in";
   EXPECT_EQ(effectsSince(0).back(), "dreeupsud1");
-  kit.wait(1100);
+  kit().wait(1100);
   EXPECT_DOUBLE_EQ(layer(2).scaleX, 1.0);
 
   openMenu(1);
@@ -72,10 +73,10 @@ TEST_F(DecoPageTest, PlayDressesTheCakeEditsStickersAndFinishes) {
 
   // Two stickers from the sticker menu; a sticker released off the cake keeps following.
   openMenu(4);
-  EXPECT_FALSE(kit.need("pannelClip.clearBut").visible);
+  EXPECT_FALSE(kit().need("pannelClip.clearBut").visible);
   pressOn("pannelClip.clip.drag2_mc");
   moveAndRelease(kAwayX, kAwayY);
-  Clip& cont = kit.clip("bgMc.cont");
+  Clip& cont = kit().clip("bgMc.cont");
   ASSERT_EQ(cont.children().size(), 1u);
   DisplayObject& first = *cont.children()[0];
   EXPECT_EQ(first.name, "snowflake1");
@@ -93,34 +94,40 @@ TEST_F(DecoPageTest, PlayDressesTheCakeEditsStickersAndFinishes) {
   DisplayObject& second = *cont.children()[1];
   EXPECT_EQ(second.name, "snowflake2");
   EXPECT_EQ(second.asClip()->className(), "drag5");
+  EXPECT_EQ(m->i, 2);
+  EXPECT_EQ(m->myArray.size(), 2u);
+  EXPECT_EQ(m->d1val, 0) << "new stickers are not selected";
 
   // Pick the first one up again, move it, and edit it with the tools.
   platform::stage().pointerDown(300, 420);
   moveAndRelease(330, 440);
   EXPECT_DOUBLE_EQ(first.x, 330);
-  kit.tap("inc1_mc");
+  EXPECT_EQ(m->d1val, 1);
+  kit().tap("inc1_mc");
   EXPECT_NEAR(first.scaleX, 1.09, 1e-9);
   EXPECT_NEAR(first.scaleY, 1.09, 1e-9);
-  kit.tap("leftrot1_mc");
+  kit().tap("leftrot1_mc");
   EXPECT_NEAR(first.rotation, -5, 1e-9);
-  kit.tap("dec1_mc");
+  kit().tap("dec1_mc");
   EXPECT_NEAR(first.scaleX, 1.0, 1e-9);
   EXPECT_DOUBLE_EQ(second.scaleX, 1.0) << "the tools act on the picked-up sticker only";
-  kit.tap("del1_mc");
+  kit().tap("del1_mc");
   ASSERT_EQ(cont.children().size(), 1u);
   EXPECT_EQ(cont.children()[0]->name, "snowflake2");
+  EXPECT_EQ(m->d1val, 0);
+  EXPECT_EQ(m->myArray.size(), 2u) << "a deleted sticker keeps its place in the list";
 
-  kit.tap("finishBut");
+  kit().tap("finishBut");
   EXPECT_EQ(root->currentLabel(), "finalPage");
-  EXPECT_EQ(host->store.getOr("jucat1", 0), 1);
+  EXPECT_EQ(host().store.getOr("jucat1", 0), 1);
   ASSERT_NE(root->child("bgMc"), nullptr) << "the cake stays for the final page";
-  EXPECT_DOUBLE_EQ(kit.need("bgMc.cakeMc").x, 438);
-  EXPECT_DOUBLE_EQ(kit.need("bgMc.cont").x, 50);
+  EXPECT_DOUBLE_EQ(kit().need("bgMc.cakeMc").x, 438);
+  EXPECT_DOUBLE_EQ(kit().need("bgMc.cont").x, 50);
   EXPECT_EQ(layer(1).currentFrame(), 6);
   EXPECT_EQ(layer(2).currentFrame(), 3);
   EXPECT_EQ(layer(5).currentFrame(), 2);
-  EXPECT_EQ(kit.clip("bgMc.cont").children().size(), 1u);
-  EXPECT_TRUE(kit.hittable("menubtn"));
+  EXPECT_EQ(kit().clip("bgMc.cont").children().size(), 1u);
+  EXPECT_TRUE(kit().hittable("menubtn"));
 }
 
 TEST_F(DecoPageTest, LayerDropsTable) {
@@ -147,7 +154,7 @@ TEST_F(DecoPageTest, LayerDropsTable) {
       showChoice(d.choice);
       pressOn("pannelClip.clip.dragClip" + std::to_string(d.choice));
       EXPECT_FALSE(platform::stage().systemPointerVisible()) << "hidden while carried";
-      std::size_t released = host->calls.size();
+      std::size_t released = host().calls.size();
       moveAndRelease(d.onCake ? kCakeX : kAwayX, d.onCake ? kCakeY : kAwayY);
       EXPECT_TRUE(platform::stage().systemPointerVisible());
       EXPECT_EQ(root->needClip("dragMc").currentFrame(), 1);
@@ -172,12 +179,12 @@ TEST_F(DecoPageTest, ClearOnMenuTwoUndressesOnlyLayerTwo) {
   pressOn("pannelClip.clip.drag1_mc");
   moveAndRelease(300, 420);
   openMenu(2);
-  std::size_t mark = host->calls.size();
-  kit.tap("pannelClip.clearBut");
+  std::size_t mark = host().calls.size();
+  kit().tap("pannelClip.clearBut");
   EXPECT_EQ(effectsSince(mark), std::vector<std::string>{"btn"});
   EXPECT_EQ(layer(2).currentLabel(), "end");
   for (int n : {1, 3, 5}) EXPECT_EQ(layer(n).currentFrame(), 2) << n;
-  EXPECT_EQ(kit.clip("bgMc.cont").children().size(), 1u) << "stickers stay";
+  EXPECT_EQ(kit().clip("bgMc.cont").children().size(), 1u) << "stickers stay";
 }
 
 TEST_F(DecoPageTest, StickerToolLimitsTable) {
@@ -193,7 +200,7 @@ TEST_F(DecoPageTest, StickerToolLimitsTable) {
                  Case{"leftrot1_mc", 3, -15.0001, -14.9999}, Case{"leftrot1_mc", 80, -400.0001, -399.9999}}) {
     SCOPED_TRACE(std::string(c.tool) + " x" + std::to_string(c.taps));
     DisplayObject& s = makePickedSticker();
-    for (int k = 0; k < c.taps; ++k) kit.tap(c.tool);
+    for (int k = 0; k < c.taps; ++k) kit().tap(c.tool);
     double v = std::string(c.tool) == "leftrot1_mc" ? s.rotation : s.scaleX;
     EXPECT_GE(v, c.lo);
     EXPECT_LE(v, c.hi);
@@ -207,9 +214,9 @@ TEST_F(DecoPageTest, ToolsActOnlyOnAPickedUpStickerAndDeleteTwiceIsSilent) {
   openMenu(4);
   pressOn("pannelClip.clip.drag3_mc");
   moveAndRelease(300, 420);
-  DisplayObject& fresh = *kit.clip("bgMc.cont").children()[0];
-  std::size_t mark = host->calls.size();
-  kit.tap("inc1_mc");
+  DisplayObject& fresh = *kit().clip("bgMc.cont").children()[0];
+  std::size_t mark = host().calls.size();
+  kit().tap("inc1_mc");
   EXPECT_DOUBLE_EQ(fresh.scaleX, 1.0) << "a new sticker is not selected";
   EXPECT_TRUE(effectsSince(mark).empty());
 
@@ -218,28 +225,28 @@ TEST_F(DecoPageTest, ToolsActOnlyOnAPickedUpStickerAndDeleteTwiceIsSilent) {
   showChoice(4);
   pressOn("pannelClip.clip.drag4_mc");
   moveAndRelease(460, 260);
-  kit.tap("inc1_mc");
+  kit().tap("inc1_mc");
   EXPECT_GT(fresh.scaleX, 1.0) << "grow acts on the sticker picked up last, not the newest";
-  EXPECT_DOUBLE_EQ(kit.clip("bgMc.cont").children()[1]->scaleX, 1.0);
+  EXPECT_DOUBLE_EQ(kit().clip("bgMc.cont").children()[1]->scaleX, 1.0);
 
-  mark = host->calls.size();
-  kit.tap("del1_mc");
+  mark = host().calls.size();
+  kit().tap("del1_mc");
   EXPECT_EQ(effectsSince(mark), std::vector<std::string>{"btn"});
-  EXPECT_EQ(kit.find("bgMc.cont.snowflake1"), nullptr);
-  mark = host->calls.size();
-  kit.tap("del1_mc");
+  EXPECT_EQ(kit().find("bgMc.cont.snowflake1"), nullptr);
+  mark = host().calls.size();
+  kit().tap("del1_mc");
   EXPECT_TRUE(effectsSince(mark).empty()) << "nothing is selected any more: not even the click";
-  EXPECT_NE(kit.find("bgMc.cont.snowflake2"), nullptr);
+  EXPECT_NE(kit().find("bgMc.cont.snowflake2"), nullptr);
 }
 
 TEST_F(DecoPageTest, FinishRightAwayShowsTheUndressedCake) {
   enterPage();
-  kit.frames(2);
-  kit.tap("finishBut");
+  kit().frames(2);
+  kit().tap("finishBut");
   EXPECT_EQ(root->currentLabel(), "finalPage");
-  EXPECT_EQ(host->store.getOr("jucat1", 0), 1);
+  EXPECT_EQ(host().store.getOr("jucat1", 0), 1);
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(layer(n).currentLabel(), "end") << n;
-  EXPECT_TRUE(kit.clip("bgMc.cont").children().empty());
+  EXPECT_TRUE(kit().clip("bgMc.cont").children().empty());
   EXPECT_FALSE(platform::stage().root().hasHandler(platform::PointerKind::Down, "downfun01"));
   EXPECT_FALSE(platform::stage().root().hasHandler(platform::PointerKind::Up, "upfun01"));
 }
@@ -248,36 +255,36 @@ TEST_F(DecoPageTest, AnArrowTappedWhileTheListMovesOnlyClicks) {
   enterPage();
   settleIntro();
   openMenu(1);
-  Clip& list = kit.clip("pannelClip.clip");
-  DisplayObject& down = kit.need("pannelClip.arrowMc1");
-  DisplayObject& up = kit.need("pannelClip.arrowMc2");
+  Clip& list = kit().clip("pannelClip.clip");
+  DisplayObject& down = kit().need("pannelClip.arrowMc1");
+  DisplayObject& up = kit().need("pannelClip.arrowMc2");
   EXPECT_FALSE(up.pointerEnabled);
   EXPECT_EQ(up.filters.size(), 1u) << "the arrow that would scroll past the end wears the locked tint";
-  kit.tap("pannelClip.arrowMc1");
+  kit().tap("pannelClip.arrowMc1");
   EXPECT_FALSE(down.pointerEnabled);
   EXPECT_TRUE(up.pointerEnabled);
   EXPECT_TRUE(up.filters.empty());
-  kit.wait(300);
+  kit().wait(300);
   double moving = list.y;
   EXPECT_LT(moving, -285);
   EXPECT_GT(moving, -660);
-  std::size_t mark = host->calls.size();
-  kit.tap("pannelClip.arrowMc2");
+  std::size_t mark = host().calls.size();
+  kit().tap("pannelClip.arrowMc2");
   EXPECT_EQ(effectsSince(mark), std::vector<std::string>{"btn"});
-  kit.wait(900);
+  kit().wait(900);
   EXPECT_DOUBLE_EQ(list.y, -660) << "the list went on to the second half";
-  kit.tap("pannelClip.arrowMc2");
-  kit.wait(1100);
+  kit().tap("pannelClip.arrowMc2");
+  kit().wait(1100);
   EXPECT_DOUBLE_EQ(list.y, -285);
   EXPECT_FALSE(up.pointerEnabled);
   EXPECT_TRUE(down.pointerEnabled);
 
   // A menu opens its list on the first half, whatever the list before it showed.
-  kit.tap("pannelClip.arrowMc1");
-  kit.wait(1100);
+  kit().tap("pannelClip.arrowMc1");
+  kit().wait(1100);
   openMenu(3);
-  EXPECT_DOUBLE_EQ(kit.clip("pannelClip.clip").y, -270);
-  EXPECT_TRUE(kit.need("pannelClip.arrowMc1").pointerEnabled);
+  EXPECT_DOUBLE_EQ(kit().clip("pannelClip.clip").y, -270);
+  EXPECT_TRUE(kit().need("pannelClip.arrowMc1").pointerEnabled);
 }
 
 TEST_F(DecoPageTest, PraiseFollowsTheCountOfAcceptedChoices) {
@@ -288,7 +295,7 @@ TEST_F(DecoPageTest, PraiseFollowsTheCountOfAcceptedChoices) {
   const std::vector<std::string> expected = {"", "", "fancy", "", "excellent", "fancy", "amaizing", "",
                                              "fancy", "excellent", "", "fancy", "", "amaizing", "fancy"};
   for (std::size_t k = 0; k < expected.size(); ++k) {
-    std::size_t mark = host->calls.size();
+    std::size_t mark = host().calls.size();
     dropChoice(1 + static_cast<int>(k % 3), kCakeX, kCakeY);
     std::vector<std::string> said = voicesSince(mark);
     EXPECT_EQ(said, expected[k].empty() ? std::vector<std::string>{} : std::vector<std::string>{expected[k]})

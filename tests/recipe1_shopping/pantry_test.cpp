@@ -11,12 +11,12 @@ class Pantry : public ShoppingTest {
  protected:
   static std::string food(int k) { return "foodClip" + std::to_string(k); }
   static std::string waste(int w) { return "wasteMc" + std::to_string(w); }
-  double stripX() const { return kit.need("pannelClip.clip").x; }
+  double stripX() const { return kit().need("pannelClip.clip").x; }
 
-  void put(const std::string& thing) { kit.drag(thing, "bucketMc"); }
+  void put(const std::string& thing) { kit().drag(thing, "bucketMc"); }
   void turnToPage2() {
-    kit.tap("arrowMc1");
-    kit.wait(1100);
+    kit().tap("arrowMc1");
+    kit().wait(1100);
     ASSERT_EQ(stripX(), -605);
   }
   // The effects heard, without the hover and click cues of the pointer moving about.
@@ -38,13 +38,13 @@ class Pantry : public ShoppingTest {
     for (int k : order) {
       if (k >= 7 && stripX() != -605) turnToPage2();
       if (k <= 6 && stripX() != 37) {
-        kit.tap("arrowMc2");
-        kit.wait(1100);
+        kit().tap("arrowMc2");
+        kit().wait(1100);
       }
       std::size_t before = voices().size();
       put(food(k));
       ++done;
-      kit.wait(2800);  // a voice prompt shows for 2 s, then zooms out
+      kit().wait(2800);  // a voice prompt shows for 2 s, then zooms out
       for (std::size_t i = before; i < voices().size(); ++i) praise.push_back({done, voices()[i]});
     }
     return praise;
@@ -55,18 +55,19 @@ TEST_F(Pantry, EntrySpeaksTheOpeningBubbleThenItGoes) {
   listen();
   openPantry(false);
   EXPECT_EQ(voices(), std::vector<std::string>{"goshop"});
+  EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   EXPECT_EQ(frame("starmc"), 3);
   EXPECT_EQ(frame("pannelClip.arrowMc2"), 1);
-  EXPECT_FALSE(kit.need("pannelClip.arrowMc2").pointerEnabled);
-  EXPECT_FALSE(kit.need("pannelClip.arrowMc2").filters.empty());
-  for (int k = 1; k <= 11; ++k) EXPECT_FALSE(kit.need("bucketMc.item" + std::to_string(k)).visible);
+  EXPECT_FALSE(kit().need("pannelClip.arrowMc2").pointerEnabled);
+  EXPECT_FALSE(kit().need("pannelClip.arrowMc2").filters.empty());
+  for (int k = 1; k <= 11; ++k) EXPECT_FALSE(kit().need("bucketMc.item" + std::to_string(k)).visible);
   // Picking works while the opening bubble is up.
-  kit.down(food(1));
+  kit().down(food(1));
   EXPECT_EQ(carried(), 26);
   EXPECT_FALSE(pointerShown());
-  kit.up(food(1));
-  kit.wait(3800);
-  EXPECT_FALSE(kit.need("dreamClip").visible);
+  kit().up(food(1));
+  kit().wait(3800);
+  EXPECT_FALSE(kit().need("dreamClip").visible);
   EXPECT_EQ(frame("starmc"), 1);
 }
 
@@ -77,15 +78,15 @@ TEST_F(Pantry, FullPlayPraisesAfterTheSecondFourthNinthAndEleventh) {
   EXPECT_EQ(praise, (std::vector<Praise>{{2, "amaizing"}, {4, "fantastic"}, {9, "excellent"}, {11, "amaizing"}}));
   EXPECT_EQ(ticked(), 11);
   for (int k = 1; k <= 11; ++k) {
-    EXPECT_TRUE(kit.need("bucketMc.item" + std::to_string(k)).visible) << k;
+    EXPECT_TRUE(kit().need("bucketMc.item" + std::to_string(k)).visible) << k;
     EXPECT_EQ(frame(food(k)), 2) << k;
-    EXPECT_FALSE(kit.need(food(k)).pointerEnabled) << k;
+    EXPECT_FALSE(kit().need(food(k)).pointerEnabled) << k;
   }
   EXPECT_EQ(recipe().voiceNr, 11);
-  EXPECT_FALSE(kit.need("pannelClip").visible);  // the list flew out
+  EXPECT_FALSE(kit().need("pannelClip").visible);  // the list flew out
   EXPECT_EQ(frame("dreamClip"), 2);
   EXPECT_EQ(heard("gift"), 1);
-  kit.tap("nextBut1");
+  kit().tap("nextBut1");
   EXPECT_EQ(label(), "level2");
   EXPECT_EQ(recipe().selectNo1, 0);
 }
@@ -95,13 +96,13 @@ TEST_F(Pantry, TheNextButtonComes1300msAfterTheEleventhWithTheGiftCue) {
   for (int k = 1; k <= 10; ++k) acceptAll({k});
   listen();
   put(food(11));
-  kit.wait(1250);
+  kit().wait(1250);
   EXPECT_EQ(heard("gift"), 0);
-  EXPECT_FALSE(kit.need("dreamClip").visible);
-  kit.wait(100);
+  EXPECT_FALSE(kit().need("dreamClip").visible);
+  kit().wait(100);
   EXPECT_EQ(heard("gift"), 1);
   EXPECT_EQ(frame("dreamClip"), 2);
-  EXPECT_TRUE(kit.need("dreamClip.nextBut1").handCursor);
+  EXPECT_TRUE(kit().need("dreamClip.nextBut1").handCursor);
   // After the end, waste is still refused.
   listen();
   put(waste(2));
@@ -122,24 +123,24 @@ TEST_P(PantryRefusal, RefusesAndOffersAgain) {
   const Refusal& r = GetParam();
   openPantry();
   if (r.turnFirst) {
-    kit.tap("arrowMc1");
-    kit.wait(r.turnWaitMs);
+    kit().tap("arrowMc1");
+    kit().wait(r.turnWaitMs);
   }
   listen();
   put(food(r.ingredient));
   EXPECT_EQ(answers(), (std::vector<std::string>{"wasteput", "wrong"})) << r.what;
   EXPECT_EQ(frame(food(r.ingredient)), 1) << r.what;
   EXPECT_EQ(frame("pannelClip.clip.foodMc" + std::to_string(r.ingredient)), 1) << r.what;
-  EXPECT_FALSE(kit.need("bucketMc.item" + std::to_string(r.ingredient)).visible) << r.what;
+  EXPECT_FALSE(kit().need("bucketMc.item" + std::to_string(r.ingredient)).visible) << r.what;
   EXPECT_EQ(frame("starmc"), 1) << r.what;
   EXPECT_EQ(carried(), 1) << r.what;
   EXPECT_TRUE(pointerShown()) << r.what;
   EXPECT_EQ(ticked(), 0) << r.what;
   // Offered again: accepted once its list page shows.
-  kit.wait(1200);
+  kit().wait(1200);
   if (r.ingredient <= 6 && stripX() != 37) {
-    kit.tap("arrowMc2");
-    kit.wait(1100);
+    kit().tap("arrowMc2");
+    kit().wait(1100);
   }
   if (r.ingredient >= 7 && stripX() != -605) turnToPage2();
   put(food(r.ingredient));
@@ -163,12 +164,12 @@ TEST_F(Pantry, WasteAndMissesCostNothing) {
   EXPECT_TRUE(pointerShown());
   // A waste item released away from the basket: silent.
   listen();
-  kit.drag(waste(5), "doorMc");
+  kit().drag(waste(5), "doorMc");
   EXPECT_TRUE(answers().empty());
   EXPECT_EQ(frame(waste(5)), 1);
   // An ingredient released away: silent, back on the shelf, the hint star still on the basket.
   listen();
-  kit.drag(food(4), "doorMc");
+  kit().drag(food(4), "doorMc");
   EXPECT_TRUE(answers().empty());
   EXPECT_EQ(frame(food(4)), 1);
   EXPECT_EQ(frame("starmc"), 2);
@@ -207,43 +208,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, PantrySecondVisit,
 TEST_F(Pantry, ArrowsTurnTheListOnlyFromTheirEnd) {
   openPantry();
   listen();
-  kit.tap("arrowMc1");
-  EXPECT_FALSE(kit.need("pannelClip.arrowMc1").pointerEnabled);
-  EXPECT_TRUE(kit.need("pannelClip.arrowMc2").pointerEnabled);
-  EXPECT_TRUE(kit.need("pannelClip.arrowMc2").filters.empty());
-  kit.wait(300);
+  kit().tap("arrowMc1");
+  EXPECT_FALSE(kit().need("pannelClip.arrowMc1").pointerEnabled);
+  EXPECT_TRUE(kit().need("pannelClip.arrowMc2").pointerEnabled);
+  EXPECT_TRUE(kit().need("pannelClip.arrowMc2").filters.empty());
+  kit().wait(300);
   double moving = stripX();
   EXPECT_LT(moving, 37);
   EXPECT_GT(moving, -605);
-  kit.tap("arrowMc2");  // while the strip moves: the click and nothing else
+  kit().tap("arrowMc2");  // while the strip moves: the click and nothing else
   EXPECT_EQ(heard("btn"), 2);
-  kit.wait(800);
+  kit().wait(800);
   EXPECT_EQ(stripX(), -605);
-  EXPECT_TRUE(kit.need("pannelClip.arrowMc2").pointerEnabled);
+  EXPECT_TRUE(kit().need("pannelClip.arrowMc2").pointerEnabled);
   // Page 2 shows ingredients 7..11 only.
-  EXPECT_TRUE(kit.hittable("foodMc7"));
-  EXPECT_FALSE(kit.need("pannelClip.clip.foodMc1").visible);
-  kit.tap("arrowMc2");
-  kit.wait(1100);
+  EXPECT_TRUE(kit().hittable("foodMc7"));
+  EXPECT_FALSE(kit().need("pannelClip.clip.foodMc1").visible);
+  kit().tap("arrowMc2");
+  kit().wait(1100);
   EXPECT_EQ(stripX(), 37);
-  EXPECT_FALSE(kit.need("pannelClip.clip.foodMc7").visible);
-  EXPECT_FALSE(kit.need("pannelClip.arrowMc2").pointerEnabled);
+  EXPECT_FALSE(kit().need("pannelClip.clip.foodMc7").visible);
+  EXPECT_FALSE(kit().need("pannelClip.arrowMc2").pointerEnabled);
 }
 
 TEST_F(Pantry, TheDoorOpensAndClosesAndIgnoresTapsWhileMoving) {
   openPantry();
   listen();
-  kit.tap("doorMc");
-  kit.frames(3);
+  kit().tap("doorMc");
+  kit().frames(3);
   int swinging = frame("doorMc");
   EXPECT_GT(swinging, 1);
   EXPECT_LT(swinging, 10);
-  kit.tap("doorMc");  // while it moves: the click only
+  kit().tap("doorMc");  // while it moves: the click only
   EXPECT_EQ(heard("btn"), 2);
-  kit.wait(1000);
+  kit().wait(1000);
   EXPECT_EQ(frame("doorMc"), 10);
-  kit.tap("doorMc");
-  kit.wait(1000);
+  kit().tap("doorMc");
+  kit().wait(1000);
   EXPECT_EQ(frame("doorMc"), 1);
 }
 

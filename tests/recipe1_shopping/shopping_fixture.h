@@ -1,102 +1,63 @@
 #pragma once
-// Recipe 1 loaded headless under a recording stand-in for the shell, driven by pointer actions
-// through the test kit.
+// Recipe 1 loaded headless under the recording stand-in for the shell (tests/harness), driven by
+// pointer actions through the test kit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "module/host_contract.h"
-#include "module/recipe_module.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/engine.h"
-#include "platform/local_store.h"
-#include "platform/module_loader.h"
 #include "platform/stage.h"
-#include "platform/test_kit.h"
-
-// Stands in for the shell: records every effect, voice and advert call the module makes.
-class RecordingHost : public platform::Clip, public module::HostContract {
- public:
-  std::vector<std::string> effects, voices, calls;
-  platform::LocalStore store;
-  platform::ChannelRef effect = platform::audio().emptyChannel();
-  int effectStops = 0;
-
-  bool nosound() const override { return false; }
-  void playsound(const std::string& id) override { effects.push_back(id); }
-  void playsoundvoice(const std::string& id) override { voices.push_back(id); }
-  platform::SoundChannel& effectChannel() override {
-    ++effectStops;  // the module reaches for it only to stop the effect started last
-    return *effect;
-  }
-  void setbtns(bool, double, double, double, double) override { calls.push_back("setbtns"); }
-  void showBanner(int) override {}
-  void setShowInter(bool v) override { calls.push_back(v ? "showInter" : "noInter"); }
-  void goAds() override { calls.push_back("goAds"); }
-  platform::LocalStore& so_PPG() override { return store; }
-  void gameCompleted() override { calls.push_back("gameCompleted"); }
-};
+#include "tests/harness/module_harness.h"
 
 class ShoppingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::initEngine({true, GAME_ROOT});
-    host_ = platform::create<RecordingHost>();
-    platform::stage().root().addChild(host_);
-    std::string error;
-    load_ = platform::loadModule(platform::moduleFile("recipe1"), *host_, {{}, {}, [&](const std::string& e) {
-                                   error = e;
-                                 }});
-    platform::settleModuleLoads();
-    ASSERT_TRUE(error.empty()) << error;
-    ASSERT_NE(load_->root(), nullptr);
+    harness_ = std::make_unique<harness::ModuleHarness>();
+    harness_->load("recipe1");
     ASSERT_EQ(label(), "selectPage");
   }
-  void TearDown() override {
-    if (load_) load_->unload();
-    load_.reset();
-    platform::settleModuleLoads();
-    host_.reset();
-    platform::resetEngine();
-  }
+  void TearDown() override { harness_.reset(); }
 
-  module::RecipeModule& recipe() const { return *static_cast<module::RecipeModule*>(load_->root()); }
-  std::string label() const { return load_->root()->currentLabel(); }
-  RecordingHost& host() const { return *host_; }
-  platform::Clip& clip(const std::string& path) const { return kit.clip(path); }
-  int frame(const std::string& path) const { return kit.clip(path).currentFrame(); }
+  module::RecipeModule& recipe() const { return harness_->module(); }
+  std::string label() const { return recipe().currentLabel(); }
+  harness::FakeHost& host() const { return harness_->host(); }
+  platform::TestKit& kit() const { return harness_->kit(); }
+  platform::Clip& clip(const std::string& path) const { return kit().clip(path); }
+  int frame(const std::string& path) const { return clip(path).currentFrame(); }
   int carried() const { return frame("dragMc"); }
   bool pointerShown() const { return platform::stage().systemPointerVisible(); }
 
   // From the task select page to the pantry, past its opening bubble.
   void openPantry(bool pastOpening = true) {
-    kit.tap("cakeSelect1");
+    kit().tap("cakeSelect1");
     ASSERT_EQ(label(), "level1");
-    kit.frames(1);
-    if (pastOpening) kit.wait(3800);
+    kit().frames(1);
+    if (pastOpening) kit().wait(3800);
   }
-  // From the pantry's next button to the supermarket, after the trolley's arrival.
   void openSupermarket() {
-    load_->root()->stopAt("level2");
+    recipe().stopAt("level2");
     ASSERT_EQ(label(), "level2");
-    kit.frames(1);
+    kit().frames(1);
   }
 
   // Effects and voices heard from now on.
-  void listen() {
-    host_->effects.clear();
-    host_->voices.clear();
+  void listen() { host().clear(); }
+  std::vector<std::string> heardAs(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (auto& c : host().starting(prefix)) out.push_back(c.substr(prefix.size()));
+    return out;
   }
-  std::vector<std::string> effects() const { return host_->effects; }
-  std::vector<std::string> voices() const { return host_->voices; }
-  int heard(const std::string& id) const {
-    return static_cast<int>(std::count(host_->effects.begin(), host_->effects.end(), id));
+  std::vector<std::string> effects() const { return heardAs("playsound "); }
+  std::vector<std::string> voices() const { return heardAs("voice "); }
+  int heard(const std::string& id) const { return host().count("playsound " + id); }
+  std::vector<std::string> hostCalls() const {
+    std::vector<std::string> out;
+    for (auto& c : host().calls)
+      if (c.rfind("playsound ", 0) != 0 && c.rfind("voice ", 0) != 0) out.push_back(c);
+    return out;
   }
 
-  mutable platform::TestKit kit{false};
-  std::shared_ptr<RecordingHost> host_;
-  platform::LoadHandle load_;
+  std::unique_ptr<harness::ModuleHarness> harness_;
 };

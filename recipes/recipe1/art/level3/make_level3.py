@@ -260,8 +260,10 @@ def art_bowls():
                       ("fill_choc", PAL["cocoa"]), ("fill_batter", PAL["batter"]), ("fill_batterChoc", PAL["batterChoc"]),
                       ("fill_yolk", PAL["yolk"]), ("fill_milk", PAL["milk"]), ("fill_pink", PAL["yogurt"]), ("fill_oil", PAL["oil"])):
         svg(name, 190, 34, [E(95, 17, 92, 14, col, stroke=shade(col, 0.8)), HL(70, 12, 30, 4, 0.5)])
-    svg("swirl", 160, 40, [P("M12,20 Q40,4 80,18 Q120,32 148,16", None, stroke=shade(PAL["batter"], 0.75), sw=5),
-                           P("M30,30 Q70,18 110,30", None, stroke=shade(PAL["batter"], 0.75), sw=4)])
+    svg("swirl", 160, 40, [P("M12,20 Q40,4 80,18 Q120,32 148,16", None, stroke="#fffaf0", sw=6, op=0.9),
+                           P("M30,30 Q70,18 110,30", None, stroke="#fffaf0", sw=4, op=0.8),
+                           C(20, 8, 5, PAL["batter"], stroke=shade(PAL["batter"], 0.8), sw=2),
+                           C(140, 6, 4, PAL["batter"], stroke=shade(PAL["batter"], 0.8), sw=2)])
     svg("sparkle", 60, 60, [P(star_path(30, 30, 28, 9, 4), PAL["glow"], stroke=shade(PAL["yellow"]), sw=2)])
     svg("heap_sugar", 120, 40, [P("M6,36 Q60,-6 114,36 Z", PAL["sugar"], stroke="#b8c6d6"),
                                 C(40, 24, 3, "#d5e4f5", stroke="none"), C(70, 18, 3, "#d5e4f5", stroke="none")])
@@ -631,7 +633,7 @@ def mixer_layers(total, on, off, head_y=-262):
     keys += [K(b, y=drop_by, x=0, scaleX=1), K(c, y=drop_by, ease="strongInOut"), K(d, y=0)]
     beaters = kid("l3_beaters", None, 0, head_y + 52, keys=[dict(k, y=k["y"] + head_y + 52, **({"x": k["x"]} if "x" in k else {})) for k in keys])
     head = kid("l3_head", None, 0, head_y, keys=[dict({kk: vv for kk, vv in k.items() if kk != "scaleX"}, y=k["y"] + head_y) for k in keys])
-    swirl = sym("swirl", 0, -78, frames=[a + 6, d], anchor="c",
+    swirl = sym("swirl", 0, -97, frames=[a + 6, d], anchor="c", scaleY=0.55,
                 keys=[K(a + 6, alpha=0, scaleX=0.5), K(a + 10, alpha=1, scaleX=1)] +
                 [K(f, scaleX=(1 if (f // 4) % 2 else -1), alpha=1) for f in range(a + 12, b, 4)] +
                 [K(b, scaleX=1, alpha=1), K(d, alpha=0)])
@@ -929,8 +931,14 @@ def build_library():
 
     # ------------------------------------------------ praise and finish bubble
     cls("l3_nextBtn", 1, [sym("next_btn", 0, 0, anchor="c")])
-    bub = [sym("bubble_finish", 0, 0, frames=1, anchor="c"), kid("l3_giftBounce", None, -80, 20, frames=1),
-           kid("l3_nextBtn", "nextBut1", 110, 40, frames=1)]
+    cupcake = [sym("bun", 0, 0)] + [sym("topping_" + t, 0, y) for t, y in
+                                    (("tier1", -48), ("tier2", -72), ("tier3", -94), ("tier4", -114), ("tier5", -130))]
+    cupcake.append(sym("cherry", 0, -144))
+    cls("l3_finishCake", 24, [kid("l3_cakeStatic", None, 0, 0, keys=[K(1, y=0, ease="strongInOut"), K(12, y=-10, ease="strongInOut"),
+                                                                      K(24, y=0)])], play=True)
+    cls("l3_cakeStatic", 1, cupcake)
+    bub = [sym("bubble_finish", 0, 0, frames=1, anchor="c"), kid("l3_giftBounce", None, -128, 40, frames=1, scale=0.8),
+           kid("l3_finishCake", None, 8, 100, frames=1), kid("l3_nextBtn", "nextBut1", 138, 40, frames=1)]
     for f, s in ((2, "bubble_stars"), (3, "bubble_thumbs"), (4, "bubble_heart"), (5, "bubble_medal"), (6, "bubble_rainbow")):
         bub.append(sym(s, 0, 0, frames=f, anchor="c"))
     cls("l3_giftBounce", 24, [sym("gift", 0, 0, anchor="c", keys=[K(1, y=0, rotation=-4, ease="strongInOut"), K(12, y=-12, rotation=4, ease="strongInOut"),
