@@ -1,7 +1,7 @@
-// Draws the display tree with SDL's renderer: every graphic is two textured triangles under its
-// full affine transform (so rotation and non-uniform scale work on the accelerated and the
-// software renderer alike), alpha as vertex colour, colour-matrix filters baked into cached
-// textures, the photo flash as an additive white copy, text fields through SDL_ttf.
+// Draws the display tree with SDL's renderer: every graphic is a textured quad under its full
+// affine transform (two triangles, or on the software renderer a rotating blit where the
+// transform allows), alpha as vertex colour, colour-matrix filters baked into cached textures,
+// the photo flash as an additive white copy, text fields through SDL_ttf.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -59,7 +59,8 @@ class SdlRenderer final : public Renderer {
 
   ~SdlRenderer() override {
     symbols().releaseTextures(r_);
-    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_)
+      if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
     SDL_DestroyRenderer(r_);
     if (target_) SDL_FreeSurface(target_);
@@ -198,7 +199,8 @@ class SdlRenderer final : public Renderer {
     int wrapPx = std::max(1, static_cast<int>(std::lround(t.width * s)));
     TextEntry& e = texts_[&t];
     e.lastFrame = frame_;
-    if (!e.texture || e.text != t.text || e.font != t.font || e.px != px || e.wrapPx != wrapPx || e.align != t.align) {
+    // A new entry has px 0; a failed render keeps its key, so it is not retried every frame.
+    if (e.px == 0 || e.text != t.text || e.font != t.font || e.px != px || e.wrapPx != wrapPx || e.align != t.align) {
       if (e.texture) SDL_DestroyTexture(e.texture);
       e = TextEntry{t.text, t.font, px, wrapPx, t.align, nullptr, 0, 0, frame_};
       TTF_Font* f = font(t.font, px);

@@ -189,6 +189,11 @@ class Store final : public SymbolStore {
   }
 
   void adopt(DecodedSymbol decoded, OwnerId owner) override {
+    auto same = symbols_.find(decoded.id);
+    if (same != symbols_.end() && same->second->data.info.file == decoded.info.file) {
+      addOwner(*same->second, owner);  // already loaded: the owners share it
+      return;
+    }
     auto h = std::make_unique<SymbolHandle>();
     if (decoded.raster) h->rasters.push_back({decoded.rasterScale, decoded.raster});
     h->data = std::move(decoded);
