@@ -45,9 +45,11 @@ void RecipeModule::arrive(int frame) {
   } else if (frame == kFinalFrame) {
     finalPage();
   } else if (Page* p = page(label)) {
+    Clip* content = clip(kContent);
     p->enter();
-    if (DisplayObject* c = child(kContent))
-      if (Clip* cc = c->asClip(); cc && child(kContent) == cc) cc->runPendingFirstFrame();
+    // Then the content's own first frame, as for a child the timeline builds (unless the page
+    // has already left again).
+    if (content && clip(kContent) == content) content->runPendingFirstFrame();
   }
 }
 

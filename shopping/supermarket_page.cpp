@@ -194,6 +194,10 @@ void SupermarketPage::downfun04(PointerEvent& e) {
     next.pointerEnabled = true;
   } else if (key == 4) {
     m.cue("rollsound1");
+    // The last key goes dark like the others, so a second tap while the pad zooms out cannot
+    // start the payment again.
+    t->asClip()->stopAt(1);
+    t->pointerEnabled = false;
     platform::transitionOut(el("zoomMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
     el("machieAnim").visible = true;
     m.after(1100, kLabel, [this] { stepfour12(); });

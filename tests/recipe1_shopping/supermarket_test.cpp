@@ -125,8 +125,11 @@ TEST_F(Supermarket, FullPlayEndsOnTheTaskSelectPageWithBakingOpen) {
   EXPECT_FALSE(kit().need("model1.modelclip.cardMc").visible);
   waitFor([&] { return frame("zoomMc1.mc1") == 2; }, "the first PIN key lit");
   EXPECT_FALSE(kit().need("machieAnim").visible);
+  listen();
   for (int i = 1; i <= 4; ++i) kit().tap(n("mc", i));
   EXPECT_EQ(frame("zoomMc1.txtmc"), 4);
+  pressAt("zoomMc1.mc4");  // a second tap while the pad zooms out changes nothing
+  EXPECT_EQ(heard("btn"), 4);
   waitFor([&] { return frame("arrowMc1") == 21; }, "the card back offered");
   EXPECT_EQ(frame("machieAnim"), 38);
   listen();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "event_capture.h"
 #include "fake_host.h"
@@ -123,6 +124,19 @@ TEST_F(ModuleLoaderTest, LoadsIntoAHolderAndCompletesOnTheFirstTick) {
   EXPECT_GT(liveElements(handle->owner()), 0);
   EXPECT_EQ(openModuleLibraries(), 1);
   EXPECT_EQ(log.count("error"), 0);
+}
+
+TEST_F(ModuleLoaderTest, InAWindowTheLoadCompletesAtATickOnceTheWorkerIsDone) {
+  initEngine({false, GAME_ROOT});  // frame ticks do not wait for the worker
+  stage().root().addChild(host);
+  load("recipes/testrecipe/testrecipe");
+  for (int i = 0; i < 1000 && completed == 0 && errors.empty(); ++i) {
+    platform::clock().advanceFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(completed, 1);
+  ASSERT_EQ(handle->state(), ModuleLoad::State::Loaded);
+  EXPECT_EQ(handle->root()->currentLabel(), "play");
 }
 
 TEST_F(ModuleLoaderTest, UnloadWithStepsPendingCancelsTheModulesWork) {
