@@ -303,23 +303,23 @@ def K(frame, ease=None, **v):
     return d
 
 # ------------------------------------------------------------------ small classes
-cls("TitleText", layers=[sym("title_board"), txt("Cupcake Bakery", x=-280, y=-34, size=54, colour="#c2507f", align="center", width=560, height=70, font="rounded-bold")])
-cls("MenuButton", layers=[sym("btn_menu")])
-cls("MuteButton", frames=2, layers=[sym("btn_sound_on", frames=1), sym("btn_sound_off", frames=2)])
-cls("BannerBand", layers=[sym("banda")])
-cls("BlackBackdrop", layers=[sym("black")])
-cls("CloseButton", layers=[sym("btn_close")])
-cls("PlayOnButton", layers=[sym("btn_play")])
-cls("QuitButton", layers=[sym("btn_quit")])
-cls("HomeButton", layers=[sym("btn_home")])
-cls("BackButton", layers=[sym("btn_back")])
-cls("NextButton", layers=[sym("btn_next")])
-cls("PrevButton", layers=[sym("btn_prev")])
-cls("PlusButton", layers=[sym("btn_plus")])
-cls("AgreeButton", layers=[sym("btn_wide_green"), txt("I agree", x=-60, y=-22, size=32, colour="#ffffff", align="center", width=180, height=44, font="rounded-bold")])
-cls("ReadTermsButton", layers=[sym("btn_wide_blue"), txt("Read the terms", x=-54, y=-16, size=23, colour="#ffffff", align="center", width=178, height=40, font="rounded-bold")])
+cls("ShellTitleText", layers=[sym("title_board"), txt("Cupcake Bakery", x=-280, y=-34, size=54, colour="#c2507f", align="center", width=560, height=70, font="rounded-bold")])
+cls("ShellMenuButton", layers=[sym("btn_menu")])
+cls("ShellMuteButton", frames=2, layers=[sym("btn_sound_on", frames=1), sym("btn_sound_off", frames=2)])
+cls("ShellBannerBand", layers=[sym("banda")])
+cls("ShellBlackBackdrop", layers=[sym("black")])
+cls("ShellCloseButton", layers=[sym("btn_close")])
+cls("ShellPlayOnButton", layers=[sym("btn_play")])
+cls("ShellQuitButton", layers=[sym("btn_quit")])
+cls("ShellHomeButton", layers=[sym("btn_home")])
+cls("ShellBackButton", layers=[sym("btn_back")])
+cls("ShellNextButton", layers=[sym("btn_next")])
+cls("ShellPrevButton", layers=[sym("btn_prev")])
+cls("ShellPlusButton", layers=[sym("btn_plus")])
+cls("ShellAgreeButton", layers=[sym("btn_wide_green"), txt("I agree", x=-60, y=-22, size=32, colour="#ffffff", align="center", width=180, height=44, font="rounded-bold")])
+cls("ShellReadTermsButton", layers=[sym("btn_wide_blue"), txt("Read the terms", x=-54, y=-16, size=23, colour="#ffffff", align="center", width=178, height=40, font="rounded-bold")])
 for i, ic in enumerate(("icon_car", "icon_fish", "icon_flower", "icon_rocket", "icon_train"), 1):
-    cls(f"StoreLinkButton{i}", layers=[sym(ic)])
+    cls(f"ShellStoreLinkButton{i}", layers=[sym(ic)])
 
 # ------------------------------------------------------------------ recipe buttons and their press animations
 def press(name, flavour, action):
@@ -337,12 +337,12 @@ def press(name, flavour, action):
         sym("cupcake_" + flavour, y=0, scale=.85, keys=keys),
         sym("sparkle", x=-100, y=-90, keys=spark), sym("sparkle", x=100, y=-70, keys=spark)])
 for i, (fl, act) in enumerate((("pink", 19), ("choc", 22), ("blue", 21)), 1):
-    press(f"RecipePress{i}", fl, act)
+    press(f"ShellRecipePress{i}", fl, act)
     # twinkles around the plate invite a tap; each button twinkles at its own moment
     def twinkle(x, y, f0):
         return sym("sparkle", x=x, y=y, keys=[K(1, scale=.01), K(f0, "strongOut", scale=.01), K(f0 + 6, "strongIn", scale=1.3, rotation=45), K(f0 + 12, scale=.01, rotation=90), K(72, scale=.01)])
-    cls(f"RecipeButton{i}", frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
-        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"RecipePress{i}", f"b{i}", y=4)])
+    cls(f"ShellRecipeButton{i}", frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
+        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4)])
 
 # ------------------------------------------------------------------ curtain
 wig = []
@@ -351,7 +351,7 @@ for f in range(2, 97, 12):
 fr = []
 for f in range(2, 97, 16):
     fr += [K(f, "strongInOut", scaleY=1.0), K(f + 8, "strongInOut", scaleY=1.35)]
-cls("Curtain", frames=96, stops=[1, 96], layers=[
+cls("ShellCurtain", frames=96, stops=[1, 96], layers=[
     sym("curtain"),
     sym("curtain_fringe", y=300, keys=fr),
     sym("curtain_badge", keys=[K(1, scale=1), K(2, "elasticOut", scale=.85), K(20, scale=1), K(80, "strongIn", scale=1), K(96, scale=1)]),
@@ -363,7 +363,7 @@ cls("Curtain", frames=96, stops=[1, 96], layers=[
 
 # ------------------------------------------------------------------ splash: a cupcake drops in, bounces, the title springs up
 star_pop = lambda f0, d: [K(f0, "elasticOut", scale=0.01, rotation=0), K(f0 + 10, "linear", scale=1, rotation=40), K(92, scale=1, rotation=40 + d)]
-cls("Splash", frames=92, stops=[92], play=True, layers=[
+cls("ShellSplash", frames=92, stops=[92], play=True, layers=[
     sym("shadow", x=512, y=470, keys=[K(1, scaleX=.2, scaleY=.2, alpha=0), K(22, "strongOut", scaleX=1.3, scaleY=1.3, alpha=1), K(60, "circOut", scaleX=1.3, scaleY=1.3, alpha=1), K(66, "circIn", scaleX=.9, scaleY=.9, alpha=.6), K(72, scaleX=1.3, scaleY=1.3, alpha=1)]),
     sym("cupcake_pink", x=512, keys=[
         K(1, "bounceOut", y=-200, scaleX=1.3, scaleY=1.3, rotation=0), K(22, "strongOut", y=320, scaleX=1.3, scaleY=1.3, rotation=0),
@@ -376,18 +376,18 @@ cls("Splash", frames=92, stops=[92], play=True, layers=[
     sym("star", x=774, y=400, frames=[37, 92], scale=.8, keys=star_pop(37, 60)),
     sym("sparkle", x=400, y=160, frames=[40, 92], keys=[K(40, scale=0.01), K(46, "strongOut", scale=1.5), K(52, scale=0.01), K(64, scale=1.5), K(70, scale=0.01)]),
     sym("sparkle", x=640, y=440, frames=[46, 92], keys=[K(46, scale=0.01), K(52, "strongOut", scale=1.5), K(58, scale=0.01), K(76, scale=1.5), K(82, scale=0.01)]),
-    kid("TitleText", x=512, y=90, frames=[40, 92], keys=[K(40, "elasticOut", scale=0.01, y=60), K(56, scale=1, y=90)]),
+    kid("ShellTitleText", x=512, y=90, frames=[40, 92], keys=[K(40, "elasticOut", scale=0.01, y=60), K(56, scale=1, y=90)]),
 ])
 
 # ------------------------------------------------------------------ exit dialog
 def exit_frame(f, panel, title):
     return [sym(panel, frames=f),
             txt(title, frames=f, x=-270, y=-188, size=40, colour="#ffffff", align="center", width=540, height=56, font="rounded-bold"),
-            kid("CloseButton", "btn1", frames=f, x=250, y=-158),
-            kid("HomeButton", "btn4", frames=f, x=-180, y=40), txt("Home", frames=f, x=-250, y=104, size=28, align="center", width=140, height=40, font="rounded-bold"),
-            kid("PlayOnButton", "btn2", frames=f, x=0, y=34), txt("Play on", frames=f, x=-80, y=104, size=28, align="center", width=160, height=40, font="rounded-bold"),
-            kid("QuitButton", "btn3", frames=f, x=180, y=40), txt("Quit", frames=f, x=110, y=104, size=28, align="center", width=140, height=40, font="rounded-bold")]
-cls("ExitDialog", frames=3, stops=[1, 2, 3], layers=exit_frame(2, "panel_exit_home", "Leave the kitchen?") + exit_frame(3, "panel_exit_recipe", "Stop baking?")
+            kid("ShellCloseButton", "btn1", frames=f, x=250, y=-158),
+            kid("ShellHomeButton", "btn4", frames=f, x=-180, y=40), txt("Home", frames=f, x=-250, y=104, size=28, align="center", width=140, height=40, font="rounded-bold"),
+            kid("ShellPlayOnButton", "btn2", frames=f, x=0, y=34), txt("Play on", frames=f, x=-80, y=104, size=28, align="center", width=160, height=40, font="rounded-bold"),
+            kid("ShellQuitButton", "btn3", frames=f, x=180, y=40), txt("Quit", frames=f, x=110, y=104, size=28, align="center", width=140, height=40, font="rounded-bold")]
+cls("ShellExitDialog", frames=3, stops=[1, 2, 3], layers=exit_frame(2, "panel_exit_home", "Leave the kitchen?") + exit_frame(3, "panel_exit_recipe", "Stop baking?")
     + [sym("cupcake_pink", frames=3, x=-250, y=-170, scale=.45, rotation=-12)])
 
 # ------------------------------------------------------------------ consent dialog and terms
@@ -399,7 +399,7 @@ NOTICE = ("Cupcake Bakery is a baking game for young children. Before your child
           "the app's name in the store.\n"
           "\u2022 It shows adverts; every advert request says the player is a child.\n"
           "It collects no personal data. Tap \u201cRead the terms\u201d for the details, or "
-          "\u201cI agree\u201d to start playing.")
+          "\u201cI\u00a0agree\u201d to start playing.")
 TERMS = [
  ("1 of 4: What the app keeps on this device",
   "The app keeps one small file, called \u201cpennyplay\u201d, on this device. It holds only these "
@@ -423,30 +423,30 @@ TERMS = [
   "The app collects no personal data. It asks for no name, age, e-mail address or location, it has "
   "no accounts and no chat, and it does not use the camera or the microphone. The buttons behind the "
   "\u201c+\u201d on the home menu open the app store on other games; leaving the app that way is up "
-  "to you. If you do not agree to these terms, please close the app. By tapping \u201cI agree\u201d you "
+  "to you. If you do not agree to these terms, please close the app. By tapping \u201cI\u00a0agree\u201d you "
   "accept them. Thank you, and happy baking!"),
 ]
 terms = [sym("dim", frames=[2, 6]), sym("panel_terms", frames=[2, 6], x=512, y=300),
          txt("Hello, grown-ups!", frames=2, x=122, y=44, size=38, colour="#ffffff", align="center", width=780, height=56, font="rounded-bold"),
          txt(NOTICE, frames=2, x=150, y=120, size=21, width=724, height=320),
-         kid("ReadTermsButton", "btn_openterms", frames=2, x=330, y=498),
-         kid("AgreeButton", "btnAgree", frames=2, x=694, y=498)]
+         kid("ShellReadTermsButton", "btn_openterms", frames=2, x=330, y=498),
+         kid("ShellAgreeButton", "btnAgree", frames=2, x=694, y=498)]
 for i, (title, body) in enumerate(TERMS, 1):
     f = i + 2
     terms += [txt("Terms " + title, frames=f, x=122, y=48, size=30, colour="#ffffff", align="center", width=780, height=50, font="rounded-bold"),
               txt(body, frames=f, x=150, y=124, size=22, width=724, height=330),
-              kid("AgreeButton", f"btnAgree{i}", frames=f, x=512, y=498)]
-    if i < 4: terms.append(kid("NextButton", f"btnNext{i}", frames=f, x=834, y=498))
-    if i > 1: terms.append(kid("PrevButton", f"btnPrev{i-1}", frames=f, x=190, y=498))
-cls("TermsDialog", frames=6, stops=[1, 2, 3, 4, 5, 6], layers=terms)
+              kid("ShellAgreeButton", f"btnAgree{i}", frames=f, x=512, y=498)]
+    if i < 4: terms.append(kid("ShellNextButton", f"btnNext{i}", frames=f, x=834, y=498))
+    if i > 1: terms.append(kid("ShellPrevButton", f"btnPrev{i-1}", frames=f, x=190, y=498))
+cls("ShellTermsDialog", frames=6, stops=[1, 2, 3, 4, 5, 6], layers=terms)
 
 # ------------------------------------------------------------------ more-games panel
 more = [sym("dim", frames=2), sym("panel_more", frames=2, x=512, y=320),
         txt("More games", frames=2, x=142, y=140, size=38, colour="#ffffff", align="center", width=740, height=56, font="rounded-bold"),
-        kid("BackButton", "btn_back", frames=2, x=176, y=164)]
+        kid("ShellBackButton", "btn_back", frames=2, x=176, y=164)]
 for i in range(1, 6):
-    more.append(kid(f"StoreLinkButton{i}", f"l{i}", frames=2, x=512 + (i - 3) * 142, y=360))
-cls("MorePanel", frames=2, labels={"plus": 2}, stops=[1, 2], layers=more)
+    more.append(kid(f"ShellStoreLinkButton{i}", f"l{i}", frames=2, x=512 + (i - 3) * 142, y=360))
+cls("ShellMorePanel", frames=2, labels={"plus": 2}, stops=[1, 2], layers=more)
 
 # ------------------------------------------------------------------ the shell's timeline
 INTRO = [5, 247]
@@ -470,7 +470,7 @@ while f + 8 <= 247:
     f += 12
 shell = [
     sym("bg_splash", frames=[1, 16]),
-    kid("Splash", "splash", frames=2),
+    kid("ShellSplash", "splash", frames=2),
     # intro: the kitchen lights up, the baker pops up, the cake stand slides in, three cupcakes pop
     # onto it, each one jumps, stars burst over them, the title drops in and the baker waves
     sym("bg_kitchen", frames=INTRO, keys=[K(5, alpha=0), K(16, alpha=1)]),
@@ -479,28 +479,28 @@ shell = [
     cup("pink", 470, 74, 92, 196), cup("choc", 620, 78, 117, 200), cup("blue", 770, 83, 140, 204),
     sym("chef", frames=[31, 247], x=150, keys=[K(31, "elasticOut", y=760), K(46, y=300)]),
     sym("chef_arm", frames=[31, 247], x=210, keys=arm),
-    kid("TitleText", frames=[150, 247], x=512, keys=[K(150, "bounceOut", y=-120), K(170, y=80)]),
+    kid("ShellTitleText", frames=[150, 247], x=512, keys=[K(150, "bounceOut", y=-120), K(170, y=80)]),
     pop_star(400, 190, 175), pop_star(620, 175, 181), pop_star(840, 190, 186),
     # home menu
     sym("bg_home", frames=248),
-    kid("TitleText", frames=248, x=512, y=150),
-    kid("RecipeButton1", "b1", frames=248, x=222, y=340),
-    kid("RecipeButton2", "b2", frames=248, x=512, y=340),
-    kid("RecipeButton3", "b3", frames=248, x=802, y=340),
-    kid("PlusButton", "btn_plus", frames=248, x=70, y=538),
-    kid("MorePanel", "pls", frames=248),
+    kid("ShellTitleText", frames=248, x=512, y=150),
+    kid("ShellRecipeButton1", "b1", frames=248, x=222, y=340),
+    kid("ShellRecipeButton2", "b2", frames=248, x=512, y=340),
+    kid("ShellRecipeButton3", "b3", frames=248, x=802, y=340),
+    kid("ShellPlusButton", "btn_plus", frames=248, x=70, y=538),
+    kid("ShellMorePanel", "pls", frames=248),
     # loading frame: the module covers it
     sym("bg_plain", frames=249),
     # overlay, banner band, exit dialog: from the home frame on
-    kid("MenuButton", "newmenu", frames=[248, 249], x=901, y=540),
-    kid("MuteButton", "mute_mc", frames=[248, 249], x=978, y=540),
-    kid("BannerBand", "banda", frames=[248, 249], visible=False),
-    kid("BlackBackdrop", "black", frames=[248, 249], visible=False),
-    kid("ExitDialog", "mv_exit", frames=[248, 249], x=512, y=300),
+    kid("ShellMenuButton", "newmenu", frames=[248, 249], x=901, y=540),
+    kid("ShellMuteButton", "mute_mc", frames=[248, 249], x=978, y=540),
+    kid("ShellBannerBand", "banda", frames=[248, 249], visible=False),
+    kid("ShellBlackBackdrop", "black", frames=[248, 249], visible=False),
+    kid("ShellExitDialog", "mv_exit", frames=[248, 249], x=512, y=300),
     # the consent dialog asks from the splash on and keeps asking over any later frame until the
     # player accepts (after a return from the background the app plays on behind it)
-    kid("TermsDialog", "mv_terms", frames=[2, 249]),
-    kid("Curtain", "col", frames=[5, 249], x=512, y=-370),
+    kid("ShellTermsDialog", "mv_terms", frames=[2, 249]),
+    kid("ShellCurtain", "col", frames=[5, 249], x=512, y=-370),
 ]
 cls("AppShell", frames=249, labels={"startGame": 3, "intro": 5, "menu": 248, "loadRecipe": 249}, play=True, layers=shell)
 

@@ -105,6 +105,7 @@ class Recipe1DecoPage : public module::Page {
     buildCake();
     m.setCarryLooks(carryLooks());
     m.placeOverlay(6);
+    m.stop();
     // The room is scenery: a press on it reaches the surface.
     content().need("bgClip").pointerEnabled = false;
     panel().visible = false;

@@ -75,8 +75,10 @@ void RecipeModule::startFrame() {
   incarca = owner ? dynamic_cast<HostContract*>(owner) : nullptr;
   addnr = 0;
   if (incarca) incarca->showBanner(1);
+  // The entry animation and the voice prompt lie over the pages; presses go through them.
   Clip* mask = clip("maskanim");
   if (mask) mask->pointerEnabled = false;
+  if (Clip* v = clip("voices")) v->pointerEnabled = false;
   if (traits.number == 2) {
     stop();
     if (mask) mask->playFrom(4);

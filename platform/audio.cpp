@@ -139,7 +139,6 @@ class Library final : public Audio {
       if (auto c = weak.lock()) c->finished();
     });
     record(SoundRecord::Kind::Play, id, loops);
-    eventLog().write("sound", loops ? "play " + id + " loops " + std::to_string(loops) : "play " + id);
     if (p == 0) return ch;  // the output logged why; the channel stays silent
     ch->started(p, e.data, e.owner);
     prune();
@@ -155,7 +154,6 @@ class Library final : public Audio {
     channels_.clear();
     out_->haltAll();
     record(SoundRecord::Kind::StopAll, "");
-    eventLog().write("sound", "stopAll");
   }
 
   void unloadOwner(OwnerId owner) override {

@@ -31,7 +31,7 @@ constexpr int kEndOfIntro = 247;
 constexpr double kCurtainX = 512, kCurtainClosedY = 300, kCurtainOpenY = -370;
 
 // The frame of each recipe button's press animation that starts the recipe.
-const std::pair<const char*, int> kPressActions[] = {{"RecipePress1", 19}, {"RecipePress2", 22}, {"RecipePress3", 21}};
+const std::pair<const char*, int> kPressActions[] = {{"ShellRecipePress1", 19}, {"ShellRecipePress2", 22}, {"ShellRecipePress3", 21}};
 
 bool namesRecipe(const std::string& s) {
   return s.size() == 7 && s.compare(0, 6, "recipe") == 0 && s[6] >= '1' && s[6] <= '6';
@@ -53,17 +53,17 @@ void checkShellLibrary() {
   if (shell.frameOf("startGame") != 3 || shell.frameOf("intro") != 5 || shell.frameOf("menu") != 248 ||
       shell.frameOf("loadRecipe") != 249)
     throw platform::LoadError(shell.describe() + ": sections must start at 3, 5, 248 and 249");
-  reg.need("Splash").requireFrames(92);
-  reg.need("Curtain").requireFrames(94);
-  reg.need("MuteButton").requireFrames(2);
-  auto& exitDlg = reg.need("ExitDialog");
+  reg.need("ShellSplash").requireFrames(92);
+  reg.need("ShellCurtain").requireFrames(94);
+  reg.need("ShellMuteButton").requireFrames(2);
+  auto& exitDlg = reg.need("ShellExitDialog");
   exitDlg.requireFrames(3);
   exitDlg.requireNames({"btn1", "btn2", "btn3", "btn4"});
-  auto& terms = reg.need("TermsDialog");
+  auto& terms = reg.need("ShellTermsDialog");
   terms.requireFrames(6);
   terms.requireNames({"btnAgree", "btn_openterms", "btnAgree1", "btnAgree2", "btnAgree3", "btnAgree4", "btnNext1",
                       "btnNext2", "btnNext3", "btnPrev1", "btnPrev2", "btnPrev3"});
-  auto& more = reg.need("MorePanel");
+  auto& more = reg.need("ShellMorePanel");
   more.requireLabels({"plus"});
   more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5"});
   for (auto& [cls, frame] : kPressActions) {
@@ -130,7 +130,7 @@ void AppShell::bindActions() {
 
   auto& reg = platform::classes();
   // The splash's last frame hands over to the intro.
-  reg.onFrame("Splash", 92, [this](Clip&) { playFrom("startGame"); });
+  reg.onFrame("ShellSplash", 92, [this](Clip&) { playFrom("startGame"); });
   // The recipe buttons' press animations start the recipe on their action frame.
   for (auto& [cls, frame] : kPressActions)
     reg.onFrame(cls, frame, [this](Clip&) {
@@ -145,13 +145,13 @@ void AppShell::bindActions() {
 
 void AppShell::bindCurtainActions() {
   auto& reg = platform::classes();
-  reg.onFrame("Curtain", 2, [this](Clip&) {
+  reg.onFrame("ShellCurtain", 2, [this](Clip&) {
     playsound("s_bounce");
     if (!fromIntro) showBanner(0);
   });
   // The banner comes back after the curtain has opened. A curtain that rc() has removed since
   // (the player went home) brings nothing back: the home menu after a recipe has no banner.
-  reg.onFrame("Curtain", 94, [this](Clip& col) {
+  reg.onFrame("ShellCurtain", 94, [this](Clip& col) {
     std::weak_ptr<platform::DisplayObject> started = col.weak();
     platform::clock().setTimeout(1200, [this, started] {
       auto c = started.lock();
@@ -239,12 +239,18 @@ void AppShell::homeMenu() {
     }
   }
   auto wire = [this](const char* name, const char* key, void (AppShell::*fn)(PointerEvent&)) {
-    if (auto* d = child(name)) d->on(PointerKind::Up, key, [this, fn](PointerEvent& e) { (this->*fn)(e); });
+    if (auto* d = child(name)) {
+      d->handCursor = true;
+      d->on(PointerKind::Up, key, [this, fn](PointerEvent& e) { (this->*fn)(e); });
+    }
   };
   wire("b1", "_b1", &AppShell::_b1);
   wire("b2", "_b2", &AppShell::_b2);
   wire("b3", "_b3", &AppShell::_b3);
-  if (auto* d = child("btn_plus")) d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });
+  if (auto* d = child("btn_plus")) {
+    d->handCursor = true;
+    d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });
+  }
   if (Clip* m = el("mute_mc")) m->stopAt(nosound_ ? 2 : 1);
   showInter = false;
   showBanner(0);

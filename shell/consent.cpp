@@ -35,18 +35,20 @@ const std::vector<Wiring>& buttonsOf(int frame) {
 
 void AppShell::bindConsentActions() {
   auto& reg = platform::classes();
-  reg.onFrame("TermsDialog", 1, [this](Clip& d) {
+  reg.onFrame("ShellTermsDialog", 1, [this](Clip& d) {
     d.stop();
     platform::clock().setFrameRate(frm);
     if (so_PPG_.getOr("agree_privacy", 0) == 0) d.stopAt(2);
   });
   for (int frame = 2; frame <= 6; ++frame)
-    reg.onFrame("TermsDialog", frame, [this, frame](Clip& d) {
+    reg.onFrame("ShellTermsDialog", frame, [this, frame](Clip& d) {
       d.stop();
       if (frame == 2) platform::clock().setFrameRate(0);
       for (const Wiring& w : buttonsOf(frame)) {
         auto fn = w.fn;
-        d.need(w.button).on(PointerKind::Down, w.key, [this, fn](PointerEvent& e) { (this->*fn)(&e); });
+        auto& b = d.need(w.button);
+        b.handCursor = true;
+        b.on(PointerKind::Down, w.key, [this, fn](PointerEvent& e) { (this->*fn)(&e); });
       }
     });
 }

@@ -33,12 +33,12 @@ Clip* AppShell::blackBackdrop() { return live(*this, "black", blackRef_); }
 
 void AppShell::bindOverlayActions() {
   auto& reg = platform::classes();
-  reg.onFrame("MenuButton", 1, [this](Clip& m) {
+  reg.onFrame("ShellMenuButton", 1, [this](Clip& m) {
     m.stop();
     m.on(PointerKind::Down, "openExit", [this](PointerEvent& e) { openExit(&e); });
     m.handCursor = true;
   });
-  reg.onFrame("ExitDialog", 1, [this](Clip& d) {
+  reg.onFrame("ShellExitDialog", 1, [this](Clip& d) {
     d.stop();
     if (bannerMenu) {
       bannerMenu = false;
@@ -46,7 +46,7 @@ void AppShell::bindOverlayActions() {
     }
   });
   for (int f : {2, 3})
-    reg.onFrame("ExitDialog", f, [this](Clip& d) {
+    reg.onFrame("ShellExitDialog", f, [this](Clip& d) {
       d.stop();
       if (bannerRunning) {
         bannerMenu = true;
@@ -93,7 +93,10 @@ void AppShell::addEventsMenu() {
   Clip* dlg = exitDialog();
   if (!dlg) return;
   auto wire = [dlg](const char* btn, const char* key, std::function<void(PointerEvent&)> fn) {
-    if (auto* b = dlg->child(btn)) b->on(PointerKind::Up, key, std::move(fn));
+    if (auto* b = dlg->child(btn)) {
+      b->handCursor = true;
+      b->on(PointerKind::Up, key, std::move(fn));
+    }
   };
   wire("btn1", "goCancel", [this](PointerEvent& e) { goCancel(&e); });
   wire("btn2", "goCancel", [this](PointerEvent& e) { goCancel(&e); });

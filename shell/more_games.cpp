@@ -10,15 +10,18 @@ using platform::PointerEvent;
 using platform::PointerKind;
 
 void AppShell::bindMoreGamesActions() {
-  platform::classes().onFrame("MorePanel", "plus", [this](Clip& p) {
+  platform::classes().onFrame("ShellMorePanel", "plus", [this](Clip& p) {
     p.stop();
-    p.need("btn_back").on(PointerKind::Up, "btn_back___", [this](PointerEvent& e) { btn_back___(&e); });
+    auto& back = p.need("btn_back");
+    back.handCursor = true;
+    back.on(PointerKind::Up, "btn_back___", [this](PointerEvent& e) { btn_back___(&e); });
     void (AppShell::*links[])(PointerEvent*) = {&AppShell::l1_, &AppShell::l2_, &AppShell::l3_, &AppShell::l4_,
                                                 &AppShell::l5_};
     for (int i = 0; i < 5; ++i) {
       auto fn = links[i];
-      p.need(platform::numbered("l", i + 1))
-          .on(PointerKind::Up, "l" + std::to_string(i + 1) + "_", [this, fn](PointerEvent& e) { (this->*fn)(&e); });
+      auto& link = p.need(platform::numbered("l", i + 1));
+      link.handCursor = true;
+      link.on(PointerKind::Up, "l" + std::to_string(i + 1) + "_", [this, fn](PointerEvent& e) { (this->*fn)(&e); });
     }
   });
 }

@@ -85,7 +85,7 @@ void AppShell::handleActivate() {
 void AppShell::bindSoundActions() {
   // The mute button's two looks both wire the toggle (registering it again changes nothing).
   for (int f : {1, 2})
-    platform::classes().onFrame("MuteButton", f, [this](platform::Clip& m) {
+    platform::classes().onFrame("ShellMuteButton", f, [this](platform::Clip& m) {
       m.stop();
       m.on(platform::PointerKind::Down, "mutef", [this](platform::PointerEvent& e) { mutef(&e); });
       m.handCursor = true;

@@ -1,9 +1,9 @@
-// Recipe 1's decorating page played through the test kit: the real recipe1 module loaded under a
-// host that records the shell calls, the page reached by its label, every action a pointer action.
+// Recipe 1's decorating page played through the test kit: the real recipe1 module loaded by the
+// module loader under a host that records the shell calls, the page reached by its label, every
+// action on the page a pointer action.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -301,4 +301,26 @@ TEST_F(DecoPageTest, PraiseFollowsTheCountOfAcceptedChoices) {
     EXPECT_EQ(said, expected[k].empty() ? std::vector<std::string>{} : std::vector<std::string>{expected[k]})
         << "accepted choice " << k + 1;
   }
+}
+
+TEST_F(DecoPageTest, ASecondVisitStartsWithAFreshCake) {
+  enterPage();
+  settleIntro();
+  openMenu(2);
+  dropChoice(1, kCakeX, kCakeY);
+  makePickedSticker();
+  root->stopAt("selectPage");
+  enterPage();
+  settleIntro();
+  int cakes = 0;
+  for (const auto& c : root->children()) cakes += c->name == "bgMc";
+  EXPECT_EQ(cakes, 1);
+  EXPECT_EQ(root->childIndex(root->child("bgMc")), root->childIndex(root->child("page")) + 1)
+      << "the cake lies just above the page's content";
+  EXPECT_EQ(layer(2).currentLabel(), "end");
+  EXPECT_TRUE(kit().clip("bgMc.cont").children().empty());
+  openMenu(4);
+  pressOn("pannelClip.clip.drag1_mc");
+  moveAndRelease(300, 420);
+  EXPECT_NE(kit().find("bgMc.cont.snowflake2"), nullptr) << "sticker numbers go on counting";
 }
