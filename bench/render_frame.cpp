@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "bench_art.h"
@@ -97,7 +98,8 @@ void glFrame() {
 struct Floor {
   SDL_Surface* target = nullptr;
   SDL_Renderer* r = nullptr;
-  std::vector<SDL_Texture*> textures;
+  std::map<const SymbolHandle*, SDL_Texture*> bySymbol;
+  std::vector<SDL_Texture*> textures;  // per quad
   std::vector<std::vector<SDL_Vertex>> quads;
   const int idx[6] = {0, 1, 2, 0, 2, 3};
 
@@ -107,9 +109,12 @@ struct Floor {
     alpha *= d.alpha;
     if (auto* g = dynamic_cast<Graphic*>(&d)) {
       const SymbolHandle* h = symbols().handle(g->symbol);
-      SDL_Texture* t = SDL_CreateTextureFromSurface(r, symbols().raster(*h, 1.0));
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      SDL_Texture*& t = bySymbol[h];  // one texture per symbol, as the engine has
+      if (!t) {
+        t = SDL_CreateTextureFromSurface(r, symbols().raster(*h, 1.0));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      }
       const Rect& vb = symbols().info(*h).viewBox;
       SDL_Color c{255, 255, 255, static_cast<Uint8>(alpha * 255)};
       std::vector<SDL_Vertex> v;
@@ -135,7 +140,7 @@ struct Floor {
     collect(stage().root(), Affine{}, 1.0);
   }
   ~Floor() {
-    for (auto* t : textures) SDL_DestroyTexture(t);
+    for (auto& [h, t] : bySymbol) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     if (target) SDL_FreeSurface(target);
   }

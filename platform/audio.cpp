@@ -90,8 +90,7 @@ class Library final : public Audio {
  public:
   explicit Library(std::unique_ptr<SoundOutput> out) : out_(std::move(out)) {}
   ~Library() override {
-    for (auto& w : channels_)
-      if (auto c = w.lock()) c->detach();
+    for (auto& c : channels_) c->detach();
   }
 
   void addFolder(const std::string& folder, OwnerId owner) override {
@@ -149,17 +148,14 @@ class Library final : public Audio {
   ChannelRef emptyChannel() override { return std::make_shared<Channel>(nullptr, ""); }
 
   void stopAll() override {
-    for (auto& w : channels_)
-      if (auto c = w.lock()) c->silence();
+    for (auto& c : channels_) c->silence();
     channels_.clear();
     out_->haltAll();
     record(SoundRecord::Kind::StopAll, "");
   }
 
   void unloadOwner(OwnerId owner) override {
-    for (auto& w : channels_) {
-      auto c = w.lock();
-      if (!c) continue;
+    for (auto& c : std::vector<std::shared_ptr<Channel>>(channels_)) {
       c->dropOwner(owner);
       if (c->playing() && c->soundOwner() == owner) c->stop();
     }
@@ -187,15 +183,13 @@ class Library final : public Audio {
     std::shared_ptr<void> data;
   };
   void prune() {
-    std::erase_if(channels_, [](const std::weak_ptr<Channel>& w) {
-      auto c = w.lock();
-      return !c || !c->playing();
-    });
+    std::erase_if(channels_, [](const std::shared_ptr<Channel>& c) { return !c->playing(); });
   }
 
   std::unique_ptr<SoundOutput> out_;
   std::map<std::string, std::vector<Entry>> sounds_;  // the last entry of an id is heard
-  std::vector<std::weak_ptr<Channel>> channels_;      // channels that may still be playing
+  // Channels that may still be playing, held so a play nobody keeps still ends with its event.
+  std::vector<std::shared_ptr<Channel>> channels_;
   std::vector<SoundRecord> records_;
 };
 

@@ -1,7 +1,7 @@
-// Draws the display tree with SDL's renderer: every graphic is two textured triangles under its
-// full affine transform (so rotation and non-uniform scale work on the accelerated and the
-// software renderer alike), alpha as vertex colour, colour-matrix filters baked into cached
-// textures, the photo flash as an additive white copy, text fields through SDL_ttf.
+// Draws the display tree with SDL's renderer: every graphic is a textured quad under its full
+// affine transform (two triangles, or on the software renderer a rotating blit where the
+// transform allows), alpha as vertex colour, colour-matrix filters baked into cached textures,
+// the photo flash as an additive white copy, text fields through SDL_ttf.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -29,6 +29,8 @@ constexpr double kLargeRasterAt = 1.3;
 constexpr Uint32 kResizeSettleMs = 150;
 // Text textures unused for this many frames are dropped.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Open font sizes kept at most.
+constexpr std::size_t kMaxFonts = 24;
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
 const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
@@ -48,14 +50,18 @@ class SdlRenderer final : public Renderer {
     indices_.reserve(6 * 64);
     SDL_GetRendererOutputSize(r_, &w_, &h_);
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (SDL_GetRendererInfo(r_, &info) == 0) {
+      software_ = info.flags & SDL_RENDERER_SOFTWARE;
+      maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
     applyScale(w_, h_);
   }
 
   ~SdlRenderer() override {
     symbols().releaseTextures(r_);
-    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, e] : texts_)
+      if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
     SDL_DestroyRenderer(r_);
     if (target_) SDL_FreeSurface(target_);
     TTF_Quit();
@@ -79,20 +85,24 @@ class SdlRenderer final : public Renderer {
   }
 
   bool screenshot(const std::string& pngPath) override {
-    SDL_Surface* shot = target_;
-    SDL_Surface* read = nullptr;
-    if (!shot) {
-      read = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-      if (!read || SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
-        eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
-        if (read) SDL_FreeSurface(read);
-        return false;
+    // Saved as opaque RGB: a frame has no transparency worth keeping.
+    SDL_Surface* shot = nullptr;
+    if (target_) {
+      shot = SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGB24, 0);
+    } else {
+      shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 24, SDL_PIXELFORMAT_RGB24);
+      if (shot && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+        SDL_FreeSurface(shot);
+        shot = nullptr;
       }
-      shot = read;
+    }
+    if (!shot) {
+      eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
+      return false;
     }
     bool ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) eventLog().error("screenshot " + pngPath + " failed: " + IMG_GetError());
-    if (read) SDL_FreeSurface(read);
+    SDL_FreeSurface(shot);
     return ok;
   }
 
@@ -168,6 +178,7 @@ class SdlRenderer final : public Renderer {
     }
     const Rect& vb = store.info(*h).viewBox;
     double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
+    if (maxTexture_ > 0 && std::max(vb.w, vb.h) * scale > maxTexture_) scale = maxTexture_ / std::max(vb.w, vb.h);
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
     SDL_Texture* tex = store.texture(*h, r_, scale, filter);
     if (!tex) return;
@@ -188,7 +199,8 @@ class SdlRenderer final : public Renderer {
     int wrapPx = std::max(1, static_cast<int>(std::lround(t.width * s)));
     TextEntry& e = texts_[&t];
     e.lastFrame = frame_;
-    if (!e.texture || e.text != t.text || e.font != t.font || e.px != px || e.wrapPx != wrapPx || e.align != t.align) {
+    // A new entry has px 0; a failed render keeps its key, so it is not retried every frame.
+    if (e.px == 0 || e.text != t.text || e.font != t.font || e.px != px || e.wrapPx != wrapPx || e.align != t.align) {
       if (e.texture) SDL_DestroyTexture(e.texture);
       e = TextEntry{t.text, t.font, px, wrapPx, t.align, nullptr, 0, 0, frame_};
       TTF_Font* f = font(t.font, px);
@@ -228,14 +240,24 @@ class SdlRenderer final : public Renderer {
   TTF_Font* font(const std::string& name, int px) {
     auto key = std::make_pair(name, px);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+      it->second.lastFrame = frame_;
+      return it->second.font;
+    }
+    // Zooming text asks for a new size every frame; keep only the recently used ones.
+    if (fonts_.size() >= kMaxFonts) {
+      auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                     [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+      TTF_CloseFont(oldest->second.font);
+      fonts_.erase(oldest);
+    }
     std::string file = gamePath(name == "rounded-bold" ? "fonts/Andika-Bold.ttf" : "fonts/Andika-Regular.ttf");
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f && !fontErrorLogged_) {
       eventLog().error("font " + file + " not opened: " + TTF_GetError());
       fontErrorLogged_ = true;
     }
-    if (f) fonts_.emplace(key, f);
+    if (f) fonts_.emplace(key, OpenFont{f, frame_});
     return f;
   }
 
@@ -324,6 +346,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* r_;
   SDL_Surface* target_;
   bool software_ = false;
+  int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1, base_ = 1;
   bool resizePending_ = false;
@@ -334,7 +357,11 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* batchTex_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::unordered_map<const TextField*, TextEntry> texts_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font;
+    std::uint64_t lastFrame;
+  };
+  std::map<std::pair<std::string, int>, OpenFont> fonts_;
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
 };

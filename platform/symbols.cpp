@@ -165,7 +165,8 @@ struct SymbolHandle {
   std::vector<Texture> textures;
 
   ~SymbolHandle() {
-    for (Texture& t : textures) SDL_DestroyTexture(t.texture);
+    for (Texture& t : textures)
+      if (t.texture) SDL_DestroyTexture(t.texture);
   }
 };
 
@@ -188,6 +189,11 @@ class Store final : public SymbolStore {
   }
 
   void adopt(DecodedSymbol decoded, OwnerId owner) override {
+    auto same = symbols_.find(decoded.id);
+    if (same != symbols_.end() && same->second->data.info.file == decoded.info.file) {
+      addOwner(*same->second, owner);  // already loaded: the owners share it
+      return;
+    }
     auto h = std::make_unique<SymbolHandle>();
     if (decoded.raster) h->rasters.push_back({decoded.rasterScale, decoded.raster});
     h->data = std::move(decoded);
@@ -250,8 +256,7 @@ class Store final : public SymbolStore {
     try {
       s = rasterize(h.data.svg, h.data.info.viewBox, scale, h.data.info.file);
     } catch (const LoadError& e) {
-      eventLog().error(e.what());
-      return nullptr;
+      eventLog().error(e.what());  // once: the failure is cached as an empty raster
     }
     h.rasters.push_back({scale, s});
     return s.get();
@@ -279,12 +284,13 @@ class Store final : public SymbolStore {
       dropOldestFiltered(h, renderer);
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, src);
-    if (!tex) {
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else {
+      // Logged once: the failure is cached as an empty texture.
       eventLog().error(h.data.info.file + ": texture not created (" + SDL_GetError() + ")");
-      return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     h.textures.push_back({renderer, scale, isFiltered, isFiltered ? *filter : ColorMatrix{}, tex, useCounter_});
     return tex;
   }
@@ -293,7 +299,7 @@ class Store final : public SymbolStore {
     for (auto& [id, h] : symbols_) {
       auto& ts = h->textures;
       for (auto& t : ts)
-        if (t.renderer == renderer) SDL_DestroyTexture(t.texture);
+        if (t.renderer == renderer && t.texture) SDL_DestroyTexture(t.texture);
       ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return t.renderer == renderer; }),
                ts.end());
     }
@@ -308,7 +314,7 @@ class Store final : public SymbolStore {
       rs.erase(std::remove_if(rs.begin(), rs.end(), [&](const auto& r) { return !kept(r.scale); }), rs.end());
       auto& ts = h->textures;
       for (auto& t : ts)
-        if (!kept(t.scale)) SDL_DestroyTexture(t.texture);
+        if (!kept(t.scale) && t.texture) SDL_DestroyTexture(t.texture);
       ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return !kept(t.scale); }), ts.end());
     }
   }
@@ -327,7 +333,7 @@ class Store final : public SymbolStore {
         if (oldest == h.textures.end() || it->lastUse < oldest->lastUse) oldest = it;
       }
     if (n >= kMaxFilteredVariants) {
-      SDL_DestroyTexture(oldest->texture);
+      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
       h.textures.erase(oldest);
     }
   }

@@ -4,10 +4,15 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <functional>
+#include <string>
 
 #include "clock.h"
+#include "display.h"
 #include "event_log.h"
 #include "lifecycle.h"
 #include "renderer.h"
@@ -19,6 +24,52 @@ namespace {
 
 // Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
 constexpr double kMaxStepMs = 100;
+// An unchanged scene is not drawn again, but at least this often, and on every pass for a
+// while after the window changed (the renderer re-rasterizes once a resize settles).
+constexpr Uint32 kRedrawAtLeastMs = 500;
+constexpr Uint32 kRedrawAfterWindowChangeMs = 400;
+
+// A fingerprint of everything the renderer draws, so a still screen costs no drawing.
+class SceneSignature {
+ public:
+  std::uint64_t of(DisplayObject& root) {
+    h_ = 1469598103934665603ull;
+    visit(root);
+    return h_;
+  }
+
+ private:
+  void mix(std::uint64_t v) {
+    h_ ^= v + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2);
+  }
+  void mix(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    mix(bits);
+  }
+  void mix(const std::string& s) { mix(static_cast<std::uint64_t>(std::hash<std::string>{}(s))); }
+
+  void visit(DisplayObject& d) {
+    mix(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&d)));
+    mix(static_cast<std::uint64_t>(d.visible));
+    if (!d.visible) return;
+    for (double v : {d.x, d.y, d.scaleX, d.scaleY, d.rotation, d.alpha, d.flash}) mix(v);
+    for (const ColorMatrix& f : d.filters)
+      for (float v : f.m) mix(static_cast<double>(v));
+    if (auto* g = dynamic_cast<Graphic*>(&d)) {
+      mix(g->symbol);
+    } else if (auto* t = dynamic_cast<TextField*>(&d)) {
+      mix(t->text);
+      mix(t->font);
+      for (double v : {t->size, t->width, t->height}) mix(v);
+      mix(static_cast<std::uint64_t>(t->colour) << 8 | static_cast<std::uint64_t>(t->align));
+    }
+    mix(static_cast<std::uint64_t>(d.children().size()));
+    for (const DisplayRef& c : d.children()) visit(*c);
+  }
+
+  std::uint64_t h_ = 0;
+};
 
 class Window {
  public:
@@ -57,9 +108,15 @@ class Window {
         if (everyFrame) everyFrame();
       });
       updateCursor();
-      if (!hidden_) {
+      Uint32 ticks = SDL_GetTicks();
+      std::uint64_t sig = signature_.of(stage().root());
+      bool due = sig != lastSignature_ || ticks - lastDrawn_ >= kRedrawAtLeastMs ||
+                 ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
+      if (!hidden_ && due) {
         renderer_->render(stage().root());
         renderer_->present();
+        lastSignature_ = sig;
+        lastDrawn_ = ticks;
       }
       // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.
       double took = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(freq);
@@ -146,6 +203,7 @@ class Window {
         }
         break;
       case SDL_WINDOWEVENT:
+        windowChanged_ = SDL_GetTicks();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
             hidden_ = true;
@@ -208,6 +266,9 @@ class Window {
   bool mouseDown_ = false, finger_ = false;
   SDL_FingerID fingerId_ = 0;
   double minFrameMs_ = 1000.0 / 60;
+  SceneSignature signature_;
+  std::uint64_t lastSignature_ = 0;
+  Uint32 lastDrawn_ = 0, windowChanged_ = 0;
 };
 
 }  // namespace

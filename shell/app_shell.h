@@ -58,8 +58,8 @@ class AppShell : public platform::Clip, public module::HostContract {
 
   // Sets `screen` and writes the event-log line "screen VALUE".
   void assignScreen(const std::string& value);
-  // Screen -> module to load for it instead of the screen's own (tests and scripts stand a test
-  // module in for a recipe this way). Empty in the game.
+  // Screen -> module to load for it instead of the screen's own: the C++ tests stand a test
+  // module in for a recipe this way. Empty in the game and in scripted runs.
   std::map<std::string, std::string> moduleOverride;
   // The root clip of the loaded module, or nullptr.
   platform::Clip* moduleRoot() const;

@@ -107,6 +107,13 @@ TEST_F(RecordingAudio, TwoPlaysOfOneSoundAreIndependentChannels) {
   EXPECT_FALSE(second->playing());
 }
 
+TEST_F(RecordingAudio, APlayNobodyHoldsStillEndsWithItsEvent) {
+  int ends = 0;
+  audio().play("pop")->onEnd([&] { ++ends; });  // the caller keeps no handle (a replaced voice)
+  clock().advance(300);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(RecordingAudio, StopPreventsTheEndEventAndStopAllStopsEveryChannel) {
   int ends = 0;
   auto a = audio().play("pop");

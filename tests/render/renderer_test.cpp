@@ -3,6 +3,9 @@
 // and text fields.
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/clip_library.h"
 #include "render_support.h"
 
@@ -191,6 +194,47 @@ TEST_F(Renderer, WrapsLongTextAtTheBoxWidth) {
   EXPECT_GT(inBox, 100);
   EXPECT_EQ(beside, 0) << "no line runs past the box width";
   EXPECT_GT(below, 20) << "the text continues on further lines";
+}
+
+// Horizontal extent of the dark pixels in a band of rows, left of x = 800.
+int darkWidth(const Frame& f, int y0, int y1) {
+  int lo = f.width(), hi = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < 800; ++x)
+      if (f.at(x, y).r < 128) {
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+  return hi - lo;
+}
+
+TEST_F(Renderer, TextFollowsItsTransformAndZoomsFromNothing) {
+  add("white_panel", 0, 0)->scaleY = 6;
+  add("white_panel", 400, 0)->scaleY = 6;
+  auto plain = create<TextField>();
+  plain->text = "Cupcake";
+  plain->size = 30;
+  plain->x = 20;
+  plain->y = 20;
+  stage().root().addChild(plain);
+  auto zoomed = create<TextField>();
+  zoomed->text = "Cupcake";
+  zoomed->size = 30;
+  zoomed->x = 20;
+  zoomed->y = 200;
+  stage().root().addChild(zoomed);
+  auto r = makeHeadlessRenderer(1024, 600);
+  for (int step = 0; step <= 40; ++step) {  // a zoom: a new text size on every frame
+    zoomed->scaleX = zoomed->scaleY = step / 20.0;
+    r->render(stage().root());
+  }
+  std::string png = std::string(GAME_ROOT) + "/test-render-zoomed-text.png";
+  ASSERT_TRUE(r->screenshot(png));
+  Frame f(png);
+  std::remove(png.c_str());
+  int w1 = darkWidth(f, 20, 100), w2 = darkWidth(f, 200, 400);
+  EXPECT_GT(w1, 60);
+  EXPECT_NEAR(w2, 2 * w1, 8) << "drawn at twice the size";
 }
 
 TEST_F(Renderer, ScreenshotFailsWithFalseOnAnUnwritablePath) {

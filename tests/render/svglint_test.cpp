@@ -41,6 +41,7 @@ TEST(SvgLint, RejectsFeaturesOutsideTheArtRules) {
       {"<image width=\"1\" height=\"1\"/>", "image"},
       {"<style>rect { fill: red }</style>", "style"},
       {"<rect width=\"1\" height=\"1\" filter=\"url(#f)\"/>", "rect"},
+      {"<svg viewBox=\"5 5 1 1\"><rect width=\"1\" height=\"1\"/></svg>", "svg"},
       {"<rect width=\"1\" height=\"1\" style=\"fill:red; clip-path:url(#c)\"/>", "rect"},
   };
   for (auto& b : bodies) {

@@ -85,6 +85,11 @@ TEST_F(Symbols, UnloadingAnOwnerKeepsSymbolsOtherOwnersStillUse) {
   EXPECT_EQ(symbols().info("module_only"), nullptr);
   EXPECT_NE(symbols().info("red_square"), nullptr);
   EXPECT_EQ(symbols().count(), before - 1);
+
+  // Adopting a decoded symbol that is already loaded from the same file shares it too.
+  symbols().adopt(decodeSymbol("red_square", fixture("red_square.svg")), module);
+  symbols().unloadOwner(module);
+  EXPECT_NE(symbols().info("red_square"), nullptr);
 }
 
 TEST_F(Symbols, DecodesOffTheGameThreadAndAdoptsOnIt) {

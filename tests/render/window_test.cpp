@@ -2,12 +2,16 @@
 // reach the stage in design units (the window is half the design size), the device keys and
 // background/foreground reach the lifecycle, and lifecycle().quit() ends the loop.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/lifecycle.h"
 #include "platform/stage.h"
@@ -116,6 +120,8 @@ namespace {
 TEST(WindowRenderer, ReRasterizesTheArtAtTheNewScaleOnceAResizeSettles) {
   if (!displayProblem().empty()) GTEST_SKIP() << displayProblem();
   initEngine({false, GAME_ROOT});
+  symbols().load("window_square", std::string(TEST_SOURCE_DIR) + "/fixtures/red_square.svg", 4243);
+  stage().root().addChild(create<Graphic>("window_square"));
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
   SDL_Window* window = SDL_CreateWindow("resize", 0, 0, 512, 300, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   ASSERT_TRUE(window);
@@ -133,7 +139,21 @@ TEST(WindowRenderer, ReRasterizesTheArtAtTheNewScaleOnceAResizeSettles) {
     SDL_Delay(200);
     renderer->render(stage().root());
     EXPECT_DOUBLE_EQ(symbols().rasterScale(), 1.5);
+    std::string png = std::string(GAME_ROOT) + "/test-window-shot.png";
+    ASSERT_TRUE(renderer->screenshot(png));
+    SDL_Surface* shot = IMG_Load(png.c_str());
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    auto red = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4]; };
+    EXPECT_EQ(rgba->w, 1536);
+    EXPECT_GT(red(140, 90), 240) << "the square spans 150 x 100 pixels";
+    EXPECT_LT(red(160, 90), 10);
+    EXPECT_LT(red(140, 110), 10);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    std::remove(png.c_str());
   }
+  symbols().unloadOwner(4243);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   resetEngine();

@@ -196,7 +196,9 @@ inline Result lint(const std::string& text) {
       if (!r.hasViewBox && r.ok()) add(true, tagLine, name, "missing viewBox");
     }
     bool nonSvgNamespace = name.find(':') != std::string::npos;  // editor metadata (sodipodi:, inkscape:)
-    if (detail::forbiddenElement(name))
+    if (name == "svg" && !open.empty())
+      add(true, tagLine, name, "nested <svg> is not allowed in game art (one symbol a file)");
+    else if (detail::forbiddenElement(name))
       add(true, tagLine, name, "element <" + name + "> is not allowed in game art");
     else if (!nonSvgNamespace && !detail::allowedElement(name))
       add(false, tagLine, name, "element <" + name + "> is not one the art rules name");
