@@ -8,7 +8,13 @@
 //   h.kit().tap("cakeSelect1");               // drive it like a player
 //   EXPECT_TRUE(h.host().called("playsound btn"));
 //
+// Game code runs guarded: an exception in a frame action, handler or step is only logged as an
+// "error" line, so a page could fail halfway and a test still pass on what it got done. The
+// harness collects those lines and fails the test that produced them; a test that means to
+// cause one takes it with takeErrors().
+//
 // Test programs that call module code directly link the module's objects (module/CMakeLists.txt).
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,12 +23,14 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module/recipe_module.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/event_log.h"
 #include "platform/local_store.h"
 #include "platform/module_loader.h"
 #include "platform/stage.h"
@@ -98,6 +106,9 @@ class ModuleHarness {
  public:
   explicit ModuleHarness(bool withRenderer = false) {
     platform::initEngine({true, GAME_ROOT});
+    platform::eventLog().setSink([this](double, const std::string& kind, const std::string& details) {
+      if (kind == "error") errors_.push_back(details);
+    });
     storeDir_ = std::filesystem::temp_directory_path() / ("cupcake-module-" + std::to_string(::getpid()) + "-" +
                                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(storeDir_);
@@ -113,6 +124,8 @@ class ModuleHarness {
     host_->removeFromParent();
     host_.reset();
     platform::resetEngine();
+    platform::eventLog().setSink({});
+    for (auto& e : errors_) ADD_FAILURE() << "game code logged an error: " << e;
     std::error_code ec;
     std::filesystem::remove_all(storeDir_, ec);
   }
@@ -149,6 +162,8 @@ class ModuleHarness {
   FakeHost& host() const { return *host_; }
   platform::TestKit& kit() const { return *kit_; }
   const std::filesystem::path& storeDir() const { return storeDir_; }
+  // The error lines logged so far, which then no longer fail the test.
+  std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 
   // Pointer at the centre of an element's stage bounds, whatever is hit there.
   static void centre(const platform::DisplayObject& d, double& x, double& y) {
@@ -171,6 +186,7 @@ class ModuleHarness {
 
  private:
   std::filesystem::path storeDir_;
+  std::vector<std::string> errors_;
   std::shared_ptr<FakeHost> host_;
   std::unique_ptr<platform::TestKit> kit_;
   platform::LoadHandle load_;

@@ -130,6 +130,14 @@ TEST(DragProxy, CarriesItsCodesLookAndHidesThePointerWhileCarrying) {
   EXPECT_EQ(m.dragMc().child("picture"), nullptr);
 }
 
+TEST(DragProxy, GoingHomeWhileCarryingShowsThePointerAgain) {
+  ModuleHarness h;
+  h.load("recipe1").carry(5);
+  ASSERT_FALSE(platform::stage().systemPointerVisible());
+  h.unload();
+  EXPECT_TRUE(platform::stage().systemPointerVisible());
+}
+
 TEST(DragProxy, Recipe3CutsTheLastEffectWhenItComesToRest) {
   for (std::string name : {"recipe2", "recipe3"}) {
     ModuleHarness h;
