@@ -347,7 +347,10 @@ void AppShell::gameCompleted() {
 }
 
 void AppShell::goHomeGame(PointerEvent*) {
-  if (screen == "home") {
+  // Before the loading frame there is no module to leave: a recipe button may already have set
+  // `screen`, but the shell still stands on the home frame, which going there again would not
+  // lay out anew after rc(). The dialog only closes, and a launch under way goes on.
+  if (screen == "home" || currentFrame() != frameOf("loadRecipe")) {
     closeExit();
     stopAt("menu");
     return;
