@@ -11,7 +11,9 @@
 // Game code runs guarded: an exception in a frame action, handler or step is only logged as an
 // "error" line, so a page could fail halfway and a test still pass on what it got done. The
 // harness collects those lines and fails the test that produced them; a test that means to
-// cause one takes it with takeErrors().
+// cause one takes it with takeErrors(). Likewise the fake shell fails a test when a module plays
+// an id that neither the shell's sounds nor the module's own hold: the real shell would play
+// nothing, and a test that only counts plays would not notice.
 //
 // Test programs that call module code directly link the module's objects (module/CMakeLists.txt).
 #include <gtest/gtest.h>
@@ -66,10 +68,14 @@ class FakeHost : public platform::Clip, public module::HostContract {
 
   bool nosound() const override { return muted; }
   void playsound(const std::string& id) override {
+    expectKnown(id);
     calls.push_back("playsound " + id);
     effects.push_back(std::make_shared<RecordedChannel>(id));
   }
-  void playsoundvoice(const std::string& id) override { calls.push_back("voice " + id); }
+  void playsoundvoice(const std::string& id) override {
+    expectKnown(id);
+    calls.push_back("voice " + id);
+  }
   platform::SoundChannel& effectChannel() override { return effects.empty() ? none_ : *effects.back(); }
   void setbtns(bool show, double menuX, double menuY, double muteX, double muteY) override {
     std::ostringstream s;
@@ -99,6 +105,9 @@ class FakeHost : public platform::Clip, public module::HostContract {
   void clear() { calls.clear(); }
 
  private:
+  static void expectKnown(const std::string& id) {
+    if (!platform::audio().has(id)) ADD_FAILURE() << "no sound \"" << id << "\" in the shell's or the module's sounds";
+  }
   RecordedChannel none_{""};
 };
 
@@ -106,6 +115,7 @@ class ModuleHarness {
  public:
   explicit ModuleHarness(bool withRenderer = false) {
     platform::initEngine({true, GAME_ROOT});
+    platform::audio().addFolder(platform::gamePath("assets/sounds"), platform::kAppOwner);  // the shell's sounds
     platform::eventLog().setSink([this](double, const std::string& kind, const std::string& details) {
       if (kind == "error") errors_.push_back(details);
     });
