@@ -166,12 +166,14 @@ class AppShell : public platform::Clip, public module::HostContract {
   void openStoreLink(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
+  void bannerAfterCurtain();  // the curtain's delayed step after its frame 94
 
   std::unique_ptr<platform::AdService> ads_;
   std::shared_ptr<platform::BannerView> banner_;
   std::shared_ptr<platform::InterstitialAd> inter_;
   platform::ClipRef exitRef_, blackRef_;
   std::vector<platform::ChannelRef> speaking_;  // voices that have not ended yet
+  int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
 };
 
 // Throws std::runtime_error unless the shell's library has every frame, label and name the
