@@ -414,7 +414,8 @@ TERMS = [
   "address. The app ignores the answer and sends nothing else: no identifier of this device or of "
   "the player, no location, nothing about how the game is played."),
  ("3 of 4: Adverts",
-  "The app shows a banner advert along the top of the screen inside the recipes, and now and then "
+  "The app shows a banner advert along the top of the screen inside the recipes and once on the "
+  "home menu after the start, and now and then "
   "a full-screen advert while the curtain is closed between activities. The adverts come from an "
   "advertising network. Every advert request the app makes is marked as directed at children and "
   "as for a user under the age of consent, so the network must not show personalised adverts or "

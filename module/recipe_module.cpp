@@ -25,7 +25,9 @@ RecipeModule::RecipeModule(const platform::ClipClass* cls, RecipeTraits t) : Cli
   for (int f = 1; f <= totalFrames(); ++f) onFrame(f, [this, f] { arrive(f); });
 }
 
-RecipeModule::~RecipeModule() = default;
+// Only a carry hides the system pointer. A module unloaded while something is carried (the exit
+// dialog's home button while a page keeps an item on the proxy) must not leave it hidden.
+RecipeModule::~RecipeModule() { platform::stage().setSystemPointerVisible(true); }
 
 RecipeModule* RecipeModule::of(DisplayObject& element) {
   for (DisplayObject* p = &element; p; p = p->parent())

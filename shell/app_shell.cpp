@@ -146,18 +146,33 @@ void AppShell::bindActions() {
 void AppShell::bindCurtainActions() {
   auto& reg = platform::classes();
   reg.onFrame("ShellCurtain", 2, [this](Clip&) {
+    ++curtainRuns_;
     playsound("s_bounce");
     if (!fromIntro) showBanner(0);
   });
-  // The banner comes back after the curtain has opened. A curtain that rc() has removed since
-  // (the player went home) brings nothing back: the home menu after a recipe has no banner.
+  // The banner comes back after the curtain has opened. The step does nothing if the curtain has
+  // started moving again since (that run brings the banner back itself) or if rc() has removed
+  // it (the home menu after a recipe has no banner).
   reg.onFrame("ShellCurtain", 94, [this](Clip& col) {
     std::weak_ptr<platform::DisplayObject> started = col.weak();
-    platform::clock().setTimeout(1200, [this, started] {
+    int run = curtainRuns_;
+    platform::clock().setTimeout(1200, [this, started, run] {
       auto c = started.lock();
-      if (!fromIntro && c && c->parent() == this) showBanner(1);
+      if (!fromIntro && c && c->parent() == this && run == curtainRuns_) bannerAfterCurtain();
     });
   });
+}
+
+void AppShell::bannerAfterCurtain() {
+  // An exit dialog opened while the curtain was opening keeps the banner hidden until it closes,
+  // just as if the banner had been showing when it opened.
+  Clip* dlg = exitDialog();
+  if (dlg && dlg->parent() == container.get() && dlg->currentFrame() > 1) {
+    if (auto* band = child("banda")) band->visible = true;
+    bannerMenu = true;
+    return;
+  }
+  showBanner(1);
 }
 
 // ---- start-up --------------------------------------------------------------------------------
@@ -347,7 +362,10 @@ void AppShell::gameCompleted() {
 }
 
 void AppShell::goHomeGame(PointerEvent*) {
-  if (screen == "home") {
+  // Before the loading frame there is no module to leave: a recipe button may already have set
+  // `screen`, but the shell still stands on the home frame, which going there again would not
+  // lay out anew after rc(). The dialog only closes, and a launch under way goes on.
+  if (screen == "home" || currentFrame() != frameOf("loadRecipe")) {
     closeExit();
     stopAt("menu");
     return;

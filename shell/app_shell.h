@@ -58,8 +58,8 @@ class AppShell : public platform::Clip, public module::HostContract {
 
   // Sets `screen` and writes the event-log line "screen VALUE".
   void assignScreen(const std::string& value);
-  // Screen -> module to load for it instead of the screen's own (tests and scripts stand a test
-  // module in for a recipe this way). Empty in the game.
+  // Screen -> module to load for it instead of the screen's own: the C++ tests stand a test
+  // module in for a recipe this way. Empty in the game and in scripted runs.
   std::map<std::string, std::string> moduleOverride;
   // The root clip of the loaded module, or nullptr.
   platform::Clip* moduleRoot() const;
@@ -166,12 +166,14 @@ class AppShell : public platform::Clip, public module::HostContract {
   void openStoreLink(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
+  void bannerAfterCurtain();  // the curtain's delayed step after its frame 94
 
   std::unique_ptr<platform::AdService> ads_;
   std::shared_ptr<platform::BannerView> banner_;
   std::shared_ptr<platform::InterstitialAd> inter_;
   platform::ClipRef exitRef_, blackRef_;
   std::vector<platform::ChannelRef> speaking_;  // voices that have not ended yet
+  int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
 };
 
 // Throws std::runtime_error unless the shell's library has every frame, label and name the

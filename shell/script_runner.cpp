@@ -178,10 +178,6 @@ class Runner {
         fs::create_directories(dir);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
         if (!kit_->screenshot(file)) throw ScriptError{"cannot write " + file};
-      } else if (cmd == "use-module") {
-        // Test aid: load module NAME whenever the shell loads the screen SCREEN.
-        need(2);
-        shell_->moduleOverride[t[1]] = t[2];
       } else {
         throw ScriptError{"unknown command '" + cmd + "'"};
       }

@@ -150,8 +150,9 @@ void SupermarketPage::downfun04(PointerEvent& e) {
     Clip& item = *t->asClip();
     m.cue("rollsound1");
     el("starmc1").stopAt(2);
-    int k = restingItem(item.currentLabel());
-    if (k >= 1 && k <= kItems) m.carry(25 + k);
+    // Only the item now on the counter can be taken, once it rests there: taps that step the
+    // clip on into the next item's arrival carry nothing.
+    if (restingItem(item.currentLabel()) == itemCount) m.carry(25 + itemCount);
     item.stepForward();
     platform::stage().setSystemPointerVisible(false);
   }

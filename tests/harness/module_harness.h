@@ -8,7 +8,15 @@
 //   h.kit().tap("cakeSelect1");               // drive it like a player
 //   EXPECT_TRUE(h.host().called("playsound btn"));
 //
+// Game code runs guarded: an exception in a frame action, handler or step is only logged as an
+// "error" line, so a page could fail halfway and a test still pass on what it got done. The
+// harness collects those lines and fails the test that produced them; a test that means to
+// cause one takes it with takeErrors(). Likewise the fake shell fails a test when a module plays
+// an id that neither the shell's sounds nor the module's own hold: the real shell would play
+// nothing, and a test that only counts plays would not notice.
+//
 // Test programs that call module code directly link the module's objects (module/CMakeLists.txt).
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,12 +25,14 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module/recipe_module.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/event_log.h"
 #include "platform/local_store.h"
 #include "platform/module_loader.h"
 #include "platform/stage.h"
@@ -58,10 +68,14 @@ class FakeHost : public platform::Clip, public module::HostContract {
 
   bool nosound() const override { return muted; }
   void playsound(const std::string& id) override {
+    expectKnown(id);
     calls.push_back("playsound " + id);
     effects.push_back(std::make_shared<RecordedChannel>(id));
   }
-  void playsoundvoice(const std::string& id) override { calls.push_back("voice " + id); }
+  void playsoundvoice(const std::string& id) override {
+    expectKnown(id);
+    calls.push_back("voice " + id);
+  }
   platform::SoundChannel& effectChannel() override { return effects.empty() ? none_ : *effects.back(); }
   void setbtns(bool show, double menuX, double menuY, double muteX, double muteY) override {
     std::ostringstream s;
@@ -91,6 +105,9 @@ class FakeHost : public platform::Clip, public module::HostContract {
   void clear() { calls.clear(); }
 
  private:
+  static void expectKnown(const std::string& id) {
+    if (!platform::audio().has(id)) ADD_FAILURE() << "no sound \"" << id << "\" in the shell's or the module's sounds";
+  }
   RecordedChannel none_{""};
 };
 
@@ -98,6 +115,10 @@ class ModuleHarness {
  public:
   explicit ModuleHarness(bool withRenderer = false) {
     platform::initEngine({true, GAME_ROOT});
+    platform::audio().addFolder(platform::gamePath("assets/sounds"), platform::kAppOwner);  // the shell's sounds
+    platform::eventLog().setSink([this](double, const std::string& kind, const std::string& details) {
+      if (kind == "error") errors_.push_back(details);
+    });
     storeDir_ = std::filesystem::temp_directory_path() / ("cupcake-module-" + std::to_string(::getpid()) + "-" +
                                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(storeDir_);
@@ -113,6 +134,8 @@ class ModuleHarness {
     host_->removeFromParent();
     host_.reset();
     platform::resetEngine();
+    platform::eventLog().setSink({});
+    for (auto& e : errors_) ADD_FAILURE() << "game code logged an error: " << e;
     std::error_code ec;
     std::filesystem::remove_all(storeDir_, ec);
   }
@@ -149,6 +172,8 @@ class ModuleHarness {
   FakeHost& host() const { return *host_; }
   platform::TestKit& kit() const { return *kit_; }
   const std::filesystem::path& storeDir() const { return storeDir_; }
+  // The error lines logged so far, which then no longer fail the test.
+  std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 
   // Pointer at the centre of an element's stage bounds, whatever is hit there.
   static void centre(const platform::DisplayObject& d, double& x, double& y) {
@@ -171,6 +196,7 @@ class ModuleHarness {
 
  private:
   std::filesystem::path storeDir_;
+  std::vector<std::string> errors_;
   std::shared_ptr<FakeHost> host_;
   std::unique_ptr<platform::TestKit> kit_;
   platform::LoadHandle load_;

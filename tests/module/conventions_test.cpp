@@ -130,6 +130,25 @@ TEST(DragProxy, CarriesItsCodesLookAndHidesThePointerWhileCarrying) {
   EXPECT_EQ(m.dragMc().child("picture"), nullptr);
 }
 
+TEST(DragProxy, HoldsTheHighestCodeItsRecipesPagesCarry) {
+  // A code past the proxy's last frame would silently become another code.
+  for (auto [name, highest] : {std::pair<std::string, int>{"recipe1", 74}, {"recipe2", 122}, {"recipe3", 98}}) {
+    ModuleHarness h;
+    RecipeModule& m = h.load(name);
+    m.carry(highest);
+    EXPECT_EQ(m.carried(), highest) << name;
+    m.dropCarry();
+  }
+}
+
+TEST(DragProxy, GoingHomeWhileCarryingShowsThePointerAgain) {
+  ModuleHarness h;
+  h.load("recipe1").carry(5);
+  ASSERT_FALSE(platform::stage().systemPointerVisible());
+  h.unload();
+  EXPECT_TRUE(platform::stage().systemPointerVisible());
+}
+
 TEST(DragProxy, Recipe3CutsTheLastEffectWhenItComesToRest) {
   for (std::string name : {"recipe2", "recipe3"}) {
     ModuleHarness h;

@@ -87,7 +87,9 @@ TEST_P(ModuleFrame, AdPausesOnTheSecondAndThirdShowingOnly) {
     host.clear();
     m.goPage(GetParam().select);
     ads.push_back(host.count("goAds"));
-    if (host.called("goAds")) EXPECT_LT(host.indexOf("showInter 1"), host.indexOf("goAds"));
+    if (host.called("goAds")) {
+      EXPECT_LT(host.indexOf("showInter 1"), host.indexOf("goAds"));
+    }
   }
   EXPECT_EQ(ads, (std::vector<int>{1, 1, 0, 0}));
 }
@@ -183,7 +185,9 @@ TEST(ModuleFrameRecipes, TaskButtonsFlyInOnRecipes2And3Only) {
     EXPECT_EQ(moving, name != "recipe1") << name;
     h.kit().wait(1100);
     ASSERT_TRUE(b1.normalLook || name == "recipe1");
-    if (b1.normalLook) EXPECT_DOUBLE_EQ(b1.x, b1.normalLook->x);
+    if (b1.normalLook) {
+      EXPECT_DOUBLE_EQ(b1.x, b1.normalLook->x);
+    }
   }
 }
 

@@ -43,6 +43,37 @@ TEST_F(ShellTest, WithoutAnAdServiceTheBandAndFlagsStillFollowTheBanner) {
   EXPECT_NEAR(curtain()->y, -370, 0.01);
 }
 
+// The curtain's banner step 1200 ms after its frame 94 may come when the curtain is moving again
+// or the exit dialog is open; the banner must stay hidden then.
+TEST_F(ShellTest, TheFirstHomeBannerStepDoesNotShowTheBannerWhileTheCurtainClosesForARecipe) {
+  storeBefore({{"agree_privacy", 1}});
+  toHome();  // the curtain has just opened; its frame 94 comes 1.8 s later, its step 1.2 s after that
+  kit.wait(1900);
+  kit.tap("b1");
+  kit.wait(1500);
+  EXPECT_EQ(lastBannerCall(), "banner.hide");
+  EXPECT_FALSE(shell->bannerRunning);
+  EXPECT_LT(curtain()->y, 300) << "the curtain is still closing";
+}
+
+TEST_F(ShellTest, AnExitDialogOpenedAsTheCurtainOpensKeepsTheBannerHiddenUntilItCloses) {
+  storeBefore({{"agree_privacy", 1}});
+  toHome();
+  kit.tap("b1");
+  kit.waitUntil([&] { return module() && kit.hittable("newmenu"); }, 10000, "the menu button over the module");
+  kit.tap("newmenu");
+  int shows = adCalls("banner.show");
+  kit.wait(3000);  // past the curtain's banner step
+  EXPECT_EQ(adCalls("banner.show"), shows);
+  EXPECT_EQ(lastBannerCall(), "banner.hide");
+  kit.tap("mv_exit.btn1");
+  kit.wait(800);
+  EXPECT_EQ(lastBannerCall(), "banner.show");
+  EXPECT_TRUE(shell->bannerRunning);
+  EXPECT_FALSE(shell->bannerMenu);
+  EXPECT_TRUE(kit.need("banda").visible);
+}
+
 struct PauseCase {
   const char* name;
   bool interstitialReady;
@@ -57,7 +88,6 @@ TEST_P(AdPause, CoversTheViewFrom2To4SecondsAndShowsAReadyInterstitialAt2500Ms) 
   kit.wait(6000);  // the banner is back after the curtain opened
   ASSERT_EQ(lastBannerCall(), "banner.show");
   if (GetParam().interstitialReady) ads->fireInterstitialLoaded();
-  int steps = 0;
   double t = now();
   shell->setShowInter(true);
   shell->goAds();
@@ -78,7 +108,6 @@ TEST_P(AdPause, CoversTheViewFrom2To4SecondsAndShowsAReadyInterstitialAt2500Ms) 
   kit.waitUntil([&] { return lastBannerCall() == "banner.show"; }, 3000, "the banner");
   EXPECT_NEAR(now() - t, 92 * kFrame + 1200, kFrame + 10) << "1200 ms after the curtain's frame 94";
   EXPECT_EQ(module()->currentLabel(), "play") << "the module ran on behind the curtain";
-  (void)steps;
   if (GetParam().interstitialReady) {
     int loads = adCalls("interstitial.load");
     ads->fireInterstitialClosed();

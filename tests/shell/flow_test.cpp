@@ -109,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, GoingHome,
                                            WayHome{"ExitDialog", true, false}, WayHome{"ExitDialogMuted", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The recipe variant opens as soon as a recipe button sets `screen`, while the shell still stands
+// on the home frame; its home button there must not clear the home menu away.
+TEST_F(ShellTest, TheDialogsHomeButtonDuringARecipeLaunchClosesTheDialogAndTheLaunchGoesOn) {
+  toHome();
+  kit.tap("b1");
+  platform::lifecycle().key(platform::DeviceKey::Back);
+  kit.wait(720);  // the bounce has ended; the press animation has just started the curtain
+  kit.tap("mv_exit.btn4");
+  EXPECT_EQ(shell->currentFrame(), 248);
+  EXPECT_TRUE(shell->child("b1") && shell->child("col")) << "the home menu is still laid out";
+  kit.waitUntil([&] { return module() && curtain() && curtain()->y <= -369.99; }, 10000,
+                "recipe 1 behind the open curtain");
+  EXPECT_EQ(kit.clip("mv_exit").currentFrame(), 1);
+}
+
 TEST_F(ShellTest, MutingInARecipeShowsTheMutedLookOnTheLoadingFrameToo) {
   toHome();
   kit.tap("mute_mc");

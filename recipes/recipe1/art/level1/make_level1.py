@@ -413,15 +413,11 @@ def pantry_wall():
     b += line(0, 521, 1024, 521, P['floorLine'], 4)
     # door frame
     b += rect(DOOR_X - 10, DOOR_Y - 12, DOOR_W + 20, DOOR_H + 14, P['woodDark'], rx=8, stroke='#5E3A1C', sw=4)
-    # lamp hanging over the shelves
-    b += line(612, 0, 612, 30, '#5E3A1C', 3)
-    b += path('M582,48 Q612,18 642,48 Z', P['orange'])
-    b += ellipse(612, 50, 12, 6, P['yellowLight'], sw=2)
-    # a framed cupcake picture on the wall
-    b += rect(228, 22, 52, 52, P['pinkLight'], rx=6, stroke=P['woodDark'], sw=5)
-    b += path('M240,52 L268,52 L264,66 L244,66 Z', P['pink'], sw=2)
-    b += path('M238,52 Q238,36 254,36 Q270,36 270,52 Z', P['white'], stroke='#C9A9A0', sw=2)
-    b += circle(254, 33, 4, P['red'], sw=1.5)
+    # a framed cupcake picture on the wall between the door and the shelves, below the banner band
+    b += rect(220, 104, 52, 52, P['pinkLight'], rx=6, stroke=P['woodDark'], sw=5)
+    b += path('M232,134 L260,134 L256,148 L236,148 Z', P['pink'], sw=2)
+    b += path('M230,134 Q230,118 246,118 Q262,118 262,134 Z', P['white'], stroke='#C9A9A0', sw=2)
+    b += circle(246, 115, 4, P['red'], sw=1.5)
     return b
 
 
@@ -686,7 +682,7 @@ def library():
     C['l1_arrowBack'] = {'layers': [sym('arrow_back')]}
     # Hint star: 1 idle, 2 over the basket while something is carried, 3 over the list at the start.
     C['l1_star'] = {'frames': 3, 'layers': [
-        clip('l1_starPulse', x=BASKET[0], y=BASKET[1] - 128, frames=2),
+        clip('l1_starPulse', x=BASKET[0], y=BASKET[1] - 70, frames=2),
         clip('l1_starPulse', x=360, y=452, frames=3),
     ]}
     C['l1_starPulse'] = {'frames': 16, 'play': True, 'layers': [

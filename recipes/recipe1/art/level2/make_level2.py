@@ -496,7 +496,7 @@ def library():
         C[f'l2_held{k}'] = {'layers': [sym('level1/' + name, scale=1.15)]}
     C['l2_heldBill'] = {'layers': [sym('receipt_held', scale=0.9)]}
     C['l2_heldCard'] = {'layers': [sym('bank_card', scale=1.1)]}
-    C['l2_star'] = {'frames': 2, 'layers': [clip('l2_starPulse', x=SCANNER[0], y=SCANNER[1] - 92, frames=2)]}
+    C['l2_star'] = {'frames': 2, 'layers': [clip('l2_starPulse', x=SCANNER[0], y=SCANNER[1] - 62, frames=2)]}
     C['l2_starPulse'] = {'frames': 16, 'play': True, 'layers': [
         sym('level1/hint_star', keys=[{'frame': 1, 'scale': 0.8, 'rotation': -12, 'ease': 'strongInOut'},
                                       {'frame': 8, 'scale': 1.15, 'rotation': 12, 'ease': 'strongInOut'},
