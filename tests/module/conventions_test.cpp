@@ -52,6 +52,17 @@ TEST(Cues, MuteSilencesCuesButNotVoices) {
   EXPECT_EQ(host.calls, std::vector<std::string>{"voice fancy"});
 }
 
+TEST(Cues, EveryCueOfEachRecipeHasItsSound) {
+  // The fake shell fails the test for an id the recipe's sounds do not hold.
+  for (std::string name : {"recipe1", "recipe2", "recipe3"}) {
+    ModuleHarness h;
+    RecipeModule& m = h.load(name);
+    h.host().clear();
+    for (auto& [cue, id] : m.traits.cues) m.cue(cue);
+    EXPECT_EQ(h.host().starting("playsound ").size(), m.traits.cues.size()) << name;
+  }
+}
+
 TEST(Praise, RotationFromZero) {
   ModuleHarness h;
   RecipeModule& m = h.load("recipe2");

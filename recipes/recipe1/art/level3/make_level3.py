@@ -303,12 +303,14 @@ def art_ingredients():
                                C(42, 78, 7, PAL["choc"], stroke="none"), HL(22, 36, 4, 12)])
     svg("yogurt", 78, 92, [P("M8,20 L70,20 L62,88 L16,88 Z", PAL["yogurt"]), R(4, 10, 70, 14, PAL["white"], rx=5),
                            P("M28,50 Q39,38 50,50 Q39,70 28,50 Z", PAL["rose"], stroke="none"), HL(20, 40, 4, 10)])
-    svg("soda_spoon", 120, 50, [R(60, 20, 58, 10, PAL["steel"], rx=5), E(34, 25, 30, 18, "#e3eaf0", stroke="#8796a2"),
-                                E(34, 22, 22, 10, PAL["white"], stroke="#d3dde6", sw=2), HL(22, 18, 6, 3)])
+    svg("soda_spoon", 128, 72, [R(64, 36, 60, 13, PAL["steel"], rx=6), E(38, 44, 34, 24, "#e3eaf0", stroke="#8796a2"),
+                                P("M10,40 Q38,4 66,40 Z", PAL["white"], stroke="#c9d4de", sw=2), HL(22, 52, 6, 4)])
     svg("flour_cup", 96, 80, [P("M8,20 L88,20 L78,76 L18,76 Z", PAL["green"]), E(48, 20, 40, 9, PAL["flour"], stroke="#e3dccb"),
                               R(86, 30, 10, 28, PAL["green"], rx=5), HL(24, 40, 5, 10)])
-    svg("sugar_spoon", 120, 50, [R(60, 20, 58, 10, PAL["wood"], rx=5), E(34, 25, 30, 18, PAL["wood"]),
-                                 P("M12,22 Q34,6 56,22 Z", PAL["sugar"], stroke="#c0cbd8", sw=2)])
+    svg("sugar_spoon", 128, 72, [R(64, 36, 60, 13, PAL["wood"], rx=6), E(38, 44, 34, 24, PAL["wood"]),
+                                 P("M10,40 Q38,4 66,40 Z", PAL["sugar"], stroke="#c0cbd8", sw=2),
+                                 C(28, 30, 2.5, "#c0cbd8", stroke="none"), C(44, 26, 2.5, "#c0cbd8", stroke="none"),
+                                 C(38, 34, 2.5, "#c0cbd8", stroke="none")])
     svg("oil", 58, 150, [R(20, 4, 18, 14, PAL["green"], rx=3), P("M20,18 L38,18 L38,40 Q54,52 54,70 L54,144 L4,144 L4,70 Q4,52 20,40 Z",
                                                                   PAL["oil"], op=0.95), R(8, 86, 42, 34, PAL["white"], rx=6, stroke=shade(PAL["oil"]), sw=2),
                          C(29, 103, 8, PAL["leaf"], stroke="none"), HL(14, 70, 4, 16)])
@@ -335,10 +337,10 @@ def art_ingredients():
 
 # ---------------------------------------------------------------- cups, scoop, oven, topping
 def art_phase6to8():
-    svg("scoop", 130, 56, [R(56, 22, 70, 12, PAL["teal"], rx=6), P("M6,14 Q8,52 34,52 Q60,52 62,14 Z", "#e3eaf0", stroke="#8796a2"),
-                           E(34, 14, 28, 7, "#f4f8fb", stroke="#8796a2"), HL(18, 30, 4, 8)])
-    svg("scoop_full", 130, 56, [R(56, 22, 70, 12, PAL["teal"], rx=6), P("M6,14 Q8,52 34,52 Q60,52 62,14 Z", "#e3eaf0", stroke="#8796a2"),
-                                P("M6,16 Q34,-10 62,16 Z", PAL["batter"], stroke=shade(PAL["batter"], 0.8)), HL(18, 30, 4, 8)])
+    svg("scoop", 130, 72, [R(62, 28, 64, 14, PAL["teal"], rx=7), P("M4,26 Q6,70 36,70 Q66,70 68,26 Z", "#e3eaf0", stroke="#8796a2"),
+                           E(36, 26, 32, 8, "#f4f8fb", stroke="#8796a2"), HL(18, 44, 5, 10)])
+    svg("scoop_full", 130, 72, [R(62, 28, 64, 14, PAL["teal"], rx=7), P("M4,26 Q6,70 36,70 Q66,70 68,26 Z", "#e3eaf0", stroke="#8796a2"),
+                                P("M4,28 Q36,-6 68,28 Z", PAL["batter"], stroke=shade(PAL["batter"], 0.8)), HL(18, 44, 5, 10)])
     svg("tray", 350, 40, [R(4, 8, 342, 28, PAL["steel"], rx=12, stroke="#7f8d98"), HL(100, 16, 60, 3, 0.5)])
     for k, col in enumerate((PAL["cup"], PAL["cup2"], PAL["cup3"], PAL["cup4"])):
         svg("cup%d" % (k + 1), 76, 60, [P("M4,8 L72,8 L62,56 L14,56 Z", col)] +
@@ -349,11 +351,12 @@ def art_phase6to8():
     svg("oven", 300, 250, [R(4, 4, 292, 242, PAL["oven"], rx=22, stroke=PAL["ovenDark"]),
                            R(16, 14, 268, 40, light(PAL["oven"], 0.35), rx=10, stroke=PAL["ovenDark"], sw=2),
                            R(24, 64, 252, 170, "#5b3a32", rx=14, stroke=PAL["ovenDark"]),
-                           R(40, 196, 220, 8, "#9aa8b3", rx=3, stroke="none"),
+                           R(40, 178, 220, 8, "#9aa8b3", rx=3, stroke="none"),
                            C(228, 34, 13, PAL["white"], stroke=PAL["ovenDark"]), L(228, 34, 228, 24, PAL["dark"], sw=4),
                            C(262, 34, 10, PAL["white"], stroke=PAL["ovenDark"]), face(80, 30, 0.8, PAL["dark"])])
-    svg("oven_door", 252, 170, [R(2, 2, 248, 166, PAL["oven"], rx=14, stroke=PAL["ovenDark"]),
-                                R(26, 26, 200, 118, "#ffd9a6", rx=10, stroke=PAL["ovenDark"], op=0.45),
+    svg("oven_door", 252, 170, [P("M16,2 L236,2 Q250,2 250,16 L250,154 Q250,168 236,168 L16,168 Q2,168 2,154 L2,16 Q2,2 16,2 Z "
+                                  "M28,26 L28,144 L224,144 L224,26 Z", PAL["oven"], stroke=PAL["ovenDark"]),
+                                R(26, 26, 200, 118, "#ffe2b8", rx=10, stroke=PAL["ovenDark"], op=0.3),
                                 R(30, 8, 190, 12, PAL["steel"], rx=6, stroke="#7f8d98"), HL(60, 50, 20, 8, 0.5)])
     svg("oven_door_open", 60, 190, [P("M6,4 L54,30 L54,182 L6,186 Z", light(PAL["oven"], 0.2), stroke=PAL["ovenDark"]),
                                     R(24, 80, 10, 40, PAL["steel"], rx=4, stroke="#7f8d98")])
@@ -822,14 +825,15 @@ def build_library():
     cls("l3_cupTray", 1, [sym("tray", 0, 4)] + [kid("l3_cup%d" % k, "creamMc%d" % k, -120 + (k - 1) * 80, -8) for k in range(1, 5)])
 
     # ------------------------------------------------ phase 7: oven, tray, timer
-    cls("l3_flame", 8, [sym("flame", 0, 0, keys=[K(1, scaleY=1, scaleX=1), K(3, scaleY=1.2, scaleX=0.92), K(5, scaleY=0.9, scaleX=1.06),
-                                                K(7, scaleY=1.15, scaleX=0.95), K(8, scaleY=1)])], play=True)
+    cls("l3_flame", 8, [sym("flame", x, 0, keys=[K(1, scaleY=1, scaleX=1), K(3, scaleY=1.2 - d, scaleX=0.92), K(5, scaleY=0.9 + d, scaleX=1.06),
+                                                K(7, scaleY=1.15 - d, scaleX=0.95), K(8, scaleY=1)]) for x, d in ((-70, 0), (0, 0.15), (70, 0))],
+        play=True)
     cls("l3_ovenTray", 2, [sym("oventray_raw", 0, 0, frames=1), sym("oventray_baked", 0, 0, frames=2)])
     cls("l3_doorClose", 8, [sym("oven_door", 0, 0, anchor="tl", keys=[K(1, scaleX=0.2, ease="bounceOut"), K(8, scaleX=1)])], play=True, stops=[8])
     cls("l3_doorOpen", 8, [sym("oven_door", 0, 0, anchor="tl", keys=[K(1, scaleX=1, ease="strongOut"), K(6, scaleX=0.18), K(8, scaleX=0.2)])],
         play=True, stops=[8])
     cls("l3_ovenDoor", 2, [kid("l3_doorClose", None, 0, 0, frames=1), kid("l3_doorOpen", None, 0, 0, frames=2)])
-    cls("l3_oven", 1, [sym("oven", 0, 0), kid("l3_flame", "fireMc", 0, -28), kid("l3_ovenTray", "foodClip", 0, -54),
+    cls("l3_oven", 1, [sym("oven", 0, 0), kid("l3_flame", "fireMc", 0, -24), kid("l3_ovenTray", "foodClip", 0, -68),
                        kid("l3_ovenDoor", "doorMc", -126, -186)])
     cls("l3_trayTable", 5, [sym("oventray_raw", 0, 0, frames=1),
                             kid("l3_glow", None, 0, 6, frames=2), kid("l3_bob_oventray_raw", None, 0, 0, frames=2),
@@ -882,7 +886,7 @@ def build_library():
           kid("l3_bowl5", "mainAnim3", BOWL_X, 18, frames=5), kid("l3_ctrl5", "ctrlMc5", 0, 0, frames=5)]
     T += [kid("l3_batterBowl", "foodAnim", BOWL_X, 18, frames=6), kid("l3_cupTray", "fillMc", 480, 16, frames=6),
           kid("l3_scoop", "spMc", 250, 12, frames=6)]
-    T += [kid("l3_trayTable", "foodMc1", 80, 16, frames=7), kid("l3_timer", "loaderClip", 250, 14, frames=7),
+    T += [kid("l3_trayTable", "foodMc1", 72, 16, frames=7, scale=1.15), kid("l3_timer", "loaderClip", 250, 14, frames=7),
           kid("l3_oven", "ovenMc", 450, 20, frames=7)]
     T += [kid("l3_cupcakes", "cupcakeMc", 60, 16, frames=8), kid("l3_piping", "creamTool", 250, 14, frames=8),
           kid("l3_stand", "cakeClip", 450, 16, frames=8)]
@@ -955,8 +959,8 @@ def build_library():
     for code, s in carry.items():
         if s == "piping":  # the nozzle sits on the pointer
             cls("l3_carry%d" % code, 1, [sym(s, 0, 20, scale=1.1)])
-        else:
-            cls("l3_carry%d" % code, 1, [sym(s, 0, 0, anchor="c", scale=1.12)])
+        else:  # the tray lies a little larger on the table than in the oven
+            cls("l3_carry%d" % code, 1, [sym(s, 0, 0, anchor="c", scale=1.28 if code in (68, 69) else 1.12)])
 
     # ------------------------------------------------ the page
     cls("page_level3", 1, [kid("l3_bg", "bgClip"), kid("l3_table", "mainMc", tx, ty), kid("l3_swipe", "line1"),
