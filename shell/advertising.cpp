@@ -58,6 +58,13 @@ void AppShell::showBanner(int which) {
   platform::DisplayObject* band = child("banda");
   bool avail = ads_ && ads_->available();
   if (which == 1) {
+    // The open exit dialog keeps the banner hidden until it closes, just as if the banner had
+    // been showing when it opened (the module's start or the curtain's step can come meanwhile).
+    if (exitDialogOpen()) {
+      if (band) band->visible = true;
+      bannerMenu = true;
+      return;
+    }
     bannerRunning = true;
     if (avail && banner_) banner_->show();
     if (band) {

@@ -158,21 +158,9 @@ void AppShell::bindCurtainActions() {
     int run = curtainRuns_;
     platform::clock().setTimeout(1200, [this, started, run] {
       auto c = started.lock();
-      if (!fromIntro && c && c->parent() == this && run == curtainRuns_) bannerAfterCurtain();
+      if (!fromIntro && c && c->parent() == this && run == curtainRuns_) showBanner(1);
     });
   });
-}
-
-void AppShell::bannerAfterCurtain() {
-  // An exit dialog opened while the curtain was opening keeps the banner hidden until it closes,
-  // just as if the banner had been showing when it opened.
-  Clip* dlg = exitDialog();
-  if (dlg && dlg->parent() == container.get() && dlg->currentFrame() > 1) {
-    if (auto* band = child("banda")) band->visible = true;
-    bannerMenu = true;
-    return;
-  }
-  showBanner(1);
 }
 
 // ---- start-up --------------------------------------------------------------------------------

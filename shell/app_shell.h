@@ -107,6 +107,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   // The live exit dialog and its backdrop (in `container` while open, else the laid-out ones).
   platform::Clip* exitDialog();
   platform::Clip* blackBackdrop();
+  bool exitDialogOpen();  // opening, open or closing
 
   // ---- consent (consent.cpp) and more-games panel (more_games.cpp) ---------------------------
   void btnAgree_(platform::PointerEvent* e = nullptr);
@@ -166,7 +167,6 @@ class AppShell : public platform::Clip, public module::HostContract {
   void openStoreLink(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
-  void bannerAfterCurtain();  // the curtain's delayed step after its frame 94
 
   std::unique_ptr<platform::AdService> ads_;
   std::shared_ptr<platform::BannerView> banner_;

@@ -31,6 +31,11 @@ Clip* live(AppShell& s, const std::string& name, platform::ClipRef& held) {
 Clip* AppShell::exitDialog() { return live(*this, "mv_exit", exitRef_); }
 Clip* AppShell::blackBackdrop() { return live(*this, "black", blackRef_); }
 
+bool AppShell::exitDialogOpen() {
+  Clip* dlg = exitDialog();
+  return dlg && container && dlg->parent() == container.get() && dlg->currentFrame() > 1;
+}
+
 void AppShell::bindOverlayActions() {
   auto& reg = platform::classes();
   reg.onFrame("ShellMenuButton", 1, [this](Clip& m) {

@@ -56,13 +56,28 @@ TEST_F(ShellTest, TheFirstHomeBannerStepDoesNotShowTheBannerWhileTheCurtainClose
   EXPECT_LT(curtain()->y, 300) << "the curtain is still closing";
 }
 
-TEST_F(ShellTest, AnExitDialogOpenedAsTheCurtainOpensKeepsTheBannerHiddenUntilItCloses) {
+// The exit dialog opened while a recipe comes in: the module's start and the curtain's step both
+// ask for the banner meanwhile.
+struct DialogMoment {
+  const char* name;
+  bool byBackKeyWhileClosing;  // else by the menu button as soon as the curtain uncovers it
+};
+
+class DialogDuringRecipeStart : public ShellTest, public ::testing::WithParamInterface<DialogMoment> {};
+
+TEST_P(DialogDuringRecipeStart, KeepsTheBannerHiddenUntilItCloses) {
   storeBefore({{"agree_privacy", 1}});
   toHome();
   kit.tap("b1");
-  kit.waitUntil([&] { return module() && kit.hittable("newmenu"); }, 10000, "the menu button over the module");
-  kit.tap("newmenu");
+  if (GetParam().byBackKeyWhileClosing) {
+    kit.wait(1200);
+    platform::lifecycle().key(platform::DeviceKey::Back);
+  } else {
+    kit.waitUntil([&] { return module() && kit.hittable("newmenu"); }, 10000, "the menu button over the module");
+    kit.tap("newmenu");
+  }
   int shows = adCalls("banner.show");
+  kit.waitUntil([&] { return module() && kit.hittable("mv_exit.btn1"); }, 10000, "the dialog over the module");
   kit.wait(3000);  // past the curtain's banner step
   EXPECT_EQ(adCalls("banner.show"), shows);
   EXPECT_EQ(lastBannerCall(), "banner.hide");
@@ -73,6 +88,11 @@ TEST_F(ShellTest, AnExitDialogOpenedAsTheCurtainOpensKeepsTheBannerHiddenUntilIt
   EXPECT_FALSE(shell->bannerMenu);
   EXPECT_TRUE(kit.need("banda").visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, DialogDuringRecipeStart,
+                         ::testing::Values(DialogMoment{"BackKeyWhileTheCurtainCloses", true},
+                                           DialogMoment{"MenuButtonAsTheCurtainOpens", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PauseCase {
   const char* name;
