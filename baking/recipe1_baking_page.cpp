@@ -436,7 +436,6 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
       }
       return;
     }
-    if (code == 56) return;
     const char* name = code == 57 ? "itemMc02" : code == 58 ? "itemMc03" : "itemMc04";
     Clip& item = t.needClip(name);
     if (!m.carriedOver(bowl)) {
