@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "tests/harness/wav_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/engine.h"
@@ -43,22 +44,7 @@ void writeWav(const fs::path& file, double seconds, double hz) {
     double env = std::min(1.0, std::min(i, n - i) / 400.0);
     pcm[i] = static_cast<std::int16_t>(8000 * env * std::sin(2 * M_PI * hz * i / rate));
   }
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + n * 2);
-  out << "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out << "data";
-  u32(n * 2);
-  out.write(reinterpret_cast<const char*>(pcm.data()), n * 2);
+  test_wav::write(file.string(), pcm, static_cast<int>(rate));
 }
 
 // The test module's files plus a library of 100 distinct symbols and 20 sounds.

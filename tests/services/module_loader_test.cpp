@@ -18,6 +18,7 @@
 #include "platform/test_kit.h"
 #include "platform/tween.h"
 #include "temp_dir.h"
+#include "tests/harness/wav_file.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -25,26 +26,7 @@ using namespace platform;
 namespace {
 
 // A short silent PCM wave file.
-std::string silentWav(double seconds) {
-  const std::uint32_t rate = 8000, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
-  std::string w;
-  auto u32 = [&](std::uint32_t v) { w.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { w.append(reinterpret_cast<const char*>(&v), 2); };
-  w += "RIFF";
-  u32(36 + bytes);
-  w += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  w += "data";
-  u32(bytes);
-  w.append(bytes, '\0');
-  return w;
-}
+std::string silentWav(double seconds) { return test_wav::bytes(test_wav::samples(seconds * 1000, 8000), 8000); }
 
 // Whether the library is still mapped into the process.
 bool mapped(const std::string& so) {

@@ -21,6 +21,7 @@
 #include "platform/stage.h"
 #include "platform/test_kit.h"
 #include "shell/app_shell.h"
+#include "tests/harness/wav_file.h"
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -126,25 +127,7 @@ class ShellTest : public ::testing::Test {
   void sound(const std::string& id, int ms) {
     if (platform::audio().has(id)) return;
     auto file = (dir_ / (id + ".wav")).string();
-    std::uint32_t rate = 8000, n = rate * ms / 1000, bytes = n * 2;
-    std::ofstream f(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + bytes);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(bytes);
-    std::vector<char> zeros(bytes, 0);
-    f.write(zeros.data(), bytes);
-    f.close();
+    test_wav::write(file, test_wav::samples(ms, 8000), 8000);
     platform::audio().addSound(id, file, platform::kAppOwner);
   }
 
