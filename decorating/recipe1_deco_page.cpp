@@ -195,6 +195,14 @@ class Recipe1DecoPage : public module::Page {
     m.unlock(p.need("arrowMc1"));
   }
 
+  void showFirstHalf(int frame) {
+    const double y = kFirstHalfY[static_cast<std::size_t>(frame - 1)];
+    platform::tweenTo(list(), "y", y, 0, Ease::Linear);  // ends a scroll in progress
+    list().y = y;
+    m.lock(panel().need("arrowMc2"));
+    m.unlock(panel().need("arrowMc1"));
+  }
+
   // The element under the pointer. The engine leaves the element that follows the pointer out of
   // targeting; here a following sticker, or the drag proxy while it shows a carried choice, is
   // what lies under the pointer.
@@ -226,7 +234,11 @@ class Recipe1DecoPage : public module::Page {
     // Menu: open its sub-panel frame.
     if (int k = platform::familyNumber(name, "menu"); k >= 1 && k <= kMenus && t->handCursor) {
       m.cue("rollsound1");
+      const bool sameFrame = panel().currentFrame() == k;
       panel().stopAt(k);
+      // The frame's action does not run again for the frame already shown, so the list (even one
+      // still scrolling) is put back on its first half here, with the arrows to match.
+      if (sameFrame) showFirstHalf(k);
       platform::transitionIn(panel(), TransitionKind::Fly, 1, Ease::StrongOut, 6);
     }
     // Sticker kind: a new sticker follows the pointer. It is not selected.

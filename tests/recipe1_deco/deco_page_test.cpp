@@ -285,6 +285,17 @@ TEST_F(DecoPageTest, AnArrowTappedWhileTheListMovesOnlyClicks) {
   openMenu(3);
   EXPECT_DOUBLE_EQ(kit().clip("pannelClip.clip").y, -270);
   EXPECT_TRUE(kit().need("pannelClip.arrowMc1").pointerEnabled);
+
+  // Also the menu already open, its list scrolled down or still scrolling.
+  for (int waitMs : {1100, 300}) {
+    SCOPED_TRACE(waitMs);
+    kit().tap("pannelClip.arrowMc1");
+    kit().wait(waitMs);
+    openMenu(3);
+    EXPECT_DOUBLE_EQ(kit().clip("pannelClip.clip").y, -270);
+    EXPECT_TRUE(kit().need("pannelClip.arrowMc1").pointerEnabled);
+    EXPECT_FALSE(kit().need("pannelClip.arrowMc2").pointerEnabled);
+  }
 }
 
 TEST_F(DecoPageTest, PraiseFollowsTheCountOfAcceptedChoices) {
