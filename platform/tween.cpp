@@ -4,26 +4,26 @@
 
 namespace platform {
 
-TweenId Tweens::start(TweenSpec spec) {
-  stop(spec.target, spec.property);
+TweenId Tweens::start(TweenSpec job) {
+  stop(job.target, job.property);
   Running r;
   r.id = nextId_++;
   r.owner = currentOwner();
-  r.from = spec.get ? spec.get() : 0;
-  r.spec = std::move(spec);
+  r.from = job.get ? job.get() : 0;
+  r.job = std::move(job);
   tweens_.push_back(std::move(r));
   return tweens_.back().id;
 }
 
 void Tweens::stop(const void* target, const std::string& property) {
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [&](const Running& r) { return r.spec.target == target && r.spec.property == property; }),
+                               [&](const Running& r) { return r.job.target == target && r.job.property == property; }),
                 tweens_.end());
 }
 
 bool Tweens::running(const void* target, const std::string& property) const {
   return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](const Running& r) { return r.spec.target == target && r.spec.property == property; });
+                     [&](const Running& r) { return r.job.target == target && r.job.property == property; });
 }
 
 void Tweens::cancelOwner(OwnerId owner) {
@@ -39,20 +39,20 @@ void Tweens::step(double ms) {
   for (TweenId id : ids) {
     auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const Running& r) { return r.id == id; });
     if (it == tweens_.end()) continue;
-    if (it->spec.watchAlive && it->spec.alive.expired()) {
+    if (it->job.watchAlive && it->job.alive.expired()) {
       tweens_.erase(it);
       continue;
     }
     it->elapsed += ms;
-    double t = it->spec.seconds <= 0 ? 1.0 : std::min(1.0, it->elapsed / (it->spec.seconds * 1000.0));
-    double v = it->from + (it->spec.to - it->from) * applyEase(it->spec.ease, t);
+    double t = it->job.seconds <= 0 ? 1.0 : std::min(1.0, it->elapsed / (it->job.seconds * 1000.0));
+    double v = it->from + (it->job.to - it->from) * applyEase(it->job.ease, t);
     OwnerId owner = it->owner;
-    auto set = it->spec.set;  // the setter may start tweens and move the list
+    auto set = it->job.set;  // the setter may start tweens and move the list
     if (set) runGuarded(owner, "tween", [&] { set(v); });
     if (t >= 1.0) {
       auto again = std::find_if(tweens_.begin(), tweens_.end(), [&](const Running& r) { return r.id == id; });
       if (again == tweens_.end()) continue;
-      auto done = std::move(again->spec.done);
+      auto done = std::move(again->job.done);
       tweens_.erase(again);
       if (done) runGuarded(owner, "tween completion", done);
     }

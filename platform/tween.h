@@ -31,7 +31,7 @@ struct TweenSpec {
 
 class Tweens {
  public:
-  TweenId start(TweenSpec spec);
+  TweenId start(TweenSpec job);
   // Stops the tween of that property of that target, without its completion.
   void stop(const void* target, const std::string& property);
   bool running(const void* target, const std::string& property) const;
@@ -43,7 +43,7 @@ class Tweens {
   struct Running {
     TweenId id;
     OwnerId owner;
-    TweenSpec spec;
+    TweenSpec job;
     double from = 0, elapsed = 0;
   };
   std::vector<Running> tweens_;
