@@ -391,8 +391,7 @@ Clip::Clip(const ClipClass* cls) : class_(cls) {
   slots_.resize(class_->layers.size());
   playing_ = class_->autoplay && class_->frames > 1;
   pendingFirst_ = true;
-  std::vector<Clip*> built;
-  layoutFrame(built);
+  layoutFrame();
 }
 
 Clip::~Clip() = default;
@@ -453,13 +452,11 @@ void Clip::goTo(int frame, bool play) {
   frame_ = frame;
   playing_ = play;
   pendingFirst_ = false;
-  std::uint64_t gen = ++gotoCount_;
-  std::vector<Clip*> built;
-  layoutFrame(built);
+  ++gotoCount_;
+  layoutFrame();
   if (class_ && std::find(class_->stops.begin(), class_->stops.end(), frame) != class_->stops.end()) playing_ = false;
   auto self = weak_from_this().lock();  // an action may remove this clip from the tree
   runActions(frame);
-  (void)gen;
   runPendingChildren();
 }
 
@@ -515,7 +512,7 @@ void applyValues(DisplayObject& d, const Layer& l, int f) {
 }
 }  // namespace
 
-void Clip::layoutFrame(std::vector<Clip*>& built) {
+void Clip::layoutFrame() {
   if (!class_) return;
   for (std::size_t li = 0; li < class_->layers.size(); ++li) {
     const Layer& L = class_->layers[li];
@@ -549,9 +546,7 @@ void Clip::layoutFrame(std::vector<Clip*>& built) {
         break;
       }
       case Layer::Kind::Clip: {
-        ClipRef c = classes().instantiate(L.className);
-        built.push_back(c.get());
-        made = c;
+        made = classes().instantiate(L.className);
         break;
       }
     }
@@ -562,17 +557,15 @@ void Clip::layoutFrame(std::vector<Clip*>& built) {
     made->timelineLayer_ = static_cast<int>(li);
     // Depth: below the first timeline child of a higher layer, else above the last of a lower one.
     std::size_t pos = 0;
-    bool placed = false;
     for (std::size_t k = 0; k < children().size(); ++k) {
       auto& c = children()[k];
-      if (c->timelineParent_ == this && c->timelineLayer_ > static_cast<int>(li)) {
+      if (c->timelineParent_ != this) continue;
+      if (c->timelineLayer_ > static_cast<int>(li)) {
         pos = k;
-        placed = true;
         break;
       }
-      if (c->timelineParent_ == this && c->timelineLayer_ < static_cast<int>(li)) pos = k + 1;
+      pos = k + 1;
     }
-    (void)placed;
     addChildAt(made, pos);
     slot.instance = made;
   }

@@ -230,7 +230,7 @@ class Clip : public DisplayObject {
     std::weak_ptr<DisplayObject> instance;
   };
   void goTo(int frame, bool play);
-  void layoutFrame(std::vector<Clip*>& built);
+  void layoutFrame();
   void runActions(int frame);
   void runPendingChildren();
 

@@ -68,8 +68,8 @@ void Stage::updateOver(double x, double y) {
   auto old = over_.lock();
   if (old.get() == t) return;
   over_ = t ? t->weak() : WeakDisplay{};
-  if (old && old->shownOnStage()) dispatchBubbling(PointerKind::Out, old.get(), x, y);
-  else if (old) dispatchBubbling(PointerKind::Out, root_.get(), x, y);
+  // An element that left the tree since still tells the surface the pointer went out of it.
+  if (old) dispatchBubbling(PointerKind::Out, old->shownOnStage() ? old.get() : root_.get(), x, y);
   if (auto now = over_.lock()) dispatchBubbling(PointerKind::Over, now.get(), x, y);
 }
 
