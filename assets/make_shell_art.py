@@ -4,9 +4,13 @@ assets/shell.json (classes, layers, keyframes, and the consent and terms texts).
 
 Run from anywhere: python3 assets/make_shell_art.py
 """
-import json, math, os
+import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(HERE, "..", "tools", "art"))
+from svgkit import group as g, star_xy as star_pts, svg_doc, write_json, write_text  # noqa: E402
+
 OUT = os.path.join(HERE, "art")
 os.makedirs(OUT, exist_ok=True)
 
@@ -31,16 +35,15 @@ P = {
   "white": "#ffffff", "outline": "#5a3a2a", "black": "#000000",
 }
 
-json.dump({"about": "The one palette of the game: every SVG uses these colours (outlines in the darker shade of a fill).",
-           "colours": P}, open(os.path.join(OUT, "palette.json"), "w"), indent=1)
+write_json(os.path.join(OUT, "palette.json"),
+           {"about": "The one palette of the game: every SVG uses these colours (outlines in the darker shade of a fill).",
+            "colours": P}, newline=False)
 
 # ---------------------------------------------------------------- symbols
 W = 5  # outline width
 
 def svg(name, vb, body):
-    x, y, w, h = vb
-    s = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" width="{w}" height="{h}">\n{body}\n</svg>\n'
-    open(os.path.join(OUT, name + ".svg"), "w").write(s)
+    write_text(os.path.join(OUT, name + ".svg"), svg_doc(vb, body, "\n"))
 
 def c(cx, cy, r, fill, stroke=None, sw=W, extra=""):
     st = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
@@ -59,17 +62,8 @@ def ln(d, stroke, sw=W, extra=""):
 def poly(pts, fill, stroke=None, sw=W):
     st = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
     return f'<polygon points="{" ".join(f"{a:.1f},{b:.1f}" for a, b in pts)}" fill="{fill}"{st}/>'
-def g(inner, tf=""):
-    return f'<g transform="{tf}">{inner}</g>' if tf else f'<g>{inner}</g>'
 def hl(cx, cy, rx, ry, op=0.45, rot=-20):
     return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#ffffff" opacity="{op}" transform="rotate({rot} {cx:.1f} {cy:.1f})"/>'
-def star_pts(cx, cy, ro, ri, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        rr = ro if i % 2 == 0 else ri
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
 def face(cx, cy, s=1.0, dark=P["outline"]):
     out = e(cx - 22 * s, cy, 8 * s, 10 * s, dark) + e(cx + 22 * s, cy, 8 * s, 10 * s, dark)
     out += c(cx - 19 * s, cy - 4 * s, 3 * s, "#fff") + c(cx + 25 * s, cy - 4 * s, 3 * s, "#fff")
@@ -505,4 +499,4 @@ shell = [
 ]
 cls("AppShell", frames=249, labels={"startGame": 3, "intro": 5, "menu": 248, "loadRecipe": 249}, play=True, layers=shell)
 
-json.dump({"symbols": "art", "classes": C}, open(os.path.join(HERE, "shell.json"), "w"), indent=1, ensure_ascii=False)
+write_json(os.path.join(HERE, "shell.json"), {"symbols": "art", "classes": C}, newline=False, ensure_ascii=False)

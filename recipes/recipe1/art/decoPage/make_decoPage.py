@@ -11,20 +11,19 @@ import math
 import os
 import random
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
+from svgkit import (ROUND_JOINS, group as g, hex_rgb as hx, outlined, palette_colours,  # noqa: E402
+                    star_xy as star_pts, svg_doc, write_text)
+
 OUTDIR = HERE
-PALETTE_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "assets", "art", "palette.json"))
 LIB = os.path.normpath(os.path.join(HERE, "..", "..", "decoPage.json"))
-os.makedirs(OUTDIR, exist_ok=True)
 
 INK = '#5a3b2e'          # outline accent
 CREAM = '#fff4e0'
-
-
-def hx(c):
-    c = c.lstrip('#')
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
 
 
 def rgb(v):
@@ -52,7 +51,8 @@ def _lab(c):
     return (116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z)))
 
 
-PALETTE = [c.lower() for k, c in json.load(open(PALETTE_FILE))['colours'].items() if k != 'black']
+PALETTE_NAMES = palette_colours()
+PALETTE = [c.lower() for k, c in PALETTE_NAMES.items() if k != 'black']
 _PAL_LAB = [(c, _lab(c)) for c in PALETTE]
 
 
@@ -60,7 +60,6 @@ _PAL_LAB = [(c, _lab(c)) for c in PALETTE]
 PREFER = {'#4cc38a': 'green', '#3cc47c': 'green', '#5fc85f': 'green', '#3fa7f5': 'blueberry', '#9b6bff': 'lilacDark',
           '#a782ff': 'lilacDark', '#ffe3ec': 'pinkLight', '#5ab8f7': 'skyDark', '#7fc8ff': 'skyMid',
           '#5cc04a': 'green', '#4d8a2c': 'greenDark'}
-PALETTE_NAMES = json.load(open(PALETTE_FILE))['colours']
 
 
 def snap(c):
@@ -73,11 +72,7 @@ def snap(c):
 
 def write(name, vb, body):
     body = re.sub(r'#[0-9a-fA-F]{6}', lambda mo: snap(mo.group(0)), body)
-    x, y, w, h = vb
-    s = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" width="{w}" height="{h}">\n'
-         + body + '\n</svg>\n')
-    with open(os.path.join(OUTDIR, name + '.svg'), 'w') as f:
-        f.write(s)
+    write_text(os.path.join(OUTDIR, name + '.svg'), svg_doc(vb, body, '\n'))
 
 
 def f2(v):
@@ -89,20 +84,17 @@ def pts(p):
 
 
 def circle(cx, cy, r, fill, sw=4, stroke=None, extra=''):
-    stroke = stroke or dk(fill)
-    return f'<circle cx="{f2(cx)}" cy="{f2(cy)}" r="{f2(r)}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>'
+    return outlined('circle', (('cx', f2(cx)), ('cy', f2(cy)), ('r', f2(r))), fill, stroke or dk(fill), sw, extra)
 
 
 def ellipse(cx, cy, rx, ry, fill, sw=4, stroke=None, extra=''):
-    stroke = stroke or dk(fill)
-    return (f'<ellipse cx="{f2(cx)}" cy="{f2(cy)}" rx="{f2(rx)}" ry="{f2(ry)}" fill="{fill}" '
-            f'stroke="{stroke}" stroke-width="{sw}" {extra}/>')
+    return outlined('ellipse', (('cx', f2(cx)), ('cy', f2(cy)), ('rx', f2(rx)), ('ry', f2(ry))), fill,
+                    stroke or dk(fill), sw, extra)
 
 
 def path(d, fill, sw=4, stroke=None, extra=''):
     stroke = stroke if stroke is not None else dk(fill) if fill != 'none' else INK
-    return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" '
-            f'stroke-linecap="round" {extra}/>')
+    return outlined('path', (('d', d),), fill, stroke, sw, extra, ROUND_JOINS)
 
 
 def highlight(cx, cy, rx, ry, rot=-30, op=0.55):
@@ -110,24 +102,11 @@ def highlight(cx, cy, rx, ry, rot=-30, op=0.55):
             f'transform="translate({f2(cx)} {f2(cy)}) rotate({rot})"/>')
 
 
-def star_pts(cx, cy, r1, r2, n=5, rot=-90):
-    p = []
-    for k in range(2 * n):
-        r = r1 if k % 2 == 0 else r2
-        a = math.radians(rot + k * 180 / n)
-        p.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return p
-
-
 def heart_d(cx, cy, s):
     # a heart of width about 2s, point at the bottom
     return (f'M {f2(cx)} {f2(cy + s * 0.9)} C {f2(cx - s * 1.4)} {f2(cy + s * 0.1)} {f2(cx - s * 1.0)} '
             f'{f2(cy - s * 1.0)} {f2(cx)} {f2(cy - s * 0.45)} C {f2(cx + s * 1.0)} {f2(cy - s * 1.0)} '
             f'{f2(cx + s * 1.4)} {f2(cy + s * 0.1)} {f2(cx)} {f2(cy + s * 0.9)} Z')
-
-
-def g(body, tr=''):
-    return f'<g transform="{tr}">{body}</g>' if tr else f'<g>{body}</g>'
 
 
 # ---------------------------------------------------------------- scene
@@ -740,4 +719,4 @@ def dump(obj):
     return '\n'.join(out)
 
 
-open(LIB, 'w').write(dump(C))
+write_text(LIB, dump(C))

@@ -6,15 +6,19 @@ Run from anywhere: python3 make_level1.py. It rewrites every *.svg in this folde
 the drawing code names colours freely and each one is replaced by the nearest palette colour.
 The eleven ingredients drawn here are used by the supermarket page too (../level2/make_level2.py).
 """
-import json
 import math
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
+from svgkit import (ROUND_JOINS, clip_layer as clip, group as g, hex_rgb as _rgb, outlined,  # noqa: E402
+                    palette_colours, star_xy, svg_doc, write_json, write_text)
+
 OUT = HERE
 JSON_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "level1.json"))
-PALETTE = os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "assets", "art", "palette.json"))
 
 
 # One palette for the shopping pages.
@@ -32,8 +36,7 @@ P = {
 
 
 def shade(hexc, f=0.62):
-    hexc = hexc.lstrip('#')
-    r, g, b = (int(hexc[i:i + 2], 16) for i in (0, 2, 4))
+    r, g, b = _rgb(hexc)
     return '#%02X%02X%02X' % (int(r * f), int(g * f), int(b * f))
 
 
@@ -42,26 +45,21 @@ def S(fill):
 
 
 def rect(x, y, w, h, fill, rx=0, sw=3, stroke=None, extra=''):
-    stroke = stroke or S(fill)
-    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-            f'stroke="{stroke}" stroke-width="{sw}" {extra}/>')
+    return outlined('rect', (('x', x), ('y', y), ('width', w), ('height', h), ('rx', rx)), fill,
+                    stroke or S(fill), sw, extra)
 
 
 def circle(cx, cy, r, fill, sw=3, stroke=None, extra=''):
-    stroke = stroke or S(fill)
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>'
+    return outlined('circle', (('cx', cx), ('cy', cy), ('r', r)), fill, stroke or S(fill), sw, extra)
 
 
 def ellipse(cx, cy, rx, ry, fill, sw=3, stroke=None, extra=''):
-    stroke = stroke or S(fill)
-    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}" stroke="{stroke}" '
-            f'stroke-width="{sw}" {extra}/>')
+    return outlined('ellipse', (('cx', cx), ('cy', cy), ('rx', rx), ('ry', ry)), fill, stroke or S(fill), sw, extra)
 
 
 def path(d, fill, sw=3, stroke=None, extra=''):
     stroke = stroke or (S(fill) if fill != 'none' else P['outline'])
-    return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" '
-            f'stroke-linejoin="round" stroke-linecap="round" {extra}/>')
+    return outlined('path', (('d', d),), fill, stroke, sw, extra, ROUND_JOINS)
 
 
 def line(x1, y1, x2, y2, stroke, sw=3, extra=''):
@@ -74,24 +72,8 @@ def hl(cx, cy, rx, ry, op=0.55, rot=0):
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#FFFFFF" opacity="{op}"{t}/>'
 
 
-def g(body, transform=''):
-    t = f' transform="{transform}"' if transform else ''
-    return f'<g{t}>{body}</g>'
-
-
-def svg(vb, body):
-    x, y, w, h = vb
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" '
-            f'width="{w}" height="{h}">{body}</svg>\n')
-
-
 def star_points(cx, cy, ro, ri, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = ro if i % 2 == 0 else ri
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f'{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}')
-    return ' '.join(pts)
+    return ' '.join(f'{x:.1f},{y:.1f}' for x, y in star_xy(cx, cy, ro, ri, n, rot))
 
 
 def polygon(pts, fill, sw=3, stroke=None):
@@ -100,9 +82,7 @@ def polygon(pts, fill, sw=3, stroke=None):
 
 
 def write(folder, name, vb, body):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + '.svg'), 'w') as f:
-        f.write(to_palette(svg(vb, body)))
+    write_text(os.path.join(folder, name + '.svg'), to_palette(svg_doc(vb, body)))
 
 
 def tick(cx, cy, s=1.0):
@@ -129,18 +109,13 @@ def face(cx, cy, s=1.0, mouth='smile'):
 
 
 # ---------------------------------------------------------------- the game's palette
-def _rgb(h):
-    h = h.lstrip('#')
-    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
-
-
 def _distance(a, b):
     r = (a[0] + b[0]) / 2
     return math.sqrt((2 + r / 256) * (a[0] - b[0]) ** 2 + 4 * (a[1] - b[1]) ** 2 +
                      (2 + (255 - r) / 256) * (a[2] - b[2]) ** 2)
 
 
-_PALETTE = [v.lower() for k, v in json.load(open(PALETTE))['colours'].items() if k != 'black']
+_PALETTE = [v.lower() for k, v in palette_colours().items() if k != 'black']
 _NEAREST = {}
 
 
@@ -605,14 +580,6 @@ def sym(name, **kw):
     return d
 
 
-def clip(cls, name=None, **kw):
-    d = {'class': cls}
-    if name:
-        d['name'] = name
-    d.update(kw)
-    return d
-
-
 # Where each thing stands on the shelves: (kind, number) per slot, row by row.
 SHELF = [
     [('f', 1), ('w', 1), ('f', 2), ('f', 3), ('w', 4), ('f', 4)],
@@ -700,9 +667,7 @@ def library():
 
 def main():
     write_art()
-    with open(JSON_OUT, 'w') as f:
-        json.dump(library(), f, indent=1)
-        f.write('\n')
+    write_json(JSON_OUT, library())
 
 
 if __name__ == '__main__':

@@ -5,7 +5,6 @@ Run from anywhere: python3 make_level2.py. It rewrites every *.svg in this folde
 ../../level2.json. The drawing helpers, the palette and the eleven ingredients come from
 ../level1/make_level1.py.
 """
-import json
 import math
 import os
 import sys
@@ -351,14 +350,6 @@ def sym(name, **kw):
     return d
 
 
-def clip(cls, name=None, **kw):
-    d = {'class': cls}
-    if name:
-        d['name'] = name
-    d.update(kw)
-    return d
-
-
 def item_frames(k):
     a = 2 + 10 * (k - 1)
     return a, a + 8  # arrival start, resting frame
@@ -537,9 +528,7 @@ def library():
 
 def main():
     write_art()
-    with open(JSON_OUT, 'w') as f:
-        json.dump(library(), f, indent=1)
-        f.write('\n')
+    write_json(JSON_OUT, library())
 
 
 if __name__ == '__main__':

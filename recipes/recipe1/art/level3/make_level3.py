@@ -5,11 +5,15 @@ Run from anywhere: python3 make_level3.py. It rewrites every level3/*.svg next t
 ../../level3.json. Symbols use viewBox "0 0 W H"; clip layers place them so that each clip's
 origin is where the game positions it (usually the bottom centre of the thing, on the table).
 """
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
+from svgkit import hex_rgb, star_xy, write_json, write_text  # noqa: E402
+
 LIB = os.path.normpath(os.path.join(HERE, "..", "..", "level3.json"))
 
 # ---------------------------------------------------------------- palette
@@ -32,15 +36,12 @@ PAL = {
 
 
 def shade(hexc, f=0.66):
-    h = hexc.lstrip("#")
-    r, g, b = (int(h[i:i + 2], 16) for i in (0, 2, 4))
+    r, g, b = hex_rgb(hexc)
     return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
 
 
 def light(hexc, f=0.55):
-    h = hexc.lstrip("#")
-    r, g, b = (int(h[i:i + 2], 16) for i in (0, 2, 4))
-    return "#%02x%02x%02x" % tuple(int(c + (255 - c) * f) for c in (r, g, b))
+    return "#%02x%02x%02x" % tuple(int(c + (255 - c) * f) for c in hex_rgb(hexc))
 
 
 def _a(fill, stroke, sw, op, extra):
@@ -88,12 +89,7 @@ def HL(cx, cy, rx, ry, op=0.45):
 
 
 def star_path(cx, cy, ro, ri, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = ro if i % 2 == 0 else ri
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
-    return "M" + " L".join(pts) + " Z"
+    return "M" + " L".join("%.1f,%.1f" % xy for xy in star_xy(cx, cy, ro, ri, n, rot)) + " Z"
 
 
 SYMBOLS = {}  # name -> (w, h)
@@ -104,8 +100,7 @@ def svg(name, w, h, parts):
     body = "".join(parts)
     text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
             % (w, h, w, h, body))
-    with open(os.path.join(HERE, name + ".svg"), "w") as f:
-        f.write(text)
+    write_text(os.path.join(HERE, name + ".svg"), text)
 
 
 def face(cx, cy, s=1.0, col=None):
@@ -989,9 +984,7 @@ def main():
     art_milk(); art_glow(); art_place(); art_packs(); art_knife(); art_bowls(); art_ingredients(); art_phase6to8(); art_hints()
     build_library()
     lib = {"symbols": "art", "classes": CLASSES}
-    with open(LIB, "w") as f:
-        json.dump(lib, f, indent=1)
-        f.write("\n")
+    write_json(LIB, lib)
     print("%d symbols, %d classes -> %s" % (len(SYMBOLS), len(CLASSES), LIB))
 
 
