@@ -468,8 +468,8 @@ def start_keys(layer):
         if "scale" in k:
             k["scaleX"] = k["scaleY"] = k.pop("scale")
     used = {p for k in keys for p in k if p in init}
-    for p in used:
-        if p not in keys[0]:
+    for p in init:  # in init's own order, so the library is the same on every run
+        if p in used and p not in keys[0]:
             keys[0][p] = init[p]
     return layer
 
