@@ -172,7 +172,6 @@ class AppShell : public platform::Clip, public module::HostContract {
   std::shared_ptr<platform::BannerView> banner_;
   std::shared_ptr<platform::InterstitialAd> inter_;
   platform::ClipRef exitRef_, blackRef_;
-  std::vector<platform::ChannelRef> speaking_;  // voices that have not ended yet
   int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
 };
 

@@ -43,15 +43,9 @@ void AppShell::playsoundvoice(const std::string& id) {
   platform::tweenVolume(sndChannel, 0.2, 0.5);
   platform::eventLog().write("voice", id);
   voiceChannel = platform::audio().play(id);
-  // Each voice raises the music at its own end, also after a newer voice took voiceChannel, so
-  // the shell holds every speaking voice until it ends.
-  std::erase_if(speaking_, [](const platform::ChannelRef& c) { return !c->playing(); });
-  speaking_.push_back(voiceChannel);
-  platform::SoundChannel* voice = voiceChannel.get();
-  voiceChannel->onEnd([this, voice] {
-    std::erase_if(speaking_, [voice](const platform::ChannelRef& c) { return c.get() == voice; });
-    audioComplete();
-  });
+  // Each voice raises the music at its own end, also after a newer voice took voiceChannel (the
+  // sound library keeps a playing channel until it ends).
+  voiceChannel->onEnd([this] { audioComplete(); });
 }
 
 void AppShell::audioComplete() { platform::tweenVolume(sndChannel, 1, 0.5); }
