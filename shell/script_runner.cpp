@@ -90,6 +90,8 @@ class Runner {
   // Unloads the module and clears the engine before the program ends, so nothing of the module
   // is left for static destruction.
   void finish() {
+    // The game closes with the script: save the store as a normal close does (quit saved it).
+    if (shell_ && !quit()) shell_->so_PPG().flush();
     if (shell_) shell_->queue.empty();
     platform::settleModuleLoads();
     kit_.reset();
