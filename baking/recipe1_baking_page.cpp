@@ -24,6 +24,20 @@ void cueAt(module::RecipeModule& m, Clip& c, const char* cueName, std::initializ
 void zoomIn(DisplayObject& d) { platform::transitionIn(d, TransitionKind::Zoom, 1, Ease::StrongOut); }
 void zoomOut(DisplayObject& d) { platform::transitionOut(d, TransitionKind::Zoom, 1, Ease::StrongOut); }
 
+// A conductor frame that zooms an item onto the table or off it, with the effect cue or without.
+void zoomInAt(module::RecipeModule& m, Clip& ctrl, int frame, DisplayObject& d, bool withCue) {
+  ctrl.onFrame(frame, [&m, &d, withCue] {
+    zoomIn(d);
+    if (withCue) m.cue("effectsound");
+  });
+}
+void zoomOutAt(module::RecipeModule& m, Clip& ctrl, int frame, DisplayObject& d, bool withCue) {
+  ctrl.onFrame(frame, [&m, &d, withCue] {
+    zoomOut(d);
+    if (withCue) m.cue("effectsound");
+  });
+}
+
 // Hidden until its conductor brings it in; usable only when a step enables it.
 void hideOffered(module::RecipeModule& m, DisplayObject& d) {
   d.visible = false;
@@ -31,6 +45,24 @@ void hideOffered(module::RecipeModule& m, DisplayObject& d) {
 }
 
 }  // namespace
+
+// The clip stops on that frame and the step runs.
+void Recipe1BakingPage::endRun(Clip& run, int frame, void (Recipe1BakingPage::*step)()) {
+  run.onFrame(frame, [this, &run, step] {
+    run.stop();
+    (this->*step)();
+  });
+}
+
+// The item `used` rests on its used look and is no longer usable; the item `next` is offered.
+void Recipe1BakingPage::passTurn(const char* used, int usedLook, const char* next) {
+  Clip& u = table().needClip(used);
+  u.stopAt(usedLook);
+  u.pointerEnabled = false;
+  Clip& n = table().needClip(next);
+  n.stopAt(3);
+  n.pointerEnabled = true;
+}
 
 Recipe1BakingPage::Recipe1BakingPage(module::RecipeModule& m) : Page(m, "level3") {
   // Everything the page reaches by name, label or frame must be in the clip library.
@@ -512,19 +544,10 @@ void Recipe1BakingPage::wirePhase1() {
     ctrl.stop();
     startFunc1();
   });
-  ctrl.onFrame(19, [this, &flour] {
-    zoomOut(flour);
-    cue("effectsound");
-  });
-  ctrl.onFrame(27, [&sugar] { zoomOut(sugar); });
-  ctrl.onFrame(34, [this, &knife] {
-    zoomOut(knife);
-    cue("effectsound");
-  });
-  ctrl.onFrame(40, [this, &ctrl] {
-    ctrl.stop();
-    stepone4();
-  });
+  zoomOutAt(m, ctrl, 19, flour, true);
+  zoomOutAt(m, ctrl, 27, sugar, false);
+  zoomOutAt(m, ctrl, 34, knife, true);
+  endRun(ctrl, 40, &Recipe1BakingPage::stepone4);
 
   cueAt(m, flour, "mixsound", {10, 14, 18, 21, 24, 28, 32, 35, 39, 44});
   flour.onFrame(18, [this] {
@@ -611,52 +634,31 @@ void Recipe1BakingPage::wirePhase2() {
   DisplayObject& a = t.need("foodMc_1");
   DisplayObject& b = t.need("foodMc_2");
   DisplayObject& c = t.need("foodMc_3");
-  ctrl.onFrame(4, [this, &a] {
-    zoomIn(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(10, [&b] { zoomIn(b); });
-  ctrl.onFrame(15, [this, &c] {
-    zoomIn(c);
-    cue("effectsound");
-  });
+  zoomInAt(m, ctrl, 4, a, true);
+  zoomInAt(m, ctrl, 10, b, false);
+  zoomInAt(m, ctrl, 15, c, true);
   ctrl.onFrame(19, [this, &ctrl, &bowl] {
     zoomIn(bowl);
     ctrl.stop();
     startFunc2();
   });
-  ctrl.onFrame(20, [this, &a] {
-    zoomOut(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(26, [&b] { zoomOut(b); });
-  ctrl.onFrame(31, [this, &c] {
-    zoomOut(c);
-    cue("effectsound");
-  });
-  ctrl.onFrame(35, [&bowl] { zoomOut(bowl); });
-  ctrl.onFrame(40, [this, &ctrl] {
-    ctrl.stop();
-    stepone10();
-  });
+  zoomOutAt(m, ctrl, 20, a, true);
+  zoomOutAt(m, ctrl, 26, b, false);
+  zoomOutAt(m, ctrl, 31, c, true);
+  zoomOutAt(m, ctrl, 35, bowl, false);
+  endRun(ctrl, 40, &Recipe1BakingPage::stepone10);
 
   cueAt(m, bowl, "mixsound", {22, 26, 31, 36, 41, 45, 49, 79, 91, 102, 112});
   cueAt(m, bowl, "spraysound", {66});
-  auto end = [this, &bowl](int frame, void (Recipe1BakingPage::*step)()) {
-    bowl.onFrame(frame, [this, &bowl, step] {
-      bowl.stop();
-      (this->*step)();
-    });
-  };
-  end(60, &Recipe1BakingPage::stepone5);
-  end(121, &Recipe1BakingPage::stepone6);
-  end(123, &Recipe1BakingPage::stepone7);
+  endRun(bowl, 60, &Recipe1BakingPage::stepone5);
+  endRun(bowl, 121, &Recipe1BakingPage::stepone6);
+  endRun(bowl, 123, &Recipe1BakingPage::stepone7);
   bowl.onFrame(134, [this] {
     rand = 4;
     stepone39();
   });
-  end(200, &Recipe1BakingPage::stepone8);
-  end(215, &Recipe1BakingPage::stepone9);
+  endRun(bowl, 200, &Recipe1BakingPage::stepone8);
+  endRun(bowl, 215, &Recipe1BakingPage::stepone9);
 }
 
 void Recipe1BakingPage::startFunc2() {
@@ -668,22 +670,12 @@ void Recipe1BakingPage::startFunc2() {
 
 void Recipe1BakingPage::stepone5() {
   if (!shown()) return;
-  Clip& used = table().needClip("foodMc_1");
-  used.stopAt(2);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("foodMc_2");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("foodMc_1", 2, "foodMc_2");
 }
 
 void Recipe1BakingPage::stepone6() {
   if (!shown()) return;
-  Clip& used = table().needClip("foodMc_2");
-  used.stopAt(2);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("foodMc_3");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("foodMc_2", 2, "foodMc_3");
 }
 
 void Recipe1BakingPage::stepone7() {
@@ -718,33 +710,18 @@ void Recipe1BakingPage::wirePhase3() {
   DisplayObject& a = t.need("foodMc01");
   DisplayObject& b = t.need("foodMc02");
   DisplayObject& c = t.need("foodMc03");
-  ctrl.onFrame(4, [this, &a] {
-    zoomIn(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(10, [&b] { zoomIn(b); });
-  ctrl.onFrame(15, [this, &c] {
-    zoomIn(c);
-    cue("effectsound");
-  });
+  zoomInAt(m, ctrl, 4, a, true);
+  zoomInAt(m, ctrl, 10, b, false);
+  zoomInAt(m, ctrl, 15, c, true);
   ctrl.onFrame(19, [this, &ctrl, &bowl] {
     zoomIn(bowl);
     ctrl.stop();
     startFunc3();
   });
-  ctrl.onFrame(20, [this, &a] {
-    zoomOut(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(26, [&b] { zoomOut(b); });
-  ctrl.onFrame(31, [this, &c] {
-    zoomOut(c);
-    cue("effectsound");
-  });
-  ctrl.onFrame(37, [this, &ctrl] {
-    ctrl.stop();
-    stepone15();
-  });
+  zoomOutAt(m, ctrl, 20, a, true);
+  zoomOutAt(m, ctrl, 26, b, false);
+  zoomOutAt(m, ctrl, 31, c, true);
+  endRun(ctrl, 37, &Recipe1BakingPage::stepone15);
 
   cueAt(m, bowl, "mixsound", {23, 28, 45, 50, 66, 70});
   for (int f : {33, 39})
@@ -753,21 +730,15 @@ void Recipe1BakingPage::wirePhase3() {
       rand = 5;
       stepone39();
     });
-  auto end = [this, &bowl](int frame, void (Recipe1BakingPage::*step)()) {
-    bowl.onFrame(frame, [this, &bowl, step] {
-      bowl.stop();
-      (this->*step)();
-    });
-  };
-  end(60, &Recipe1BakingPage::stepone11);
-  end(83, &Recipe1BakingPage::stepone12);
-  end(85, &Recipe1BakingPage::stepone13);
+  endRun(bowl, 60, &Recipe1BakingPage::stepone11);
+  endRun(bowl, 83, &Recipe1BakingPage::stepone12);
+  endRun(bowl, 85, &Recipe1BakingPage::stepone13);
   bowl.onFrame(117, [this] {
     rand = 2;
     stepone39();
   });
-  end(176, &Recipe1BakingPage::stepone13);
-  end(201, &Recipe1BakingPage::stepone14);
+  endRun(bowl, 176, &Recipe1BakingPage::stepone13);
+  endRun(bowl, 201, &Recipe1BakingPage::stepone14);
 }
 
 void Recipe1BakingPage::startFunc3() {
@@ -779,22 +750,12 @@ void Recipe1BakingPage::startFunc3() {
 
 void Recipe1BakingPage::stepone11() {
   if (!shown()) return;
-  Clip& used = table().needClip("foodMc01");
-  used.stopAt(2);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("foodMc02");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("foodMc01", 2, "foodMc02");
 }
 
 void Recipe1BakingPage::stepone12() {
   if (!shown()) return;
-  Clip& used = table().needClip("foodMc02");
-  used.stopAt(2);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("foodMc03");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("foodMc02", 2, "foodMc03");
 }
 
 void Recipe1BakingPage::stepone13() {
@@ -825,50 +786,26 @@ void Recipe1BakingPage::wirePhase4() {
   DisplayObject& b = t.need("itemMc02");
   DisplayObject& c = t.need("itemMc03");
   DisplayObject& d = t.need("itemMc04");
-  ctrl.onFrame(4, [this, &a] {
-    zoomIn(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(10, [&b] { zoomIn(b); });
-  ctrl.onFrame(15, [this, &c] {
-    zoomIn(c);
-    cue("effectsound");
-  });
-  ctrl.onFrame(19, [&d] { zoomIn(d); });
-  ctrl.onFrame(24, [this, &ctrl] {
-    ctrl.stop();
-    stepone16();
-  });
-  ctrl.onFrame(25, [this, &a] {
-    zoomOut(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(31, [&b] { zoomOut(b); });
-  ctrl.onFrame(36, [this, &c] {
-    zoomOut(c);
-    cue("effectsound");
-  });
-  ctrl.onFrame(40, [&d] { zoomOut(d); });
-  ctrl.onFrame(46, [this, &ctrl] {
-    ctrl.stop();
-    stepone26();
-  });
+  zoomInAt(m, ctrl, 4, a, true);
+  zoomInAt(m, ctrl, 10, b, false);
+  zoomInAt(m, ctrl, 15, c, true);
+  zoomInAt(m, ctrl, 19, d, false);
+  endRun(ctrl, 24, &Recipe1BakingPage::stepone16);
+  zoomOutAt(m, ctrl, 25, a, true);
+  zoomOutAt(m, ctrl, 31, b, false);
+  zoomOutAt(m, ctrl, 36, c, true);
+  zoomOutAt(m, ctrl, 40, d, false);
+  endRun(ctrl, 46, &Recipe1BakingPage::stepone26);
 
   bottle.onFrame(3, [this] { stepone21(); });
 
   cueAt(m, bowl, "eggbreaksound", {4, 8, 39, 43, 74, 78, 110, 114});
   cueAt(m, bowl, "dressupsound", {20, 55, 90, 126});
   cueAt(m, bowl, "mixsound", {224, 230, 235, 240, 246});
-  auto end = [this, &bowl](int frame, void (Recipe1BakingPage::*step)()) {
-    bowl.onFrame(frame, [this, &bowl, step] {
-      bowl.stop();
-      (this->*step)();
-    });
-  };
-  end(36, &Recipe1BakingPage::stepone17);
-  end(71, &Recipe1BakingPage::stepone18);
-  end(107, &Recipe1BakingPage::stepone19);
-  end(142, &Recipe1BakingPage::stepone20);
+  endRun(bowl, 36, &Recipe1BakingPage::stepone17);
+  endRun(bowl, 71, &Recipe1BakingPage::stepone18);
+  endRun(bowl, 107, &Recipe1BakingPage::stepone19);
+  endRun(bowl, 142, &Recipe1BakingPage::stepone20);
   bowl.onFrame(152, [this] {
     m.cue("teapoursound");
     rand = 3;
@@ -877,15 +814,15 @@ void Recipe1BakingPage::wirePhase4() {
   bowl.onFrame(193, [this] {
     if (m.incarca) m.incarca->effectChannel().stop();
   });
-  end(204, &Recipe1BakingPage::stepone22);
-  end(258, &Recipe1BakingPage::stepone23);
+  endRun(bowl, 204, &Recipe1BakingPage::stepone22);
+  endRun(bowl, 258, &Recipe1BakingPage::stepone23);
   bowl.onFrame(260, [&bowl] { bowl.needClip("blenderMc.onMc1").stopAt(2); });
   bowl.onFrame(262, [this] {
     rand = 4;
     stepone39();
   });
-  end(345, &Recipe1BakingPage::stepone24);
-  end(367, &Recipe1BakingPage::stepone25);
+  endRun(bowl, 345, &Recipe1BakingPage::stepone24);
+  endRun(bowl, 367, &Recipe1BakingPage::stepone25);
 }
 
 // The bottle's opener plays its twist, then steps the bottle on to its opened look.
@@ -946,12 +883,7 @@ void Recipe1BakingPage::stepone22() {
 
 void Recipe1BakingPage::stepone23() {
   if (!shown()) return;
-  Clip& used = table().needClip("itemMc03");
-  used.stopAt(2);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("itemMc04");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("itemMc03", 2, "itemMc04");
 }
 
 void Recipe1BakingPage::stepone24() {
@@ -985,29 +917,14 @@ void Recipe1BakingPage::wirePhase5() {
   DisplayObject& b = t.need("itemClip2");
   DisplayObject& c = t.need("itemClip3");
   DisplayObject& d = t.need("itemClip4");
-  ctrl.onFrame(4, [this, &a] {
-    zoomIn(a);
-    cue("effectsound");
-  });
-  ctrl.onFrame(10, [&d] { zoomIn(d); });
-  ctrl.onFrame(14, [this, &ctrl] {
-    ctrl.stop();
-    stepone27();
-  });
-  ctrl.onFrame(15, [&a] { zoomOut(a); });
-  ctrl.onFrame(21, [this, &b] {
-    zoomOut(b);
-    cue("effectsound");
-  });
-  ctrl.onFrame(26, [&c] { zoomOut(c); });
-  ctrl.onFrame(30, [this, &d] {
-    zoomOut(d);
-    cue("effectsound");
-  });
-  ctrl.onFrame(36, [this, &ctrl] {
-    ctrl.stop();
-    stepone33();
-  });
+  zoomInAt(m, ctrl, 4, a, true);
+  zoomInAt(m, ctrl, 10, d, false);
+  endRun(ctrl, 14, &Recipe1BakingPage::stepone27);
+  zoomOutAt(m, ctrl, 15, a, false);
+  zoomOutAt(m, ctrl, 21, b, true);
+  zoomOutAt(m, ctrl, 26, c, false);
+  zoomOutAt(m, ctrl, 30, d, true);
+  endRun(ctrl, 36, &Recipe1BakingPage::stepone33);
 
   cueAt(m, bowl, "mixsound", {11, 16, 20, 24, 29, 34, 40, 45});
   cueAt(m, bowl, "teapoursound", {140});
@@ -1020,22 +937,16 @@ void Recipe1BakingPage::wirePhase5() {
     bowl.onFrame(f, [this] {
       if (m.incarca) m.incarca->effectChannel().stop();
     });
-  auto end = [this, &bowl](int frame, void (Recipe1BakingPage::*step)()) {
-    bowl.onFrame(frame, [this, &bowl, step] {
-      bowl.stop();
-      (this->*step)();
-    });
-  };
-  end(52, &Recipe1BakingPage::stepone28);
-  end(115, &Recipe1BakingPage::stepone29);
-  end(191, &Recipe1BakingPage::stepone30);
-  end(193, &Recipe1BakingPage::stepone31);
+  endRun(bowl, 52, &Recipe1BakingPage::stepone28);
+  endRun(bowl, 115, &Recipe1BakingPage::stepone29);
+  endRun(bowl, 191, &Recipe1BakingPage::stepone30);
+  endRun(bowl, 193, &Recipe1BakingPage::stepone31);
   bowl.onFrame(208, [this] {
     rand = 2;
     stepone39();
   });
-  end(272, &Recipe1BakingPage::stepone31);
-  end(288, &Recipe1BakingPage::stepone32);
+  endRun(bowl, 272, &Recipe1BakingPage::stepone31);
+  endRun(bowl, 288, &Recipe1BakingPage::stepone32);
 }
 
 void Recipe1BakingPage::stepone27() {
@@ -1046,32 +957,17 @@ void Recipe1BakingPage::stepone27() {
 
 void Recipe1BakingPage::stepone28() {
   if (!shown()) return;
-  Clip& used = table().needClip("itemClip1");
-  used.stopAt(2);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("itemClip2");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("itemClip1", 2, "itemClip2");
 }
 
 void Recipe1BakingPage::stepone29() {
   if (!shown()) return;
-  Clip& used = table().needClip("itemClip2");
-  used.stopAt(1);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("itemClip3");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("itemClip2", 1, "itemClip3");
 }
 
 void Recipe1BakingPage::stepone30() {
   if (!shown()) return;
-  Clip& used = table().needClip("itemClip3");
-  used.stopAt(1);
-  used.pointerEnabled = false;
-  Clip& next = table().needClip("itemClip4");
-  next.stopAt(3);
-  next.pointerEnabled = true;
+  passTurn("itemClip3", 1, "itemClip4");
 }
 
 void Recipe1BakingPage::stepone31() {

@@ -91,6 +91,8 @@ class Recipe1BakingPage : public module::Page {
   void giveSwipeTool();   // code 56; the system pointer stays visible
   void star(int look);
   void arrow(int look, bool offerTapArea = false);
+  void endRun(Clip& run, int frame, void (Recipe1BakingPage::*step)());
+  void passTurn(const char* used, int usedLook, const char* next);
 
   // Frame actions of the clips of each phase, attached when the work table arrives there.
   void wirePage();
