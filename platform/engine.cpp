@@ -22,7 +22,10 @@ bool attached(DisplayObject* d) {
 
 // One frame: clips created by code run their first frame, playing clips advance, tweens step.
 void frameTick(double ms) {
+  // The list's storage is kept from frame to frame, so a frame allocates nothing.
+  static std::vector<std::weak_ptr<DisplayObject>> spare;
   std::vector<std::weak_ptr<DisplayObject>> clips;
+  clips.swap(spare);
   collectClips(stage().rootRef().get(), clips);
   for (auto& w : clips) {
     auto d = w.lock();
@@ -34,6 +37,8 @@ void frameTick(double ms) {
     }
     c->tick();
   }
+  clips.clear();
+  spare.swap(clips);
   tweens().step(ms);
 }
 
