@@ -83,7 +83,7 @@ class RecipeModule : public Clip {
   // The module whose main clip holds the element (walking up its parents), or nullptr.
   static RecipeModule* of(DisplayObject& element);
 
-  // Pages register themselves for their label.
+  // Pages register themselves for their label (a later page for a label replaces the earlier).
   void addPage(std::unique_ptr<Page> page);
   Page* page(const std::string& label) const;
   Page* shownPage() const { return shown_; }
