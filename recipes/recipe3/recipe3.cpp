@@ -1,4 +1,5 @@
 // Recipe 3: baking on frame 3, the shopping list and checkout, and decorating.
+#include "baking/recipe3_baking_page.h"
 #include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
@@ -49,7 +50,7 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The shopping list page "purpage".
   m.addPage(module::makeUnbuiltPage(m, "purpage"));
   // The baking page "gamepage".
-  m.addPage(module::makeUnbuiltPage(m, "gamepage"));
+  m.addPage(baking::makeRecipe3BakingPage(m));
   // The checkout page "purpage1".
   m.addPage(module::makeUnbuiltPage(m, "purpage1"));
   // The decorating page "decoPage".

@@ -617,9 +617,13 @@ def write_classes():
         clip("r3g_table", "thingsMc", x=TABLE_X, y=TABLE_Y),
         clip("r3g_swipe", "dragarr1", x=TABLE_X, y=TABLE_Y),
         clip("r3g_guide", "arrMc", x=TABLE_X, y=TABLE_Y),
-        clip("r3_star", "starMc", x=512, y=300),
+        clip("r3g_star", "starMc", x=512, y=300),
         clip("r3g_finish", "finaltxtMc1", x=512, y=300),
     ])
+    # The module's star burst, as the final page shows it (its library loads after this one).
+    import json
+    with open(os.path.join(HERE, "..", "..", "recipe3.json")) as f:
+        C["r3g_star"] = json.load(f)["classes"]["r3_star"]
     cls("r3g_bg", 1, [sym("kitchen"), clip("r3g_glove", "oven", x=905, y=96)])
     cls("r3g_glove", 3, [sym("glove", frames=1), sym("glove_lit", frames=2), sym("glove_hook", frames=3)])
     cls("r3g_model", 6, [sym("model", frames=[1, 5]), sym("model_happy", frames=6)])
@@ -661,7 +665,8 @@ def write_classes():
             + [K(86, alpha=0, y=-90)]),
         sym("bowl1_front"),
     ], labels={"a1": 2})
-    cls("r3g_item2", 3, [sym("packet_glow", frames=2), clip("r3g_cut", "a1", frames=[1, 2]), sym("shadow", frames=3)])
+    cls("r3g_item2", 3, [sym("packet_glow", frames=2), clip("r3g_cut", "a1", frames=1), sym("packet_cut", frames=2),
+                         sym("shadow", frames=3)])
     cls("r3g_cut", 10, [
         sym("packet", frames=1), sym("packet_cut", frames=[2, 10]),
         sym("packet_strip", frames=[2, 10], keys=[K(2, x=0, y=0), K(5, "strongOut", x=0, y=-4, rotation=0),
@@ -710,7 +715,8 @@ def write_classes():
     item("r3g_item8", ["egg_bowl_full"])
     # bottles that open (child a1) and plain ingredients
     for n, name, last in ((9, "oil", 9), (12, "milk", 10), (14, "colouring", 10)):
-        cls("r3g_item%d" % n, 3, [sym("item_glow", frames=2), clip("r3g_open_" + name, "a1", frames=[1, 2]), sym("shadow", frames=3)])
+        cls("r3g_item%d" % n, 3, [sym("item_glow", frames=2), clip("r3g_open_" + name, "a1", frames=1),
+                                  sym(name + "_open", frames=2), sym("shadow", frames=3)])
         cls("r3g_open_" + name, last, [sym(name, frames=1), sym(name + "_open", frames=[2, last]),
                                        sym(name + "_cap", frames=[2, last], keys=[K(2, x=0, y=0), K(last, "strongOut", x=60, y=-60, rotation=200, alpha=0)])])
     item("r3g_item10", ["sugar"])
@@ -755,9 +761,9 @@ def write_classes():
     # oven: 1 closed, 2 waiting for the glove, 3 closed (on arrival), 4 open, 5 open with the tray, 6 closed with it,
     # 7 baking (its clip plays), 8 baked, 9 switched off, 10 open with the baked tray, 11 open and empty, 12 closing
     ov = [sym("oven_glow", frames=2), sym("oven_body"),
-          sym("oven_tray_raw", frames=[5, 6]), clip("r3g_bake", frames=7), sym("oven_tray_baked", frames=[8, 10]),
+          sym("oven_tray_raw", frames=[5, 6]), clip("r3g_bake", "bakeMc", frames=7), sym("oven_tray_baked", frames=[8, 10]),
           sym("oven_door", frames=[1, 3]), sym("oven_door", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
-          sym("oven_door_open", frames=[4, 5]), sym("oven_door_open", frames=[10, 11]), clip("r3g_ovenClose", frames=12),
+          sym("oven_door_open", frames=[4, 5]), sym("oven_door_open", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
           clip("r3g_knob", "knob", x=92, y=-160, frames=[1, 12]), sym("steam", x=-20, y=-250, frames=9),
           sym("ding", x=60, y=-240, frames=8)]
     cls("r3g_item18", 12, ov)
