@@ -33,7 +33,7 @@ TEST(Recipe3BakingGallery, EveryStageAndMoment) {
   // Shots when a row is offered (after a little wait for the slide-ins to settle), and in the middle
   // of some actions: the carried thing over its place before it is let go, or an animation half way.
   const std::map<int, std::string> offeredShots = {
-      {1, "scissors_offered"}, {3, "packet_cut"}, {4, "eggs"}, {7, "big_bowl"}, {9, "oil"},
+      {1, "scissors_offered"}, {2, "swipe_path"}, {3, "packet_cut"}, {4, "eggs"}, {7, "big_bowl"}, {9, "oil"},
       {13, "mixer_switch"}, {15, "milk"}, {17, "colouring"}, {19, "butter_again"}, {22, "cups"},
       {26, "spoon"}, {27, "full_spoon"}, {34, "oven_glove"}, {35, "door_swipe"}, {36, "tray_to_oven"},
       {38, "bake_button"}, {41, "baked_tray"}, {42, "plate"}, {43, "frosting"}, {44, "blueberries"}};

@@ -171,7 +171,7 @@ def model(happy=False):
     o.append(ellipse(-34, -304, 9, 6, PAL["cheek"], "none", op=0.7))
     o.append(ellipse(34, -304, 9, 6, PAL["cheek"], "none", op=0.7))
     o.append(highlight(-24, -350, 12, 6, 0.45))
-    return g(o, "translate(-190,0)")
+    return g(o, "translate(-205,0) scale(0.92)")
 
 
 def praise_bubble():
@@ -522,7 +522,7 @@ def paper_cups_left(n):
 
 
 # The four swipe paths in the table's frame: start x, y, end x, y, bend.
-SWIPES = {2: (X["packet"] - 80, -134, X["packet"] + 80, -134, 0),
+SWIPES = {2: (X["packet"] - 48, -134, X["packet"] + 62, -134, 0),
           3: (X["oven"] - 10, -196, X["oven"] - 10, 10, 40),
           4: (X["oven"] - 10, 10, X["oven"] - 10, -196, 40),
           5: (X["oven"] - 10, -196, X["oven"] - 10, 10, 40)}
@@ -566,12 +566,14 @@ def K(frame, ease=None, **v):
     return d
 
 
-def wobble(first, last, step=6, amp=18, key="rotation", base=0):
-    """Keys swinging a value to and fro between two frames (stirring, shaking)."""
+def wobble(first, last, step=6, amp=18, key="rotation", base=0, **start):
+    """Keys swinging a value to and fro between two frames (stirring, shaking); `start` gives more
+    values of the first of them (the tool comes into view there)."""
     ks, sgn, f = [], 1, first
     while f < last:
         ks.append(K(f, "strongInOut", **{key: base + sgn * amp}))
         sgn, f = -sgn, f + step
+    ks[0].update(start)
     ks.append(K(last, **{key: base}))
     return ks
 
@@ -658,10 +660,10 @@ def write_classes():
     cls("r3g_stir", 87, [
         sym("bowl1_back"),
         sym("mix_heap", frames=[8, 40], keys=[K(8, "strongOut", scaleY=0.1, alpha=0), K(22, scaleY=1, alpha=1), K(34, alpha=1), K(40, alpha=0)]),
-        sym("batter1", frames=[30, 87], keys=[K(30, alpha=0, scaleY=0.6), K(60, "strongOut", alpha=1, scaleY=1)]),
+        sym("batter1", frames=[30, 87], keys=[K(30, alpha=0), K(50, alpha=1)]),
         sym("powder_stream", x=20, y=-10, frames=[9, 22], keys=[K(9, scaleY=0.2), K(12, scaleY=1), K(20, scaleY=1), K(22, scaleY=0.2)]),
         sym("packet_cut", frames=[2, 26], keys=pour(2, 26, 40, -150, rot=-120), scale=0.7),
-        sym("spoon", x=10, y=-40, frames=[27, 86], keys=[K(27, "strongOut", alpha=0, y=-90)] + wobble(30, 80, 6, 24)
+        sym("spoon", x=10, y=-40, frames=[27, 86], keys=[K(27, "strongOut", alpha=0, y=-90)] + wobble(30, 80, 6, 24, alpha=1, y=-40)
             + [K(86, alpha=0, y=-90)]),
         sym("bowl1_front"),
     ], labels={"a1": 2})
@@ -685,14 +687,14 @@ def write_classes():
         eg.append(sym("egg", frames=[a, crack], keys=[K(a, "strongIn", x=60, y=-200, rotation=-40), K(crack, x=-10 + 10 * k, y=-110, rotation=0)]))
         eg.append(sym("egg_half_l", frames=[crack, crack + 10], keys=[K(crack, x=-10 + 10 * k, y=-110), K(crack + 10, "strongOut", x=-60, y=-150, rotation=-60, alpha=0)]))
         eg.append(sym("egg_half_r", frames=[crack, crack + 10], keys=[K(crack, x=-10 + 10 * k, y=-110), K(crack + 10, "strongOut", x=50, y=-150, rotation=60, alpha=0)]))
-    eg.append(sym("whisk", frames=[58, 81], keys=[K(58, alpha=0, y=-40)] + wobble(60, 78, 3, 26) + [K(81, alpha=0, y=-40)], y=10))
+    eg.append(sym("whisk", frames=[58, 81], keys=[K(58, alpha=0, y=-40)] + wobble(60, 78, 3, 26, alpha=1, y=10) + [K(81, alpha=0, y=-40)], y=10))
     eg.append(sym("eggbowl_front"))
     cls("r3g_eggs", 82, eg, labels={"a1": 2, "a2": 22, "a3": 44})
     cls("r3g_item5", 7, [sym("egg_glow1", frames=2), sym("egg_glow2", frames=4), sym("egg_glow3", frames=6),
                          sym("eggs3", frames=[1, 2]), sym("eggs2", frames=[3, 4]), sym("eggs1", frames=[5, 6]), sym("eggs0", frames=7)])
     # big bowl with its mixer
     bb = [sym("bigbowl_back"),
-          sym("bigbatter", frames=[10, 384], keys=[K(10, alpha=0, scaleX=0.4, scaleY=0.4), K(40, "strongOut", alpha=1, scaleX=1, scaleY=1)]),
+          sym("bigbatter", frames=[10, 384], keys=[K(10, alpha=0), K(30, alpha=1)]),
           sym("bigbatter_yolk", frames=[110, 384], keys=[K(110, alpha=0), K(150, alpha=0.9), K(290, alpha=0.9), K(360, alpha=0)]),
           sym("sugar_heap", frames=[252, 320], keys=[K(252, alpha=0, scaleY=0.2), K(266, alpha=1, scaleY=1), K(290, alpha=1), K(320, alpha=0)]),
           sym("butter_lump", frames=[270, 320], keys=[K(270, alpha=1), K(290, alpha=1), K(320, alpha=0)]),
@@ -700,7 +702,7 @@ def write_classes():
           sym("pour_stream_oil", x=40, y=-20, frames=[188, 224]),
           sym("powder_stream", x=40, y=-20, frames=[250, 266]),
           sym("batter_bowl", frames=[2, 30], scale=0.7, keys=pour(2, 30, 60, -170, rot=-110)),
-          sym("spoon", x=-20, y=-60, frames=[29, 86], keys=[K(29, "strongOut", alpha=0)] + wobble(32, 80, 8, 26) + [K(86, alpha=0)]),
+          sym("spoon", x=-20, y=-60, frames=[29, 86], keys=[K(29, "strongOut", alpha=0)] + wobble(32, 80, 8, 26, alpha=1) + [K(86, alpha=0)]),
           sym("egg_bowl_full", frames=[89, 156], scale=0.7, keys=pour(89, 156, 60, -170, rot=-110)),
           sym("oil_open", frames=[161, 230], scale=0.7, keys=pour(161, 230, 70, -160, rot=-120)),
           sym("sugar", frames=[232, 268], scale=0.6, keys=pour(232, 268, 70, -160, rot=-130)),
@@ -722,10 +724,11 @@ def write_classes():
     item("r3g_item10", ["sugar"])
     item("r3g_item11", ["butter"])
     # second bowl
-    b2 = [sym("bowl2_back"), sym("bowl2_batter", frames=[1, 282], keys=[K(1, scaleY=0.8), K(40, scaleY=0.8), K(60, scaleY=1)]),
-          sym("bowl2_blue", frames=[150, 282], keys=[K(150, alpha=0), K(200, alpha=1), K(226, alpha=1, scaleX=1, scaleY=1),
-                                                   K(241, scaleX=0.9, scaleY=0.8), K(255, scaleX=0.8, scaleY=0.6),
-                                                   K(269, scaleX=0.7, scaleY=0.4), K(282, scaleX=0.6, scaleY=0.2)]),
+    # the batter turns blue while the mixer runs, and goes down a little with each scoop
+    b2 = [sym("bowl2_back"), sym("bowl2_batter", frames=[1, 200], keys=[K(1, alpha=1), K(160, alpha=1), K(200, alpha=0)]),
+          sym("bowl2_blue", frames=[150, 282], keys=[K(150, alpha=0), K(200, alpha=1), K(226, alpha=1, scaleX=1, y=0),
+                                                   K(241, scaleX=0.94, y=4), K(255, scaleX=0.88, y=8),
+                                                   K(269, scaleX=0.82, y=12), K(282, scaleX=0.76, y=16)]),
           sym("colour_swirl", frames=[110, 200], keys=[K(110, alpha=0), K(131, alpha=1), K(152, alpha=1), K(200, alpha=0)]),
           sym("butter_lump", y=20, frames=[152, 190], keys=[K(152, alpha=1), K(190, alpha=0)]),
           sym("pour_stream_white", x=40, y=-20, frames=[36, 56]),
@@ -734,7 +737,7 @@ def write_classes():
           sym("colouring_open", frames=[67, 150], scale=0.7, keys=pour(67, 150, 70, -150, rot=-140))]
     for k, (a, last) in enumerate(((227, 241), (242, 255), (256, 269), (270, 282))):
         b2.append(sym("spoon", frames=[a, last - 5], keys=[K(a, "strongIn", x=40, y=-140, alpha=0), K(a + 4, x=20, y=-30, alpha=1)]))
-        b2.append(sym("spoon_full", frames=[last - 4, last], keys=[K(last - 4, "strongOut", x=20, y=-30), K(last, x=40, y=-140, alpha=0.6)]))
+        b2.append(sym("spoon_full", frames=[last - 4, last], keys=[K(last - 4, "strongOut", x=20, y=-30), K(last, x=40, y=-140, alpha=0)]))
     b2.append(sym("bowl2_front"))
     b2.append(clip("r3g_mixerHead", "mixer", frames=[1, 282], keys=[K(1, x=130, y=40, rotation=18), K(153, "strongOut", x=130, y=40, rotation=18),
                                                                     K(162, x=30, y=90, rotation=0), K(216, x=30, y=90, rotation=0),
@@ -851,11 +854,11 @@ def _guide():
     tap(13, 10, X["sugar"], -75)
     tap(14, 11, X["butter"], -40, 120, 90)
     tap(15, 12, X["milk"], -75)
-    tap(16, 13, X["bigBowl"] + 160, -245, 90, 90)   # the mixer's switch
+    tap(16, 13, X["bigBowl"] + 242, -217, 90, 90)   # the mixer's switch
     tap(17, 14, X["bigBowl"] + 80, -195, 90, 90)
     tap(18, 15, X["colouring"], -60)
     tap(19, 16, X["butter"], -40, 120, 90)
-    tap(20, 17, X["bowl2"] + 170, -235, 90, 90)
+    tap(20, 17, X["bowl2"] + 252, -207, 90, 90)
     tap(21, 18, X["bowl2"] + 70, -185, 90, 90)
     tap(22, 19, X["cups"], -130, 100, 70)
     for f, k in ((23, 0), (24, 1), (25, 2), (26, 3)):
@@ -884,11 +887,31 @@ def _guide():
 GUIDE = _guide()
 
 
+def hold_keys():
+    """A keyed value the engine interpolates only between the keys that give it; here a key that
+    does not give a value keeps the one before it (the layer's own value before the first key)."""
+    for d in C.values():
+        for layer in d["layers"]:
+            keys = layer.get("keys")
+            if not keys:
+                continue
+            props = {p for k in keys for p in k if p not in ("frame", "ease")}
+            for prop in sorted(props):
+                if prop in ("scaleX", "scaleY"):
+                    cur = layer.get(prop, layer.get("scale", 1))
+                else:
+                    cur = layer.get(prop, 1 if prop in ("alpha", "scale") else 0)
+                for k in keys:
+                    if prop in k:
+                        cur = k[prop]
+                    else:
+                        k[prop] = cur
+
+
 def main():
     write_symbols()
     write_classes()
-    for name in ("carry_tray", "carry_tray_baked"):
-        pass
+    hold_keys()
     write_json(LIB, {"symbols": "art", "classes": C})
 
 
