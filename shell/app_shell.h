@@ -169,6 +169,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   void termsPage(const char* button, const char* key, int frame);
   void openStoreLink(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
+  void raiseBand(platform::DisplayObject* band);
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
 
   std::unique_ptr<platform::AdService> ads_;
