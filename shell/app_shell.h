@@ -74,6 +74,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   void gooo();
   void completeHandler();
   void progressHandler(double fraction);
+  void loadFailed();  // the load queue's error callback
   void setbtns(bool show = true, double menuX = 359, double menuY = 495, double muteX = 436,
                double muteY = 495) override;
   void gameCompleted() override;
