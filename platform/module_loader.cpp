@@ -272,8 +272,9 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
 
   void start() {
     job_ = std::make_shared<DecodeJob>();
-    DecodePool::get().submit([job = job_, file = file_, scale = symbols().rasterScale()] {
-      decode(file, scale, job->result);
+    DecodePool::get().submit([job = job_, file = file_, data = moduleDataFolder(file_),
+                              scale = symbols().rasterScale()] {
+      decode(file, data, scale, job->result);
       job->finish();
     });
   }
@@ -344,7 +345,8 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
   }
 
  private:
-  static void decode(const std::string& file, double rasterScale, Decoded& out) {
+  // `dataFolder` holds the module's clip libraries and its sounds folder.
+  static void decode(const std::string& file, const fs::path& dataFolder, double rasterScale, Decoded& out) {
     try {
       fs::path so(file);
       if (!fs::is_regular_file(so)) {
@@ -352,7 +354,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
         return;
       }
       std::vector<fs::path> jsons;
-      for (auto& e : fs::directory_iterator(so.parent_path()))
+      for (auto& e : fs::directory_iterator(dataFolder))
         if (e.is_regular_file() && e.path().extension() == ".json") jsons.push_back(e.path());
       std::sort(jsons.begin(), jsons.end());
       for (auto& j : jsons) out.libs.push_back(ClassRegistry::parse(j.string()));
@@ -360,7 +362,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
       for (auto& lib : out.libs)
         for (auto& sym : lib->symbols) paths.push_back((fs::path(lib->symbolDir) / (sym + ".svg")).string());
       out.symbols = decodeAll(paths, rasterScale);
-      fs::path sounds = so.parent_path() / "sounds";
+      fs::path sounds = dataFolder / "sounds";
       if (fs::is_directory(sounds)) out.soundsDir = sounds.string();
     } catch (const std::exception& e) {
       out.libs.clear();
@@ -467,7 +469,7 @@ std::string moduleFile(const std::string& name) { return "recipes/" + name + "/"
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks) {
   std::string file = moduleFile;
   if (fs::path(file).extension() != ".so") file += ".so";
-  if (!fs::path(file).is_absolute()) file = gamePath(file);
+  if (!fs::path(file).is_absolute()) file = modulePath(file);
   ensureTickHandler();
   auto load = std::make_shared<Load>(file, std::move(callbacks));
   holderParent.addChild(load->holder().shared_from_this());

@@ -2,7 +2,8 @@
 // Loading a recipe module into a holder in the shell's view, and unloading it.
 //
 // A module is a folder: <dir>/<name>.so (exporting cupcake_module_create, module_entry.h), every
-// *.json clip library in <dir>, and the sound files of <dir>/sounds/. Loading puts a holder clip
+// *.json clip library in <dir>, and the sound files of <dir>/sounds/; in an installed game the
+// library's folder is under lib/ and the rest under share/ (engine.h, moduleDataFolder). Loading puts a holder clip
 // ("moduleHolder") into the given parent at once; the holder contains the loader clip "game",
 // which receives the module's root, so the module finds the parent as the third owner above its
 // root (root -> loader -> holder -> parent).
@@ -58,7 +59,7 @@ std::string moduleFile(const std::string& name);
 // file that fails the check is treated like a missing one.
 std::string checkModuleFile(const std::string& file);
 
-// Starts loading moduleFile: relative to gamePath("") unless absolute; ".so" is added if missing.
+// Starts loading moduleFile: relative to modulePath("") unless absolute; ".so" is added if missing.
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks);
 
 // Finishes pending work (completions and deferred library closes) now instead of at the next tick;
