@@ -118,6 +118,14 @@ def cupcake(kind):
 for k in FLAVOURS:
     svg("cupcake_" + k, (-115, -145, 230, 275), cupcake(k))
 
+# ---------------------------------------------------------------- the app's icon
+# The pink cupcake on a sky-blue tile: the desktop's icon (rendered to PNGs at build time) and the
+# window's icon.
+tile = r(-120, -110, 240, 232, P["blueberryDark"], None, 56) + r(-120, -120, 240, 232, P["skyMid"], P["blueberryDark"], 56, 8)
+tile += c(0, -6, 96, "#ffffff", None, extra=' opacity="0.45"') + hl(-62, -88, 34, 12, 0.6, -20)
+tile += poly(star_pts(-86, 70, 16, 7), P["yellow"], P["yellowDark"], 3) + poly(star_pts(88, -70, 13, 6), P["yellow"], P["yellowDark"], 3)
+svg("app_icon", (-128, -128, 256, 256), tile + g(cupcake("pink"), "translate(0,12) scale(0.8)"))
+
 # ---------------------------------------------------------------- plates behind the home buttons
 for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]), ("blue", P["sky"], P["blueberryDark"])):
     body = c(0, 0, 128, col, dark, 6) + c(0, 0, 108, "#ffffff", None, extra=' opacity="0.35"')

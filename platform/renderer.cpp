@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,6 +35,15 @@ constexpr std::size_t kMaxFonts = 24;
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
 const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
+
+// The bundled font's file: the game's own copy in fonts/, or the distribution's when the game
+// was installed without one (the Debian package depends on the font package instead).
+std::string fontFile(const std::string& name) {
+  std::string own = gamePath("fonts/" + name);
+  if (std::filesystem::exists(own)) return own;
+  std::string system = std::string(CUPCAKE_SYSTEM_FONT_DIR) + "/" + name;
+  return std::filesystem::exists(system) ? system : own;
+}
 
 double transformScale(const Affine& m) {
   return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
@@ -251,7 +261,7 @@ class SdlRenderer final : public Renderer {
       TTF_CloseFont(oldest->second.font);
       fonts_.erase(oldest);
     }
-    std::string file = gamePath(name == "rounded-bold" ? "fonts/Andika-Bold.ttf" : "fonts/Andika-Regular.ttf");
+    std::string file = fontFile(name == "rounded-bold" ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f && !fontErrorLogged_) {
       eventLog().error("font " + file + " not opened: " + TTF_GetError());

@@ -34,11 +34,14 @@ struct Settings {
   std::vector<std::string> storeLinkUrls() const;
 };
 
+// Percent-encodes everything but letters, digits and "-._~", for a value inside a URL's query.
+std::string percentEncode(const std::string& text);
+
 // "market://details?id=" + packageId + "&referrer=" + the percent-encoded referrer naming the campaign.
 std::string storeLink(const std::string& packageId, const std::string& campaign);
 
 // Reads a JSON object with any of the settings' keys over `base`. Throws SettingsError naming the
-// file and the key for an unknown key or a value of the wrong type, or naming the file when it
+// file and the key for an unknown key, a value of the wrong type or a text with control characters, or naming the file when it
 // cannot be read or is not a JSON object.
 Settings loadSettingsFile(const std::string& file, const Settings& base = {});
 

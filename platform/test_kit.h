@@ -28,7 +28,7 @@ class TestKit {
   Clip& clip(const std::string& path) const;           // throws TestKitError
   // Centre of the element's drawn bounds; throws if absent, hidden or not hit there.
   void centreOf(const std::string& path, double& x, double& y) const;
-  bool hittable(const std::string& path) const;  // visible and hit at its centre
+  bool hittable(const std::string& path) const;  // visible, its centre in the view and hit there
 
   void down(const std::string& path);
   void move(const std::string& path);

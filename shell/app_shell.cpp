@@ -296,13 +296,31 @@ void AppShell::moduleLoad() {
   platform::LoadCallbacks cb;
   cb.progress = [this](double f) { progressHandler(f); };
   cb.complete = [this] { completeHandler(); };
-  cb.error = [](const std::string&) {};  // the loader has logged the failure; the curtain stays closed
+  cb.error = [this](const std::string&) { loadFailed(); };
   queue.loader = platform::loadModule(platform::moduleFile(name), *this, std::move(cb));
   // The module starts under the closed curtain.
   if (Clip* col = el("col")) bringToFront(col);
 }
 
 void AppShell::progressHandler(double) {}
+
+// A recipe that cannot be loaded leads back to the home menu, with the curtain opening on it, so
+// the player is never left behind the closed curtain; the recipe's button can be tried again.
+// The loader has logged why.
+void AppShell::loadFailed() {
+  platform::OwnerScope app(platform::kAppOwner);
+  gameLoader = nullptr;
+  queue.empty();
+  mic();
+  rc();
+  stopAt("menu");
+  if (Clip* col = el("col")) {
+    col->x = kCurtainX;
+    col->y = kCurtainClosedY;
+    bringToFront(col);
+    curtainTo(kCurtainOpenY, 2, Ease::CircInOut, {});
+  }
+}
 
 void AppShell::completeHandler() {
   if (!queue.loader) return;

@@ -74,6 +74,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   void gooo();
   void completeHandler();
   void progressHandler(double fraction);
+  void loadFailed();  // the load queue's error callback
   void setbtns(bool show = true, double menuX = 359, double menuY = 495, double muteX = 436,
                double muteY = 495) override;
   void gameCompleted() override;
@@ -94,6 +95,9 @@ class AppShell : public platform::Clip, public module::HostContract {
   platform::SoundChannel& effectChannel() override { return *effectChannel_; }
   // The music id of a screen, or "" for a screen without music.
   static std::string musicFor(const std::string& screenValue);
+  static constexpr double kSceneFadeSeconds = 1.5, kDuckSeconds = 0.5, kDuckedVolume = 0.2;
+  // True while a voice started by playsoundvoice still plays.
+  bool voiceSpeaking();
 
   // ---- overlay buttons and exit dialog (exit_dialog.cpp) ------------------------------------
   void openExit(platform::PointerEvent* e = nullptr);
@@ -166,12 +170,16 @@ class AppShell : public platform::Clip, public module::HostContract {
   void termsPage(const char* button, const char* key, int frame);
   void openStoreLink(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
+  void raiseBand(platform::DisplayObject* band);
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
 
   std::unique_ptr<platform::AdService> ads_;
   std::shared_ptr<platform::BannerView> banner_;
   std::shared_ptr<platform::InterstitialAd> inter_;
   platform::ClipRef exitRef_, blackRef_;
+  int sceneChanges_ = 0;              // counts playSceneSound calls; the latest one's step starts music
+  bool sceneChangePending_ = false;  // between playSceneSound and the start of the new track
+  std::vector<platform::ChannelRef> voices_;  // voices that may still play
   int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
 };
 

@@ -174,7 +174,8 @@ class ScriptSession::Impl {
       } else if (cmd == "screenshot") {
         need(1);
         std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
-        fs::create_directories(dir);
+        std::error_code ec;
+        fs::create_directories(dir, ec);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
         if (!kit_->screenshot(file)) throw ScriptError{"cannot write " + file};
       } else {
@@ -245,31 +246,46 @@ std::vector<std::string> scriptTokens(const std::string& line) {
   return out;
 }
 
+namespace {
+// Why a folder named on the command line cannot be used ("" if it can); creates it if missing.
+std::string folderProblem(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir)) return ec ? ec.message() : "not a folder";
+  return "";
+}
+}  // namespace
+
 int runScript(const ScriptOptions& o) {
+  // A path that cannot be used is a wrong command line: a message and status 2.
+  auto badPath = [](const std::string& what) {
+    std::cerr << "cupcake: " << what << '\n';
+    return 2;
+  };
   std::ifstream script(o.script);
-  if (!script) {
-    std::cerr << "cupcake: cannot read script " << o.script << '\n';
-    return 1;
-  }
+  if (!script || fs::is_directory(o.script)) return badPath("cannot read script " + o.script);
   std::vector<std::string> lines;
   for (std::string l; std::getline(script, l);) lines.push_back(l);
 
   std::ofstream logFile;
   if (!o.log.empty()) {
-    if (fs::path(o.log).has_parent_path()) fs::create_directories(fs::path(o.log).parent_path());
+    fs::path parent = fs::path(o.log).parent_path();
+    if (!parent.empty())
+      if (std::string why = folderProblem(parent.string()); !why.empty())
+        return badPath("cannot write log " + o.log + ": its folder " + parent.string() + ": " + why);
+    if (fs::is_directory(o.log)) return badPath("cannot write log " + o.log + ": it is a folder");
     logFile.open(o.log);
-    if (!logFile) {
-      std::cerr << "cupcake: cannot write log " << o.log << '\n';
-      return 1;
-    }
+    if (!logFile) return badPath("cannot write log " + o.log);
   }
   std::ostream& log = o.log.empty() ? std::cout : logFile;
+  if (!o.store.empty())
+    if (std::string why = folderProblem(o.store); !why.empty())
+      return badPath("cannot use store folder " + o.store + ": " + why);
+  if (!o.shots.empty() && fs::exists(o.shots) && !fs::is_directory(o.shots))
+    return badPath("cannot use screenshot folder " + o.shots + ": not a folder");
 
   platform::initEngine({true, o.gameRoot});
-  if (!o.store.empty()) {
-    fs::create_directories(o.store);
-    platform::setStoreFolderOverride(o.store);
-  }
+  if (!o.store.empty()) platform::setStoreFolderOverride(o.store);
   try {
     if (!o.settings.empty()) platform::settings() = platform::loadSettingsFile(o.settings, platform::settings());
   } catch (const std::exception& e) {

@@ -5,7 +5,8 @@
 //   cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]
 //
 // Exit status: 0 when the script ran to its end (or the game quit), 1 with a message naming the
-// line when a command cannot be done, 2 for a wrong command line.
+// line when a command cannot be done, 2 for a wrong command line (a script, log, store or
+// screenshot path that cannot be used included).
 #include <iosfwd>
 #include <memory>
 #include <string>
