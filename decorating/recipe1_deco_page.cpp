@@ -212,6 +212,12 @@ class Recipe1DecoPage : public module::Page {
     return e.target;
   }
 
+  // The sticker that follows the pointer (a new one or one picked up again), or none.
+  DisplayObject* followingSticker() const {
+    DisplayObject* f = platform::stage().follower();
+    return f && f->parent() == &bg().need("cont") ? f : nullptr;
+  }
+
   // The selected sticker (`d1val`, 1-based in `myArray`), or none.
   DisplayObject* selectedSticker() const {
     int n = static_cast<int>(m.d1val);
@@ -316,11 +322,12 @@ class Recipe1DecoPage : public module::Page {
     }
   }
 
-  void upfun01(PointerEvent& e) {
+  void upfun01(PointerEvent&) {
     DisplayObject& dropArea = bg().need("hitMc1");
-    // Sticker drop: whatever follows the pointer stays where it is, and the proxy follows again.
-    // The surface and the elements holding the drop area do not count as lying over it.
-    if (DisplayObject* t = underPointer(e); t && !t->contains(&dropArea) && t->overlaps(dropArea)) {
+    // Sticker drop: a sticker that follows the pointer and lies over the drop area stays where it
+    // is, and the proxy follows again. Nothing else is a sticker drop: not the scenery under a
+    // tap, and not the proxy's carried choice, which has its own drop below.
+    if (DisplayObject* s = followingSticker(); s && s->overlaps(dropArea)) {
       m.cue("rollsound1");
       platform::stage().setSystemPointerVisible(true);
       platform::stage().stopFollowing();

@@ -531,7 +531,7 @@ TEST_F(LaterPhases, FullScoopOverTwoCupsFillsBoth) {
   untilPhase(7);
 }
 
-TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
+TEST_F(LaterPhases, ScoopMissOrRepickKeepsItAndTrayMissReturnsIt) {
   untilLook("spMc", 2);
   kit().wait(1100);
   dragTo("spMc", "fillMc");
@@ -540,6 +540,11 @@ TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
   until([&] { return carried() == 67; }, "a full scoop");
   dropOn("fridgeMc");
   EXPECT_EQ(carried(), 67) << "the full scoop stays in the hand";
+  int taps = sounds("btn");
+  kit().down("spMc");
+  release();
+  EXPECT_EQ(carried(), 67) << "picking the scoop again keeps it full";
+  EXPECT_EQ(sounds("btn") - taps, 1);
   for (int cup = 1; cup <= 4; ++cup) {
     if (cup > 1) {
       dropOn("foodAnim");
