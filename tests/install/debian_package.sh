@@ -22,7 +22,7 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/[(|].*//; s/ //g' | 
 dpkg-deb -x "$deb" "$tmp/root"
 [ -x "$tmp/root/usr/bin/cupcake" ] || fail "no /usr/bin/cupcake"
 [ -f "$tmp/root/usr/share/applications/cupcake-bakery.desktop" ] || fail "no desktop entry"
-if find "$tmp/root" -name '*.ttf' | grep -q .; then fail "the package carries its own font"; fi
+if [ -n "$(find "$tmp/root" -name '*.ttf' -print -quit)" ]; then fail "the package carries its own font"; fi
 echo "$depends" | grep -qx fonts-sil-andika || fail "Depends lacks fonts-sil-andika: $depends"
 
 # Every library an ELF file of the package needs, and not shipped by the package, resolved with
@@ -30,7 +30,7 @@ echo "$depends" | grep -qx fonts-sil-andika || fail "Depends lacks fonts-sil-and
 needed_pkgs=""
 while IFS= read -r elf; do
   for lib in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    find "$tmp/root" -name "$lib" | grep -q . && continue
+    [ -n "$(find "$tmp/root" -name "$lib" -print -quit)" ] && continue
     path=$(ldd "$elf" | awk -v l="$lib" '$1 == l && $2 == "=>" {print $3}')
     [ -n "$path" ] && [ "$path" != "not" ] || fail "$elf: $lib does not resolve"
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null) ||
