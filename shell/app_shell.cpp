@@ -64,8 +64,9 @@ void checkShellLibrary() {
   terms.requireNames({"btnAgree", "btn_openterms", "btnAgree1", "btnAgree2", "btnAgree3", "btnAgree4", "btnNext1",
                       "btnNext2", "btnNext3", "btnPrev1", "btnPrev2", "btnPrev3"});
   auto& more = reg.need("ShellMorePanel");
-  more.requireLabels({"plus"});
-  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5"});
+  more.requireLabels({"plus", "gate"});
+  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5", "question", "gateClose", "key1", "key2", "key3", "key4",
+                     "key5", "key6", "key7", "key8", "key9"});
   for (auto& [cls, frame] : kPressActions) {
     auto& c = reg.need(cls);
     c.requireLabels({"anim"});
@@ -90,6 +91,7 @@ std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> 
 
 AppShell::AppShell(const platform::ClipClass* cls, std::unique_ptr<platform::AdService> ads)
     : Clip(cls), ads_(std::move(ads)) {
+  if (!platform::engineOptions().headless) gateNumbers_.seed(std::random_device{}());
   bindActions();
 }
 

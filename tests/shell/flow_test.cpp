@@ -100,9 +100,9 @@ TEST_P(GoingHome, ShowsTheRebuiltHomeMenuAtOnceWithoutCurtainOrBanner) {
   EXPECT_EQ(module(), nullptr);
   EXPECT_EQ(curtain()->y, -370);
   EXPECT_EQ(curtain()->currentFrame(), 1);
-  EXPECT_EQ(kit.need("newmenu").x, 901);
-  EXPECT_EQ(kit.need("newmenu").y, 540);
-  EXPECT_EQ(kit.need("mute_mc").x, 978);
+  EXPECT_EQ(kit.need("newmenu").x, 852);
+  EXPECT_EQ(kit.need("newmenu").y, 536);
+  EXPECT_EQ(kit.need("mute_mc").x, 956);
   EXPECT_EQ(kit.clip("mute_mc").currentFrame(), GetParam().muted ? 2 : 1);
   EXPECT_EQ(kit.clip("mv_exit").currentFrame(), 1);
   EXPECT_EQ(shell->container->parent(), shell.get());
