@@ -118,6 +118,14 @@ def cupcake(kind):
 for k in FLAVOURS:
     svg("cupcake_" + k, (-115, -145, 230, 275), cupcake(k))
 
+# ---------------------------------------------------------------- the app's icon
+# The pink cupcake on a sky-blue tile: the desktop's icon (rendered to PNGs at build time) and the
+# window's icon.
+tile = r(-120, -110, 240, 232, P["blueberryDark"], None, 56) + r(-120, -120, 240, 232, P["skyMid"], P["blueberryDark"], 56, 8)
+tile += c(0, -6, 96, "#ffffff", None, extra=' opacity="0.45"') + hl(-62, -88, 34, 12, 0.6, -20)
+tile += poly(star_pts(-86, 70, 16, 7), P["yellow"], P["yellowDark"], 3) + poly(star_pts(88, -70, 13, 6), P["yellow"], P["yellowDark"], 3)
+svg("app_icon", (-128, -128, 256, 256), tile + g(cupcake("pink"), "translate(0,12) scale(0.8)"))
+
 # ---------------------------------------------------------------- plates behind the home buttons
 for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]), ("blue", P["sky"], P["blueberryDark"])):
     body = c(0, 0, 128, col, dark, 6) + c(0, 0, 108, "#ffffff", None, extra=' opacity="0.35"')
@@ -242,6 +250,10 @@ panel("panel_exit_home", 580, 400, P["skyDark"], P["blueberryDark"], 86)
 panel("panel_exit_recipe", 580, 400, P["pink"], P["pinkDark"], 86)
 panel("panel_terms", 820, 540, P["mint"], P["mintDark"], 82)
 panel("panel_more", 780, 400, P["lilac"], P["lilacDark"], 86)
+panel("panel_gate", 900, 360, P["skyDark"], P["blueberryDark"], 80)
+# a key of the parental gate: a plain cream tile that carries one numeral
+svg("gate_key", (-44, -44, 88, 92), r(-40, -36, 80, 80, P["creamDark"], None, 18) + r(-40, -40, 80, 80, P["cream"], P["creamDark"], 18, 4)
+    + hl(-14, -26, 16, 6, 0.6, 0))
 svg("banda", (0, 0, 1024, 50), r(0, 0, 1024, 50, P["lilac"]) + "".join(r(x, 0, 32, 50, "#ffffff", None, extra=' opacity="0.35"') for x in range(0, 1024, 64)) + r(0, 45, 1024, 5, P["lilacDark"]))
 
 # app icons of the more-games panel
@@ -436,12 +448,22 @@ for i, (title, body) in enumerate(TERMS, 1):
 cls("ShellTermsDialog", frames=6, stops=[1, 2, 3, 4, 5, 6], layers=terms)
 
 # ------------------------------------------------------------------ more-games panel
-more = [sym("dim", frames=2), sym("panel_more", frames=2, x=512, y=320),
-        txt("More games", frames=2, x=142, y=140, size=38, colour="#ffffff", align="center", width=740, height=56, font="rounded-bold"),
-        kid("ShellBackButton", "btn_back", frames=2, x=176, y=164)]
+more = [sym("dim", frames=[2, 3]), sym("panel_more", frames=[2, 3], x=512, y=320),
+        txt("More games", frames=[2, 3], x=142, y=140, size=38, colour="#ffffff", align="center", width=740, height=56, font="rounded-bold"),
+        kid("ShellBackButton", "btn_back", frames=[2, 3], x=176, y=164)]
 for i in range(1, 6):
-    more.append(kid(f"ShellStoreLinkButton{i}", f"l{i}", frames=2, x=512 + (i - 3) * 142, y=360))
-cls("ShellMorePanel", frames=2, labels={"plus": 2}, stops=[1, 2], layers=more)
+    more.append(kid(f"ShellStoreLinkButton{i}", f"l{i}", frames=[2, 3], x=512 + (i - 3) * 142, y=360))
+# the parental gate (frame "gate", over the panel): a question in words for a grown-up, nine
+# numeral keys in a row and a close button; the shell writes the question
+for k in range(1, 10):
+    cls(f"ShellGateKey{k}", layers=[sym("gate_key"), txt(str(k), x=-40, y=-38, size=48, colour=P["outline"], align="center", width=80, height=60, font="rounded-bold")])
+more += [sym("dim", frames=3), sym("panel_gate", frames=3, x=512, y=300),
+         txt("For grown-ups", frames=3, x=112, y=138, size=34, colour="#ffffff", align="center", width=800, height=50, font="rounded-bold"),
+         txt("", name="question", frames=3, x=112, y=218, size=30, colour=P["outline"], align="center", width=800, height=90, font="rounded-bold"),
+         kid("ShellCloseButton", "gateClose", frames=3, x=904, y=156)]
+for k in range(1, 10):
+    more.append(kid(f"ShellGateKey{k}", f"key{k}", frames=3, x=512 + (k - 5) * 94, y=380))
+cls("ShellMorePanel", frames=3, labels={"plus": 2, "gate": 3}, stops=[1, 2, 3], layers=more)
 
 # ------------------------------------------------------------------ the shell's timeline
 INTRO = [5, 247]
@@ -487,8 +509,8 @@ shell = [
     # loading frame: the module covers it
     sym("bg_plain", frames=249),
     # overlay, banner band, exit dialog: from the home frame on
-    kid("ShellMenuButton", "newmenu", frames=[248, 249], x=901, y=540),
-    kid("ShellMuteButton", "mute_mc", frames=[248, 249], x=978, y=540),
+    kid("ShellMenuButton", "newmenu", frames=[248, 249], x=852, y=536),
+    kid("ShellMuteButton", "mute_mc", frames=[248, 249], x=956, y=536),
     kid("ShellBannerBand", "banda", frames=[248, 249], visible=False),
     kid("ShellBlackBackdrop", "black", frames=[248, 249], visible=False),
     kid("ShellExitDialog", "mv_exit", frames=[248, 249], x=512, y=300),

@@ -49,20 +49,51 @@ std::string exeDir() {
   buf[n] = 0;
   return std::filesystem::path(buf).parent_path().string();
 }
+
+// Fills in the roots the options leave empty, from the executable's folder.
+EngineOptions withRoots(EngineOptions o) {
+  if (o.gameRoot.empty()) {
+    std::filesystem::path exe = exeDir();
+    if (std::filesystem::exists(exe / "assets" / "shell.json")) {
+      o.gameRoot = exe.string();
+    } else {
+      std::filesystem::path prefix = exe.parent_path();
+      o.gameRoot = (prefix / CUPCAKE_INSTALL_DATA_DIR).string();
+      if (o.moduleRoot.empty()) o.moduleRoot = (prefix / CUPCAKE_INSTALL_MODULE_DIR).string();
+    }
+  }
+  if (o.moduleRoot.empty()) o.moduleRoot = o.gameRoot;
+  return o;
+}
+
+const EngineOptions& roots() {
+  if (g_options.gameRoot.empty()) g_options = withRoots(g_options);
+  return g_options;
+}
+
+std::string under(const std::string& root, const std::string& relative) {
+  return relative.empty() ? root : root + "/" + relative;
+}
 }  // namespace
 
 void initEngine(const EngineOptions& options) {
-  g_options = options;
-  if (g_options.gameRoot.empty()) g_options.gameRoot = exeDir();
+  g_options = withRoots(options);
   resetEngine();
 }
 
-const EngineOptions& engineOptions() { return g_options; }
+const EngineOptions& engineOptions() { return roots(); }
 
-std::string gamePath(const std::string& relative) {
-  std::string root = g_options.gameRoot.empty() ? exeDir() : g_options.gameRoot;
-  if (relative.empty()) return root;
-  return root + "/" + relative;
+std::string gamePath(const std::string& relative) { return under(roots().gameRoot, relative); }
+
+std::string modulePath(const std::string& relative) { return under(roots().moduleRoot, relative); }
+
+std::string moduleDataFolder(const std::string& moduleFile) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(moduleFile).parent_path().lexically_normal();
+  const EngineOptions& o = roots();
+  fs::path relative = folder.lexically_relative(fs::path(o.moduleRoot).lexically_normal());
+  if (o.moduleRoot == o.gameRoot || relative.empty() || *relative.begin() == "..") return folder.string();
+  return (fs::path(o.gameRoot) / relative).lexically_normal().string();
 }
 
 void resetEngine() {

@@ -1,12 +1,16 @@
 #include "module_loader.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -28,6 +32,32 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
+
+// The ELF machine this program runs on.
+constexpr int kHostMachine =
+#if defined(__x86_64__)
+    EM_X86_64;
+#elif defined(__aarch64__)
+    EM_AARCH64;
+#elif defined(__i386__)
+    EM_386;
+#elif defined(__arm__)
+    EM_ARM;
+#elif defined(__riscv)
+    EM_RISCV;
+#elif defined(__powerpc64__)
+    EM_PPC64;
+#else
+    EM_NONE;
+#endif
+
+constexpr unsigned char kHostClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr unsigned char kHostData =
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+
+bool inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
+  return offset <= size && length <= size - offset;
+}
 
 OwnerId g_nextOwner = 100;  // module owners; the app is 0, tests use small numbers
 
@@ -242,8 +272,9 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
 
   void start() {
     job_ = std::make_shared<DecodeJob>();
-    DecodePool::get().submit([job = job_, file = file_, scale = symbols().rasterScale()] {
-      decode(file, scale, job->result);
+    DecodePool::get().submit([job = job_, file = file_, data = moduleDataFolder(file_),
+                              scale = symbols().rasterScale()] {
+      decode(file, data, scale, job->result);
       job->finish();
     });
   }
@@ -273,6 +304,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     }
     decoded = Decoded{};
 
+    if (std::string bad = checkModuleFile(file_); !bad.empty()) return fail(bad);
     void* handle = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
       const char* why = dlerror();
@@ -313,7 +345,8 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
   }
 
  private:
-  static void decode(const std::string& file, double rasterScale, Decoded& out) {
+  // `dataFolder` holds the module's clip libraries and its sounds folder.
+  static void decode(const std::string& file, const fs::path& dataFolder, double rasterScale, Decoded& out) {
     try {
       fs::path so(file);
       if (!fs::is_regular_file(so)) {
@@ -321,7 +354,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
         return;
       }
       std::vector<fs::path> jsons;
-      for (auto& e : fs::directory_iterator(so.parent_path()))
+      for (auto& e : fs::directory_iterator(dataFolder))
         if (e.is_regular_file() && e.path().extension() == ".json") jsons.push_back(e.path());
       std::sort(jsons.begin(), jsons.end());
       for (auto& j : jsons) out.libs.push_back(ClassRegistry::parse(j.string()));
@@ -329,7 +362,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
       for (auto& lib : out.libs)
         for (auto& sym : lib->symbols) paths.push_back((fs::path(lib->symbolDir) / (sym + ".svg")).string());
       out.symbols = decodeAll(paths, rasterScale);
-      fs::path sounds = so.parent_path() / "sounds";
+      fs::path sounds = dataFolder / "sounds";
       if (fs::is_directory(sounds)) out.soundsDir = sounds.string();
     } catch (const std::exception& e) {
       out.libs.clear();
@@ -398,12 +431,45 @@ void drain(bool wait) {
 
 }  // namespace
 
+// dlopen maps a library's segments straight from the file, so a cut-off file faults inside it
+// (a bus error, not an error return). Everything it maps is checked to lie inside the file.
+std::string checkModuleFile(const std::string& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return "no module file";
+  std::uint64_t size = fs::file_size(file, ec);
+  if (ec) return "cannot read the module file";
+  std::ifstream in(file, std::ios::binary);
+  ElfW(Ehdr) eh{};
+  if (size < sizeof eh || !in.read(reinterpret_cast<char*>(&eh), sizeof eh)) return "not a library (too short)";
+  if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0) return "not a library";
+  if (eh.e_ident[EI_CLASS] != kHostClass || eh.e_ident[EI_DATA] != kHostData || eh.e_machine != kHostMachine)
+    return "a library for another kind of machine";
+  if (eh.e_type != ET_DYN) return "not a shared library";
+  if (eh.e_phentsize != sizeof(ElfW(Phdr)) || eh.e_phnum == 0 ||
+      !inside(eh.e_phoff, std::uint64_t(eh.e_phnum) * sizeof(ElfW(Phdr)), size))
+    return "a damaged library (its program headers lie outside the file)";
+  if (eh.e_shnum != 0 && !inside(eh.e_shoff, std::uint64_t(eh.e_shnum) * eh.e_shentsize, size))
+    return "a damaged library (cut short)";
+  bool loadable = false;
+  for (int i = 0; i < eh.e_phnum; ++i) {
+    ElfW(Phdr) ph{};
+    in.seekg(std::streamoff(eh.e_phoff + std::uint64_t(i) * sizeof ph));
+    if (!in.read(reinterpret_cast<char*>(&ph), sizeof ph)) return "a damaged library (cut short)";
+    if (ph.p_type != PT_LOAD && ph.p_type != PT_DYNAMIC) continue;
+    loadable |= ph.p_type == PT_LOAD;
+    if (!inside(ph.p_offset, ph.p_filesz, size) || ph.p_filesz > ph.p_memsz)
+      return "a damaged library (a segment lies outside the file)";
+  }
+  if (!loadable) return "a damaged library (nothing to load)";
+  return "";
+}
+
 std::string moduleFile(const std::string& name) { return "recipes/" + name + "/" + name + ".so"; }
 
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks) {
   std::string file = moduleFile;
   if (fs::path(file).extension() != ".so") file += ".so";
-  if (!fs::path(file).is_absolute()) file = gamePath(file);
+  if (!fs::path(file).is_absolute()) file = modulePath(file);
   ensureTickHandler();
   auto load = std::make_shared<Load>(file, std::move(callbacks));
   holderParent.addChild(load->holder().shared_from_this());

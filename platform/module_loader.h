@@ -2,7 +2,8 @@
 // Loading a recipe module into a holder in the shell's view, and unloading it.
 //
 // A module is a folder: <dir>/<name>.so (exporting cupcake_module_create, module_entry.h), every
-// *.json clip library in <dir>, and the sound files of <dir>/sounds/. Loading puts a holder clip
+// *.json clip library in <dir>, and the sound files of <dir>/sounds/; in an installed game the
+// library's folder is under lib/ and the rest under share/ (engine.h, moduleDataFolder). Loading puts a holder clip
 // ("moduleHolder") into the given parent at once; the holder contains the loader clip "game",
 // which receives the module's root, so the module finds the parent as the third owner above its
 // root (root -> loader -> holder -> parent).
@@ -53,7 +54,12 @@ using LoadHandle = std::shared_ptr<ModuleLoad>;
 // The module file of a recipe screen: "recipes/<name>/<name>.so".
 std::string moduleFile(const std::string& name);
 
-// Starts loading moduleFile: relative to gamePath("") unless absolute; ".so" is added if missing.
+// Why a library file cannot be opened safely, or "" if it can: it must be a complete shared
+// library for this machine whose headers and loadable segments lie inside the file. A module
+// file that fails the check is treated like a missing one.
+std::string checkModuleFile(const std::string& file);
+
+// Starts loading moduleFile: relative to modulePath("") unless absolute; ".so" is added if missing.
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks);
 
 // Finishes pending work (completions and deferred library closes) now instead of at the next tick;

@@ -11,8 +11,10 @@
 #include <functional>
 #include <string>
 
+#include "app_icon.h"
 #include "clock.h"
 #include "display.h"
+#include "engine.h"
 #include "event_log.h"
 #include "lifecycle.h"
 #include "renderer.h"
@@ -22,6 +24,8 @@ namespace platform {
 
 namespace {
 
+// The window's icon in pixels; the window manager scales it to what it shows.
+constexpr int kWindowIconSize = 128;
 // Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
 constexpr double kMaxStepMs = 100;
 // An unchanged scene is not drawn again, but at least this often, and on every pass for a
@@ -291,6 +295,10 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  // The video drivers read the window class from the environment; a class the user set stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     eventLog().error(std::string("the video system did not start: ") + SDL_GetError());
     return 1;
@@ -303,6 +311,11 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     eventLog().error(std::string("the window could not be opened: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
+  }
+  try {
+    SDL_SetWindowIcon(sdlWindow, renderIcon(gamePath(kAppIconArt), kWindowIconSize).get());
+  } catch (const std::exception& e) {
+    eventLog().error(std::string("the window's icon: ") + e.what());
   }
   std::unique_ptr<Renderer> renderer = makeWindowRenderer(sdlWindow);
   if (!renderer) {

@@ -13,6 +13,9 @@ std::string displayProblem();
 
 struct WindowOptions {
   std::string title = "Cupcake Bakery";
+  // The desktop entry's name (cupcake-bakery.desktop): the window's class and app id, so the
+  // desktop matches the window with its entry. The window's icon is the game's icon (app_icon.h).
+  std::string appId = "cupcake-bakery";
   int width = 1024, height = 600;  // initial window size in screen pixels
   bool fullscreen = false;         // F11 toggles it while running
 };

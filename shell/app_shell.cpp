@@ -64,8 +64,9 @@ void checkShellLibrary() {
   terms.requireNames({"btnAgree", "btn_openterms", "btnAgree1", "btnAgree2", "btnAgree3", "btnAgree4", "btnNext1",
                       "btnNext2", "btnNext3", "btnPrev1", "btnPrev2", "btnPrev3"});
   auto& more = reg.need("ShellMorePanel");
-  more.requireLabels({"plus"});
-  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5"});
+  more.requireLabels({"plus", "gate"});
+  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5", "question", "gateClose", "key1", "key2", "key3", "key4",
+                     "key5", "key6", "key7", "key8", "key9"});
   for (auto& [cls, frame] : kPressActions) {
     auto& c = reg.need(cls);
     c.requireLabels({"anim"});
@@ -90,6 +91,7 @@ std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> 
 
 AppShell::AppShell(const platform::ClipClass* cls, std::unique_ptr<platform::AdService> ads)
     : Clip(cls), ads_(std::move(ads)) {
+  if (!platform::engineOptions().headless) gateNumbers_.seed(std::random_device{}());
   bindActions();
 }
 
@@ -296,13 +298,31 @@ void AppShell::moduleLoad() {
   platform::LoadCallbacks cb;
   cb.progress = [this](double f) { progressHandler(f); };
   cb.complete = [this] { completeHandler(); };
-  cb.error = [](const std::string&) {};  // the loader has logged the failure; the curtain stays closed
+  cb.error = [this](const std::string&) { loadFailed(); };
   queue.loader = platform::loadModule(platform::moduleFile(name), *this, std::move(cb));
   // The module starts under the closed curtain.
   if (Clip* col = el("col")) bringToFront(col);
 }
 
 void AppShell::progressHandler(double) {}
+
+// A recipe that cannot be loaded leads back to the home menu, with the curtain opening on it, so
+// the player is never left behind the closed curtain; the recipe's button can be tried again.
+// The loader has logged why.
+void AppShell::loadFailed() {
+  platform::OwnerScope app(platform::kAppOwner);
+  gameLoader = nullptr;
+  queue.empty();
+  mic();
+  rc();
+  stopAt("menu");
+  if (Clip* col = el("col")) {
+    col->x = kCurtainX;
+    col->y = kCurtainClosedY;
+    bringToFront(col);
+    curtainTo(kCurtainOpenY, 2, Ease::CircInOut, {});
+  }
+}
 
 void AppShell::completeHandler() {
   if (!queue.loader) return;
