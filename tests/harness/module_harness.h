@@ -63,7 +63,7 @@ class FakeHost : public platform::Clip, public module::HostContract {
  public:
   bool muted = false;
   std::vector<std::string> calls;
-  std::vector<double> times;  // the game time of each call, in ms
+  std::vector<double> times;  // the game's running time (ms) of each call
   std::vector<std::shared_ptr<RecordedChannel>> effects;  // one per playsound, in order
   platform::LocalStore store;
 
@@ -111,7 +111,7 @@ class FakeHost : public platform::Clip, public module::HostContract {
  private:
   void record(std::string call) {
     calls.push_back(std::move(call));
-    times.push_back(platform::clock().now());
+    times.push_back(platform::clock().runningTime());
   }
   static void expectKnown(const std::string& id) {
     if (!platform::audio().has(id)) ADD_FAILURE() << "no sound \"" << id << "\" in the shell's or the module's sounds";
