@@ -110,6 +110,7 @@ class SdlRenderer final : public Renderer {
       eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
       return false;
     }
+    lastShot_ = summarizeRgb(static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch);
     bool ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) eventLog().error("screenshot " + pngPath + " failed: " + IMG_GetError());
     SDL_FreeSurface(shot);
@@ -402,6 +403,24 @@ std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
     return nullptr;
   }
   return std::make_unique<SdlRenderer>(window, r, nullptr);
+}
+
+ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int pitch) {
+  ShotSummary out;
+  std::unordered_set<std::uint32_t> seen;
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the rows
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width * 3; ++x) hash = (hash ^ row[x]) * 1099511628211ull;
+    if (static_cast<int>(seen.size()) >= ShotSummary::kShotColourCap) continue;
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = row + 3 * x;
+      seen.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+    }
+  }
+  out.colours = std::min<int>(static_cast<int>(seen.size()), ShotSummary::kShotColourCap);
+  out.hash = hash;
+  return out;
 }
 
 }  // namespace platform

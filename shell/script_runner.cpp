@@ -173,11 +173,12 @@ class ScriptSession::Impl {
         platform::lifecycle().quit();
       } else if (cmd == "screenshot") {
         need(1);
+        if (t.size() > 2 && t[2] != "unchanged") throw ScriptError{"screenshot takes NAME [unchanged]"};
         std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
         std::error_code ec;
         fs::create_directories(dir, ec);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
-        if (!kit_->screenshot(file)) throw ScriptError{"cannot write " + file};
+        if (std::string bad = kit_->galleryShot(file, t.size() < 3); !bad.empty()) throw ScriptError{bad};
       } else {
         throw ScriptError{"unknown command '" + cmd + "'"};
       }
