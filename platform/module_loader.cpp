@@ -160,6 +160,20 @@ void onDecodeThreads(std::size_t count, std::function<void(std::size_t)> job) {
   b->cv.wait(lock, [&] { return b->finished == b->count; });
 }
 
+struct BackgroundState : DecodeJob {
+  std::function<void()> job;
+};
+
+BackgroundJob::BackgroundJob(std::function<void()> job) : state_(std::make_shared<BackgroundState>()) {
+  state_->job = std::move(job);
+  DecodePool::get().submit([s = state_] {
+    s->job();
+    s->finish();
+  });
+}
+
+void BackgroundJob::wait() { state_->wait(); }
+
 std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale) {
   std::vector<DecodedSymbol> out(paths.size());
   std::vector<std::string> errors(paths.size());

@@ -45,6 +45,20 @@ std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, 
 // returns when all are done. The job must not throw.
 void onDecodeThreads(std::size_t count, std::function<void(std::size_t)> job);
 
+// One job run on a decoding thread beside the caller's work; wait() (and the destructor) blocks
+// until it has finished. The job must not throw.
+class BackgroundJob {
+ public:
+  explicit BackgroundJob(std::function<void()> job);
+  ~BackgroundJob() { wait(); }
+  BackgroundJob(const BackgroundJob&) = delete;
+  BackgroundJob& operator=(const BackgroundJob&) = delete;
+  void wait();
+
+ private:
+  std::shared_ptr<struct BackgroundState> state_;
+};
+
 // A loaded symbol as the renderer sees it; stable while the symbol stays loaded.
 struct SymbolHandle;
 
