@@ -11,7 +11,7 @@
 //     kit().wait(700);
 //     EXPECT_EQ(effects(), (std::vector<std::string>{"effect2"}));
 //     double t0 = heardAt("btn");               // when a cue was first heard since listen()
-//     EXPECT_DOUBLE_EQ(heardAt("beep"), frameTime(t0, 2));
+//     EXPECT_NEAR(heardAt("beep"), harness::frameTime(t0, 1, 2), 1);  // cue_times.h
 //   }
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "module/recipe_module.h"
 #include "platform/clock.h"
 #include "platform/stage.h"
+#include "tests/harness/cue_times.h"
 #include "tests/harness/module_harness.h"
 
 namespace harness {
@@ -89,17 +90,6 @@ class PageTest : public ::testing::Test {
       if (host().calls[k] == call) out.push_back(host().times[k]);
     return out;
   }
-
-  // When frame f of a clip started (shown on frame 1) at t0 shows: frame 1 at t0, frame 2 at the
-  // first frame tick after t0, then one tick (1000/24 ms) per frame.
-  static double frameTime(double t0, int f) {
-    if (f <= 1) return t0;
-    const double tick = 1000.0 / platform::Clock::kDesignFrameRate;
-    const double firstTick = (std::floor(t0 / tick + 1e-6) + 1) * tick;
-    return firstTick + (f - 2) * tick;
-  }
-  // When a step delayed by ms from t0 runs: timers run on the running time, not on ticks.
-  static double after(double t0, double ms) { return t0 + ms; }
 
   // Pointer actions as a player makes them. Presses on things the player picks or taps go
   // through the kit (which checks they are hit); moves and releases go to the centre of an
