@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../harness/cue_times.h"
 #include "../harness/module_harness.h"
 #include "platform/stage.h"
 
@@ -663,6 +664,97 @@ TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
   playPhase1();
   EXPECT_EQ(voices().back(), "voice amaizing") << "the first call of the new visit shows the bubble";
   EXPECT_EQ(m->voiceNr, 2);
+}
+
+// ---- timing ---------------------------------------------------------------------------------------
+
+// Phases 6 to 8 played once, every cue (picks' and taps' clicks aside) and voice checked against
+// times computed from the clips' frame numbers and the delayed steps (24 frames a second), and
+// each delayed phase change at its time.
+TEST_F(LaterPhases, TimedPlayOfTheCupsTheOvenAndTheTopping) {
+  using harness::frameTime;
+  using harness::TimedCue;
+  auto now = [] { return platform::clock().now(); };
+  // The bowl's four scoop runs: the frames of their "spray" cues and their stop frames.
+  struct ScoopRun {
+    const char* label;
+    int spray1, spray2, stop;
+  };
+  const ScoopRun runs[] = {{"start1", 4, 12, 21}, {"start2", 25, 32, 41}, {"start3", 46, 53, 61}, {"start4", 65, 72, 81}};
+  constexpr int kCupFull = 15;
+  constexpr double kToOven = 1000, kToTopping = 1000;
+  const int kTicks[] = {2, 7, 13, 19, 24, 30, 35, 39, 44, 50, 55, 61, 66, 71};
+  constexpr int kBell = 76;
+  const int kToppingSprays[] = {3, 25, 50, 75, 98, 121, 140};
+  constexpr int kToppingDone = 150;
+
+  harness::CueLog heard(h.host());
+  std::vector<TimedCue> want;
+  auto near = [&](double at, const std::string& what) { EXPECT_NEAR(now(), at, 10.0 + 1) << what; };
+
+  untilLook("spMc", 2);
+  kit().wait(1100);
+  Clip& bowl = c("foodAnim");
+  double cupFull = 0;
+  for (int cup = 1; cup <= 4; ++cup) {
+    const ScoopRun& r = runs[cup - 1];
+    const int start = bowl.frameOf(r.label);
+    const double t = now();
+    if (cup == 1)
+      dragTo("spMc", "foodAnim");
+    else
+      dropOn("foodAnim");
+    want.push_back({"playsound dreeupsud1", t});
+    want.push_back({"playsound spray", frameTime(t, start, r.spray1)});
+    want.push_back({"playsound spray", frameTime(t, start, r.spray2)});
+    until([&] { return carried() == 67; }, "a full scoop");
+    near(frameTime(t, start, r.stop), "the scoop run stops on its frame");
+    const double filled = now();
+    dropOn("creamMc" + std::to_string(cup) + ".hitMc");
+    want.push_back({"playsound dreeupsud1", filled});
+    cupFull = frameTime(filled, 2, kCupFull);
+    untilLook("creamMc" + std::to_string(cup), kCupFull);
+  }
+  kit().wait(cupFull + kToOven - 1 - now());
+  EXPECT_EQ(phase(), 6);
+  kit().wait(1);
+  EXPECT_EQ(phase(), 7) << "the oven comes " << kToOven << " ms after the last cup is full";
+
+  kit().wait(1100);
+  want.push_back({"playsound door", now()});
+  tapGuide();  // open
+  want.push_back({"playsound dreeupsud1", now()});
+  dragTo("mainMc.foodMc1", "ovenMc");
+  want.push_back({"playsound door", now()});
+  tapGuide();  // close
+  const double baking = now();
+  tapGuide();  // switch on: the timer plays from 2
+  for (int f : kTicks) want.push_back({"playsound tick", frameTime(baking, 2, f)});
+  want.push_back({"playsound bell", frameTime(baking, 2, kBell)});
+  untilLook("arrowMc1", 13);
+  near(frameTime(baking, 2, kBell), "the bell frame offers switching off");
+  tapGuide();  // switch off
+  want.push_back({"playsound door", now()});
+  tapGuide();  // open
+  want.push_back({"playsound door", now()});
+  tapGuide();  // take the tray out
+  const double out = now();
+  dropOn("mainMc.foodMc1");
+  want.push_back({"playsound dreeupsud1", out});
+  kit().wait(out + kToTopping - 1 - now());
+  EXPECT_EQ(phase(), 7);
+  kit().wait(1);
+  EXPECT_EQ(phase(), 8) << "the topping comes " << kToTopping << " ms after the tray is on the table";
+
+  placeCupcake();
+  want.push_back({"playsound dreeupsud1", now() - 1100});  // the cupcake on the stand, before the wait
+  kit().down("creamTool");
+  const double rubbing = now();
+  for (int f : kToppingSprays) want.push_back({"playsound spray", rubbing});
+  rub(kToppingDone - 1);
+  want.push_back({"playsound gift", rubbing});
+  release();
+  harness::expectCues(heard.cues({"playsound btn"}), want);
 }
 
 }  // namespace
