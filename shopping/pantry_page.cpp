@@ -172,7 +172,6 @@ void PantryPage::praise(int k) {
 }
 
 void PantryPage::purchaseFunc() {
-  if (!shown()) return;
   purchaseCount += 1;
   if (purchaseCount == kIngredients.count) {
     platform::transitionOut(el("pannelClip"), TransitionKind::Fly, 0.7, Ease::StrongOut, 8);
