@@ -11,7 +11,7 @@
 #include <string>
 
 #include "module/pages.h"
-#include "module/recipe_module.h"
+#include "module/page.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
@@ -104,8 +104,6 @@ class Recipe1DecoPage : public module::Page {
   void enter() override {
     buildCake();
     m.setCarryLooks(carryLooks());
-    m.placeOverlay(6);
-    m.stop();
     // The room is scenery: a press on it reaches the surface.
     content().need("bgClip").pointerEnabled = false;
     panel().visible = false;

@@ -23,6 +23,12 @@ module::RecipeTraits traits() {
             {"beepsound", "beep"},         {"spraysound", "spray"},     {"dressupsound", "dreeupsud1"},
             {"timer1sound", "timerSud"},   {"eatsound", "eat"},         {"panel2sound", "panel2"},
             {"bubblesound", "bubble"},     {"correctsound", "correct"}};
+  t.startMaskFrame = 4;
+  t.resetsThirdTask = true;
+  t.selectCue = module::RecipeTraits::SelectCue::BeforeButtons;
+  t.buttonsFlyIn = true;
+  t.finalCue = "panel2sound";
+  t.finalTitleEntry = module::RecipeTraits::TitleEntry::FlyIn;
   return t;
 }
 

@@ -23,6 +23,14 @@ module::RecipeTraits traits() {
             {"mixersound", "mixer"},     {"beepsound", "beep"},       {"dressupsound", "dreeupsud1"},
             {"pointsound", "points1"},   {"eatsound", "eat"},         {"panel2sound", "panel2"},
             {"panelsound", "panel"},     {"bubblesound", "bubble"},   {"correctsound", "correct"}};
+  t.playsIntoSelect = true;
+  t.resetsThirdTask = true;
+  t.selectCue = module::RecipeTraits::SelectCue::AfterButtons;
+  t.buttonsFlyIn = true;
+  t.finalCue = "finalsound";
+  t.finalTitleEntry = module::RecipeTraits::TitleEntry::ZoomAfterDelay;
+  t.proxyRestCutsEffect = true;
+  t.praiseClass = "praise";
   return t;
 }
 
