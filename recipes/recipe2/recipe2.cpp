@@ -1,4 +1,5 @@
 // Recipe 2: baking first on frame 3, then the shopping list and checkout, and decorating.
+#include "decorating/recipes23_deco_page.h"
 #include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
@@ -44,6 +45,7 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   reg.bind("r2_main", [t](const platform::ClipClass* c) -> platform::Clip* { return new module::RecipeModule(c, t); });
   platform::ClipRef r = reg.instantiate("r2_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
-  for (const char* label : {"gamePage", "purpage", "purpage1", "decoPage"}) m.addPage(module::makeUnbuiltPage(m, label));
+  for (const char* label : {"gamePage", "purpage", "purpage1"}) m.addPage(module::makeUnbuiltPage(m, label));
+  m.addPage(module::makeRecipes23DecoPage(m));
   *root = r;
 }

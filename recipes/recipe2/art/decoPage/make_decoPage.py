@@ -751,17 +751,20 @@ def library(w, spec, recipe):
         size = min(step - 10, 100)
         for j, (name, kind, vb) in enumerate(m["symbols"], start=1):
             y = round(T - first + (j - 0.5) * step, 1)
-            L.append({"symbol": S("choice_plate"), "x": cx, "y": y, "scale": round(size / 100, 3)})
+            # each place is one clip, its plate and its picture, so a tap anywhere on the plate takes it
+            plate_layer = {"symbol": S("choice_plate"), "scale": round(size / 100, 3)}
             if kind == "sticker":
-                L.append({"class": f"drag{j}", "name": f"drag{j}_mc", "x": cx, "y": y, "scale": fit(vb, size - 8)})
+                cls = f"deco_stickerKind{j}"
+                L.append({"class": cls, "name": f"drag{j}_mc", "x": cx, "y": y})
+                C[cls] = {"layers": [plate_layer, {"symbol": S(name), "scale": fit(vb, size - 8)}]}
             else:
                 inst = f"{m['letter']}{j}"
                 L.append({"class": f"deco_pick_{inst}", "name": inst, "x": cx, "y": y})
                 name, vb = m["pictures"][j - 1]
                 mid = (vb[0] + vb[2] / 2, vb[1] + vb[3] / 2)
                 s = fit(vb, size - 6)
-                C[f"deco_pick_{inst}"] = {"layers": [{"symbol": S(name), "x": round(-mid[0] * s, 1), "y": round(-mid[1] * s, 1),
-                                                      "scale": s}]}
+                C[f"deco_pick_{inst}"] = {"layers": [plate_layer, {"symbol": S(name), "x": round(-mid[0] * s, 1),
+                                                                   "y": round(-mid[1] * s, 1), "scale": s}]}
                 c = round(s * 1.25, 3)
                 C[f"deco_carry_{inst}"] = {"layers": [{"symbol": S(name), "x": round(-mid[0] * c, 1),
                                                        "y": round(-mid[1] * c, 1), "scale": c}]}
