@@ -81,7 +81,7 @@ constexpr DecoRecipe kDecoRecipe3{
         {"Mk5", 0, 0, 0, false, Photo, 0, false, 5, -285, -608},  // the sticker kinds
         {"Mk4", 'd', 26, 2, false, Photo, 1, true, 4, -279, -619},
     }},
-    {"cupcakeMc", "standMc"}, 0.8, 330};
+    {"cupcakeMc", "standMc"}, 0.68, 300};
 
 constexpr DecoRecipe kDecoRecipe2{
     "timetodecorate", 1150, 733, 0, "panel2sound", "eatsound", true, true, false, true, true,
@@ -93,7 +93,7 @@ constexpr DecoRecipe kDecoRecipe2{
         {"Mk4", 'd', 20, 3, true, Photo, kNoChoiceFrame, true, 4, 144, -135},
         {"Mk5", 'e', 26, 5, true, Photo, kNoChoiceFrame, false, 5, 128, -126},
     }},
-    {"cupcakeMc", nullptr}, 0.75, 318};
+    {"cupcakeMc", nullptr}, 0.68, 308};
 
 // Recipe 3's sticker rules (as on recipe 1's decorating page).
 constexpr int kLastPickableSticker = 1000;

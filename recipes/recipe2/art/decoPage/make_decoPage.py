@@ -251,6 +251,14 @@ def sprinkles_icon(kind):
     return "".join(b), (-50, -42, 100, 80)
 
 
+def plate_icon(kind):
+    """A plate with a little cupcake standing on it: the list's and the carried picture of a plate."""
+    body, _ = plate(kind)
+    cup, _ = liner(P["pinkLight"], "plain", None)
+    top, _ = frosting([P["blueberry"]])
+    return body + g(cup + top, "translate(0 -95) scale(0.5)"), (-200, -175, 400, 262)
+
+
 def dollop():
     return path("M -40 30 C -48 8 -30 -4 -18 0 C -16 -18 16 -20 18 -2 C 32 -6 48 8 40 30 Q 0 38 -40 30 Z", WHITE, sw=4,
                 stroke=P["greyDark"])
@@ -663,9 +671,9 @@ def build(recipe, spec):
             name = f"sticker{j}" if kind == "sticker" else f"item{m['layer']}_{j}"
             w.svg(name, vb, body)
             picture, pvb = name, vb
-            if kind == "sprinkles":
+            if kind in ("sprinkles", "plate"):
                 picture = name + "_icon"
-                ibody, pvb = sprinkles_icon(arg)
+                ibody, pvb = sprinkles_icon(arg) if kind == "sprinkles" else plate_icon(arg)
                 w.svg(picture, pvb, ibody)
             m.setdefault("symbols", []).append((name, kind, vb))
             m.setdefault("pictures", []).append((picture, pvb))
@@ -748,7 +756,7 @@ def library(w, spec, recipe):
         half = first - second
         step = half / 3
         L = []
-        size = min(step - 10, 100)
+        size = min(step - 6, 100)
         for j, (name, kind, vb) in enumerate(m["symbols"], start=1):
             y = round(T - first + (j - 0.5) * step, 1)
             # each place is one clip, its plate and its picture, so a tap anywhere on the plate takes it
@@ -765,7 +773,7 @@ def library(w, spec, recipe):
                 s = fit(vb, size - 6)
                 C[f"deco_pick_{inst}"] = {"layers": [plate_layer, {"symbol": S(name), "x": round(-mid[0] * s, 1),
                                                                    "y": round(-mid[1] * s, 1), "scale": s}]}
-                c = round(s * 1.25, 3)
+                c = round(s * 1.6, 3)
                 C[f"deco_carry_{inst}"] = {"layers": [{"symbol": S(name), "x": round(-mid[0] * c, 1),
                                                        "y": round(-mid[1] * c, 1), "scale": c}]}
         C[f"deco_list{m['menu']}"] = {"layers": L}
