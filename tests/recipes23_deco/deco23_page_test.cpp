@@ -159,8 +159,12 @@ TEST_F(Deco23Test, ScrollButtonsMoveTheListsBetweenTheirPositions) {
       EXPECT_EQ(tapCues(forward(k)), std::vector<std::string>{cue});
       kit().wait(400);
       const double moving = lst.y;
-      EXPECT_LT(moving, ys[k - 1].first);
-      EXPECT_GT(moving, ys[k - 1].second);
+      // 1 s with strong (quintic) ease-out: 400 ms in, it has gone this share of the way, give
+      // or take one frame of the 24 a second that move it
+      auto at = [&](double ms) { return ys[k - 1].first + (ys[k - 1].second - ys[k - 1].first) * (1 - std::pow(1 - ms / 1000, 5)); };
+      const double frame = 1000.0 / 24;
+      EXPECT_LE(moving, at(400 - frame));
+      EXPECT_GE(moving, at(400 + frame));
       EXPECT_TRUE(tapCues(back(k)).empty()) << "a scroll button does nothing while the list moves";
       EXPECT_TRUE(tapCues(forward(k)).empty()) << "a scroll button does nothing while the list moves";
       kit().wait(700);
