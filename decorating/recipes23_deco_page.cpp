@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+#include "module/scroll_list.h"
+#include "module/stickers.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
@@ -95,13 +97,6 @@ constexpr DecoRecipe kDecoRecipe2{
     }},
     {"cupcakeMc", nullptr}, 0.68, 308};
 
-// Recipe 3's sticker rules (as on recipe 1's decorating page).
-constexpr int kLastPickableSticker = 1000;
-constexpr int kToolSteps = 1000;
-constexpr double kScaleStep = 0.00009;
-constexpr double kLargestScale = 1.6;
-constexpr double kSmallestScale = 0.5;
-constexpr double kTurnStep = -0.005;  // degrees; negative turns anticlockwise
 constexpr std::array<const char*, 4> kStickerTools{"inc1_mc", "dec1_mc", "leftrot1_mc", "del1_mc"};
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
@@ -110,7 +105,8 @@ std::string stickerKindName(int k) { return "drag" + std::to_string(k) + "_mc"; 
 
 class Recipes23DecoPage : public module::Page {
  public:
-  Recipes23DecoPage(module::RecipeModule& m, const DecoRecipe& recipe) : Page(m, kLabel), r(recipe) {
+  Recipes23DecoPage(module::RecipeModule& m, const DecoRecipe& recipe)
+      : Page(m, kLabel), r(recipe), stickers(m, "rollsound1") {
     auto& reg = platform::classes();
     reg.need("page_decoPage").requireNames({"mainMc", "subiconMc", "showBut"});
     if (r.stickers) reg.need("page_decoPage").requireNames({"drm"});
@@ -169,8 +165,8 @@ class Recipes23DecoPage : public module::Page {
     el("showBut").visible = false;
     for (int n = 1; n <= kMenus; ++n) layer(n).stopAt(r.layerOnEntry[static_cast<std::size_t>(n - 1)]);
     intro();
-    if (!r.menusZoomIn) on(PointerKind::Down, [this](PointerEvent& e) { downfunD1(e); });
-    on(PointerKind::Up, [this](PointerEvent& e) { upfun1(e); });
+    if (!r.menusZoomIn) on(PointerKind::Down, "downfunD1", [this](PointerEvent& e) { downfunD1(e); });
+    on(PointerKind::Up, "upfun1", [this](PointerEvent& e) { upfun1(e); });
     Clip& finish = el("showBut");
     finish.on(PointerKind::Click, "showButfunc", [this](PointerEvent&) { showButfunc(); });
     m.offer(finish);
@@ -178,6 +174,7 @@ class Recipes23DecoPage : public module::Page {
 
  private:
   const DecoRecipe& r;
+  module::StickerRules stickers;  // recipe 3's, as on recipe 1's decorating page
   int count = 0;    // accepted choices on this visit (recipe 3)
   int countQ = 0;   // accepted choices since the last praise (recipe 3)
   platform::WeakDisplay carriedChoice;  // the choice hidden in its list while it is carried
@@ -188,7 +185,6 @@ class Recipes23DecoPage : public module::Page {
   Clip& bg() const { return m.needClip("bgMc"); }
   Clip& layer(int n) const { return bg().needClip("mainClip." + numbered("item", n)); }
   Clip& list(const MenuRow& row) const { return panel().needClip(row.list); }
-  Clip& button(const char* prefix, const MenuRow& row) const { return panel().needClip(numbered(prefix, row.buttons)); }
 
   // A fresh cupcake on the module root, just above the page's content (and so below the drag
   // proxy), so that the final page still shows it. A cake left from an earlier visit goes first.
@@ -242,7 +238,7 @@ class Recipes23DecoPage : public module::Page {
     DisplayObject& button = el("mainMc").need(numbered("menu", k));
     platform::transitionIn(button, TransitionKind::Zoom, 1, Ease::StrongOut);
     platform::transitionIn(button, TransitionKind::Photo, 1.2, Ease::StrongOut);
-    if (k == kMenus) on(PointerKind::Down, [this](PointerEvent& e) { downfunD1(e); });
+    if (k == kMenus) on(PointerKind::Down, "downfunD1", [this](PointerEvent& e) { downfunD1(e); });
   }
 
   void finishComesIn() {
@@ -288,11 +284,7 @@ class Recipes23DecoPage : public module::Page {
   // ---- pointer -------------------------------------------------------------------------------
 
   // The sticker that follows the pointer (a new one or one picked up again), or none.
-  DisplayObject* followingSticker() const {
-    if (!r.stickers) return nullptr;
-    DisplayObject* f = platform::stage().follower();
-    return f && f->parent() == &bg().need("cont") ? f : nullptr;
-  }
+  DisplayObject* followingSticker() const { return r.stickers ? stickers.following(bg().needClip("cont")) : nullptr; }
 
   void downfunD1(PointerEvent& e) {
     DisplayObject* t = e.target;
@@ -313,25 +305,14 @@ class Recipes23DecoPage : public module::Page {
 
     const MenuRow& row = menu(p.currentFrame());
     Clip& choices = list(row);
-    Clip& back = button("boo", row);
-    Clip& forward = button("Noo", row);
+    const module::ScrollList scroll(*this, std::string("subiconMc.") + row.list, "subiconMc." + numbered("Noo", row.buttons),
+                                    "subiconMc." + numbered("boo", row.buttons), module::ScrollList::ArrowStyle::Frames);
+    const module::ScrollList::Halves halves{row.firstY, row.secondY};
     // Scrolls only from a resting position: while the list moves both buttons do nothing.
-    if (t == &forward && forward.handCursor && choices.y == row.firstY) {
+    if (DisplayObject& forward = scroll.forwardArrow(); t == &forward && forward.handCursor && scroll.forward(halves))
       m.cue(r.scrollCue);
-      back.stopAt(1);
-      m.offer(back);
-      forward.stopAt(2);
-      forward.handCursor = false;
-      platform::tweenTo(choices, "y", row.secondY, 1, Ease::StrongOut);
-    }
-    if (t == &back && back.handCursor && choices.y == row.secondY) {
+    if (DisplayObject& back = scroll.backArrow(); t == &back && back.handCursor && scroll.back(halves))
       m.cue(r.scrollCue);
-      forward.stopAt(1);
-      m.offer(forward);
-      back.stopAt(2);
-      back.handCursor = false;
-      platform::tweenTo(choices, "y", row.firstY, 1, Ease::StrongOut);
-    }
     if (row.letter) {
       if (int k = platform::familyNumber(name, std::string(1, row.letter)); k >= 1 && k <= kChoices && t->parent() == &choices) {
         m.cue("rollsound1");
@@ -356,12 +337,7 @@ class Recipes23DecoPage : public module::Page {
 
   void upfun1(PointerEvent&) {
     // Sticker drop, whatever menu is open: a following sticker over the cake stays there.
-    if (DisplayObject* s = followingSticker(); s && s->overlaps(bg().need("hitMc1"))) {
-      m.cue("rollsound1");
-      platform::stage().setSystemPointerVisible(true);
-      platform::stage().stopFollowing();
-      platform::stage().follow(m.dragMc().shared_from_this());
-    }
+    if (DisplayObject* s = followingSticker(); s && s->overlaps(bg().need("hitMc1"))) stickers.put();
     const int code = m.carried();
     for (const MenuRow& row : r.menus) {
       if (!row.letter || code < row.firstCode || code >= row.firstCode + kChoices) continue;
@@ -393,56 +369,12 @@ class Recipes23DecoPage : public module::Page {
 
   // ---- recipe 3: stickers, praise ----------------------------------------------------------
 
-  DisplayObject* selectedSticker() const {
-    int n = static_cast<int>(m.d1val);
-    if (n < 1 || n > static_cast<int>(m.myArray.size())) return nullptr;
-    return m.myArray[static_cast<std::size_t>(n - 1)].lock().get();
-  }
-
+  // The sticker rules act on the sub-panel's sticker frame only.
   void stickerDown(DisplayObject& t, Clip& kinds) {
-    const std::string& name = t.name;
-    for (int k = 1; k <= kChoices; ++k) {
-      if (name != stickerKindName(k) || t.parent() != &kinds) continue;
-      m.i += 1;
-      platform::ClipRef sticker = platform::classes().instantiate(numbered("drag", k));
-      sticker->name = numbered("snowflake", m.i);
-      sticker->pointerChildren = false;
-      platform::stage().stopFollowing();
-      bg().need("cont").addChild(sticker);
-      platform::stage().follow(sticker);
-      m.myArray.push_back(sticker->weak());
-      m.cue("rollsound1");
-    }
-    if (int n = platform::familyNumber(name, "snowflake"); n >= 1 && n <= kLastPickableSticker) {
-      m.d1val = n;
-      platform::stage().setSystemPointerVisible(false);
-      platform::stage().stopFollowing();
-      platform::stage().follow(t.shared_from_this());
-    }
-    DisplayObject* s = selectedSticker();
-    if (!s) return;
-    if (name == "inc1_mc") {
-      m.cue("rollsound1");
-      for (int step = 0; step < kToolSteps; ++step)
-        if (s->scaleX <= kLargestScale) {
-          s->scaleX += kScaleStep;
-          s->scaleY += kScaleStep;
-        }
-    } else if (name == "dec1_mc") {
-      m.cue("rollsound1");
-      for (int step = 0; step < kToolSteps; ++step)
-        if (s->scaleX >= kSmallestScale) {
-          s->scaleX -= kScaleStep;
-          s->scaleY -= kScaleStep;
-        }
-    } else if (name == "leftrot1_mc") {
-      m.cue("rollsound1");
-      for (int step = 0; step < kToolSteps; ++step) s->rotation += kTurnStep;
-    } else if (name == "del1_mc") {
-      m.cue("rollsound1");
-      s->removeFromParent();  // it keeps its place in myArray
-      m.d1val = 0;
-    }
+    for (int k = 1; k <= kChoices; ++k)
+      if (t.name == stickerKindName(k) && t.parent() == &kinds) stickers.create(numbered("drag", k), bg().needClip("cont"));
+    stickers.pickUp(t);
+    stickers.useTool(t.name);
   }
 
   // After each accepted choice (recipe 3): the finish button with the first, the praise bubble

@@ -9,20 +9,10 @@ using platform::TransitionKind;
 
 ClipScript::ClipScript(Page& page, Clip& clip) : page_(page), clip_(clip.weak()) {}
 
-// One registered frame action per frame, running the script's list for that frame in order.
 void ClipScript::attach(int frame, std::function<void()> fn) {
-  auto it = frames_.find(frame);
-  if (it == frames_.end()) {
-    auto list = std::make_shared<std::vector<std::function<void()>>>();
-    auto c = clip_.lock();
-    if (!c) return;
-    static_cast<Clip&>(*c).onFrame(frame, [list] {
-      auto steps = *list;  // an action may attach more to this script's frames
-      for (auto& s : steps) s();
-    });
-    it = frames_.emplace(frame, std::move(list)).first;
-  }
-  it->second->push_back(std::move(fn));
+  auto c = clip_.lock();
+  if (!c) return;
+  page_.frameActions(static_cast<Clip&>(*c), frame).push_back(std::move(fn));
 }
 
 ClipScript& ClipScript::cues(const std::string& cueName, std::vector<int> frames) {

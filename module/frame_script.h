@@ -10,9 +10,10 @@
 //       {10, "foodMc_2", Come::ZoomIn},
 //   }).end(40, [this] { stepone10(); });
 //
-// Everything one script object attaches to the same frame runs there in the order it was
-// attached (a new script object for the same clip replaces the frames it attaches). Steps and
-// actions run only during the visit of the page that attached them. Conductor targets are looked
+// Everything attached to a clip's frame during a visit runs there in the order it was attached,
+// whichever script object attached it (a later visit starts afresh; a clip's own onFrame for the
+// same frame would replace the list). Steps and actions run only during the visit of the page
+// that attached them. Conductor targets are looked
 // up by path (under the conductor's parent) when their frame comes: a target that is gone by then
 // is skipped.
 #include <functional>
@@ -74,7 +75,6 @@ class ClipScript {
   void attach(int frame, std::function<void()> fn);
   Page& page_;
   std::weak_ptr<DisplayObject> clip_;
-  std::map<int, std::shared_ptr<std::vector<std::function<void()>>>> frames_;
 };
 
 // The conductor row's move on an element, now.

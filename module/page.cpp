@@ -10,17 +10,6 @@ namespace module {
 namespace {
 const char* const kContent = "page";
 
-const char* kindName(PointerKind kind) {
-  switch (kind) {
-    case PointerKind::Down: return "down";
-    case PointerKind::Up: return "up";
-    case PointerKind::Move: return "move";
-    case PointerKind::Over: return "over";
-    case PointerKind::Out: return "out";
-    case PointerKind::Click: return "click";
-  }
-  return "pointer";
-}
 }  // namespace
 
 Clip& Page::content() const { return m.needClip(kContent); }
@@ -66,17 +55,38 @@ void Page::chain(std::vector<ChainRow> rows) {
   (*run)(0);
 }
 
-void Page::on(PointerKind kind, platform::PointerHandler fn, const std::string& name) {
-  std::string key = label + "." + kindName(kind) + (name.empty() ? "" : "." + name);
-  for (auto& [k, n] : handlers_)
-    if (k == kind && n == key) return m.onSurface(kind, key, std::move(fn));
-  handlers_.emplace_back(kind, key);
-  m.onSurface(kind, key, std::move(fn));
+void Page::on(PointerKind kind, const std::string& name, platform::PointerHandler fn) {
+  bool known = false;
+  for (auto& [k, n] : handlers_) known = known || (k == kind && n == name);
+  if (!known) handlers_.emplace_back(kind, name);
+  m.onSurface(kind, name, std::move(fn));
 }
 
 void Page::removeHandlers() {
   for (auto& [kind, key] : handlers_) m.offSurface(kind, key);
   handlers_.clear();
+}
+
+std::vector<std::function<void()>>& Page::frameActions(Clip& clip, int frame) {
+  // Clips that are gone leave the list.
+  std::erase_if(clipFrames_, [](const ClipFrames& c) { return c.clip.expired(); });
+  ClipFrames* entry = nullptr;
+  for (auto& c : clipFrames_)
+    if (c.clip.lock().get() == &clip) entry = &c;
+  if (!entry) entry = &clipFrames_.emplace_back(ClipFrames{clip.weak(), visit_, {}});
+  if (entry->visit != visit_) {
+    for (auto& [f, list] : entry->frames) list->clear();
+    entry->visit = visit_;
+  }
+  ActionList& list = entry->frames[frame];
+  if (!list) {
+    list = std::make_shared<std::vector<std::function<void()>>>();
+    clip.onFrame(frame, [list] {
+      auto steps = *list;  // an action may attach more to the same frame
+      for (auto& s : steps) s();
+    });
+  }
+  return *list;
 }
 
 void Page::leaveTo(const std::string& pageLabel) {

@@ -12,6 +12,8 @@
 // leaveTo(label), which removes them. The frame-script tools (frame_script.h) attach cues,
 // run ends, conductor tables and timed chains to its clips.
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,15 +58,19 @@ class Page {
   // A frame script for one of the page's clips (cues, actions, run ends, conductor rows).
   ClipScript script(Clip& clip) { return ClipScript(*this, clip); }
 
-  // Surface handlers of the page, keyed by the page's label and the kind (and an optional name
-  // for a second handler of the same kind). All of them go when the page is left.
-  void on(PointerKind kind, platform::PointerHandler fn, const std::string& name = "");
+  // A surface handler of the page under its name ("downfun01"). The page keeps the names of its
+  // handlers; all of them go when the page is left (leaveTo, or any change of page).
+  void on(PointerKind kind, const std::string& name, platform::PointerHandler fn);
   void removeHandlers();
   // Removes the page's handlers and changes page.
   void leaveTo(const std::string& pageLabel);
 
   // Called by the module: a new visit begins (before the shared entry).
   void beginVisit() { ++visit_; }
+
+  // The list of actions a clip runs on a frame, for this visit (ClipScript attaches to it). The
+  // clip's frame action is installed with the first one; a later visit starts the lists afresh.
+  std::vector<std::function<void()>>& frameActions(Clip& clip, int frame);
 
  protected:
   RecipeModule& m;
@@ -75,6 +81,13 @@ class Page {
  private:
   int visit_ = 0;
   std::vector<std::pair<PointerKind, std::string>> handlers_;
+  using ActionList = std::shared_ptr<std::vector<std::function<void()>>>;
+  struct ClipFrames {
+    std::weak_ptr<DisplayObject> clip;
+    int visit = 0;
+    std::map<int, ActionList> frames;
+  };
+  std::vector<ClipFrames> clipFrames_;
 };
 
 }  // namespace module

@@ -203,7 +203,19 @@ void RecipeModule::game_menu1(PointerEvent&) {
 
 // ---- pages -----------------------------------------------------------------------------------
 
-void RecipeModule::addPage(std::unique_ptr<Page> p) { pages_.push_back(std::move(p)); }
+void RecipeModule::addPage(std::unique_ptr<Page> p) {
+  // One page per label: a later page for a label replaces the earlier one.
+  for (auto& old : pages_)
+    if (old->label == p->label) {
+      if (shown_ == old.get()) {
+        old->removeHandlers();
+        shown_ = nullptr;
+      }
+      old = std::move(p);
+      return;
+    }
+  pages_.push_back(std::move(p));
+}
 
 Page* RecipeModule::page(const std::string& label) const {
   for (auto& p : pages_)
@@ -278,17 +290,14 @@ void RecipeModule::stopVoice() {
 }
 
 void RecipeModule::playVoi() {
-  praiseFor(voiceNr);
-  voiceNr += 1;
-}
-
-void RecipeModule::praiseFor(int n) {
+  const int n = voiceNr;
   if (n % 3 == 0)
     speak("fancy");
   else if (n % 5 == 0)
     speak("excellent");
   else if (n % 7 == 0)
     speak("amaizing");
+  voiceNr += 1;
 }
 
 // ---- hover grow, surface handlers, delayed steps ---------------------------------------------

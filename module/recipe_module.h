@@ -83,7 +83,7 @@ class RecipeModule : public Clip {
   // The module whose main clip holds the element (walking up its parents), or nullptr.
   static RecipeModule* of(DisplayObject& element);
 
-  // Pages register themselves for their label.
+  // Pages register themselves for their label (a later page for a label replaces the earlier).
   void addPage(std::unique_ptr<Page> page);
   Page* page(const std::string& label) const;
   Page* shownPage() const { return shown_; }
@@ -129,8 +129,6 @@ class RecipeModule : public Clip {
   // The praise rotation by voiceNr: "fancy" when it divides by 3, else "excellent" by 5, else
   // "amaizing" by 7; voiceNr then grows by one.
   void playVoi();
-  // The same choice without counting.
-  void praiseFor(int n);
   void speak(const std::string& voiceId);  // the shell's playsoundvoice
 
   // Locked tint.

@@ -47,7 +47,13 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   reg.bind("r3_main", [t](const platform::ClipClass* c) -> platform::Clip* { return new module::RecipeModule(c, t); });
   platform::ClipRef r = reg.instantiate("r3_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
-  for (const char* label : {"gamepage", "purpage", "purpage1"}) m.addPage(module::makeUnbuiltPage(m, label));
+  // The shopping list page "purpage".
+  m.addPage(module::makeUnbuiltPage(m, "purpage"));
+  // The baking page "gamepage".
+  m.addPage(module::makeUnbuiltPage(m, "gamepage"));
+  // The checkout page "purpage1".
+  m.addPage(module::makeUnbuiltPage(m, "purpage1"));
+  // The decorating page "decoPage".
   m.addPage(module::makeRecipes23DecoPage(m));
   *root = r;
 }

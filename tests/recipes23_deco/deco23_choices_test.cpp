@@ -170,7 +170,9 @@ TEST_F(Deco23Test, ClearButtonsTable) {
     }
     EXPECT_EQ(tapCues(clear(c.menu)), std::vector<std::string>{"btn"});
     EXPECT_EQ(layer(c.recipe->layers[c.menu - 1]).currentFrame(), c.clearFrame);
-    if (c.menu != 1) EXPECT_EQ(layer(1).currentFrame(), 5) << "other layers keep their choices";
+    if (c.menu != 1) {
+      EXPECT_EQ(layer(1).currentFrame(), 5) << "other layers keep their choices";
+    }
   }
 }
 
@@ -189,7 +191,9 @@ TEST_F(Deco23Test, Recipe3FinishButtonAndPraiseBubble) {
     const int k = 1 + (n % 3);
     dropChoice(1, k);
     EXPECT_EQ(layer(1).currentFrame(), k);
-    if (n == 1) EXPECT_TRUE(kit().need("showBut").visible);
+    if (n == 1) {
+      EXPECT_TRUE(kit().need("showBut").visible);
+    }
     const bool praise = n % 7 == 0;
     EXPECT_EQ(voicesSince(mark), praise ? std::vector<std::string>{"fancy"} : std::vector<std::string>{});
     if (praise) {
