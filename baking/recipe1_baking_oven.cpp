@@ -23,6 +23,12 @@ bool Recipe1BakingPage::pickOven(DisplayObject& t, const std::string& n, int loo
   Clip* tc = t.asClip();
   if (!tc) return false;
   if (n == "spMc" && ph == 6) {
+    // A press on the scoop while the full scoop is in the hand keeps it full: the bowl's run it
+    // came from is spent, and swapping it for an empty one would leave a cup that can never fill.
+    if (m.carried() == 67) {
+      cue("rollsound1");
+      return true;
+    }
     pick(66);
     star(7);
     tc->stopAt(4);

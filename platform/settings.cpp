@@ -87,6 +87,9 @@ Settings loadSettingsFile(const std::string& file, const Settings& base) {
     } else if (key == "adsAvailable") {
       if (!v.is_boolean()) throw SettingsError(file + ": setting \"adsAvailable\" must be true or false");
       s.adsAvailable = v.get<bool>();
+    } else if (key == "parentalGate") {
+      if (!v.is_boolean()) throw SettingsError(file + ": setting \"parentalGate\" must be true or false");
+      s.parentalGate = v.get<bool>();
     } else if (key == "storeLinks") {
       bool ok = v.is_array() && v.size() == s.storeLinks.size();
       for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_string();

@@ -1,6 +1,7 @@
 #pragma once
 // Deployment settings, all in one place: the launch endpoint, the app's store package id, the
-// ad-network identifiers, whether adverts are available, and the more-games store links.
+// ad-network identifiers, whether adverts are available, the more-games store links and whether
+// they sit behind the parental gate.
 // The defaults suit the desktop build; `--settings FILE` replaces any of them from a JSON object
 // (docs/settings.md).
 #include <array>
@@ -27,6 +28,8 @@ struct Settings {
                                         "com.example.cupcakes.cookies", "com.example.cupcakes.pancakes",
                                         "com.example.cupcakes.donuts"};
   std::string campaign = "cupcakes_more_games";
+  // true: a store link opens only after a grown-up's question is answered (shell/parental_gate.cpp)
+  bool parentalGate = false;
 
   // The launch request's URL: endpoint + "/mobile/g.php?game=" + gameId; "" when the endpoint is.
   std::string launchUrl() const;

@@ -14,7 +14,8 @@
 
 #include "clip_library.h"
 #include "event_log.h"
-#include "tools/svglint/svg_lint.h"
+#include "load_error.h"
+#include "svg_rules.h"
 
 namespace platform {
 
@@ -119,6 +120,16 @@ std::string readFile(const std::string& file) {
 
 bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
+// True when every pixel of an ARGB8888 surface has alpha 255.
+bool allOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
@@ -158,6 +169,7 @@ struct SymbolHandle {
     ColorMatrix matrix;
     SDL_Texture* texture;
     std::uint64_t lastUse;
+    bool opaque;
   };
   DecodedSymbol data;
   std::vector<OwnerId> owners;
@@ -263,14 +275,16 @@ class Store final : public SymbolStore {
   }
 
   SDL_Texture* texture(const SymbolHandle& ch, SDL_Renderer* renderer, double scale,
-                       const ColorMatrix* filter) override {
+                       const ColorMatrix* filter, bool* opaque) override {
     auto& h = const_cast<SymbolHandle&>(ch);
     ++useCounter_;
     bool isFiltered = filter && !filter->isIdentity();
+    if (opaque) *opaque = false;
     for (auto& t : h.textures)
       if (t.renderer == renderer && t.isFiltered == isFiltered && sameScale(t.scale, scale) &&
           (!isFiltered || t.matrix == *filter)) {
         t.lastUse = useCounter_;
+        if (opaque) *opaque = t.opaque;
         return t.texture;
       }
     SDL_Surface* base = raster(h, scale);
@@ -283,7 +297,10 @@ class Store final : public SymbolStore {
       src = keep.get();
       dropOldestFiltered(h, renderer);
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, src);
+    // The target's format: blits of the same layout take SDL's fast paths.
+    SurfacePtr argb = wrap(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_Texture* tex = argb ? SDL_CreateTextureFromSurface(renderer, argb.get()) : nullptr;
+    bool isOpaque = tex && allOpaque(argb.get());
     if (tex) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -291,7 +308,8 @@ class Store final : public SymbolStore {
       // Logged once: the failure is cached as an empty texture.
       eventLog().error(h.data.info.file + ": texture not created (" + SDL_GetError() + ")");
     }
-    h.textures.push_back({renderer, scale, isFiltered, isFiltered ? *filter : ColorMatrix{}, tex, useCounter_});
+    h.textures.push_back({renderer, scale, isFiltered, isFiltered ? *filter : ColorMatrix{}, tex, useCounter_, isOpaque});
+    if (opaque) *opaque = isOpaque;
     return tex;
   }
 

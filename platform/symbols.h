@@ -64,9 +64,11 @@ class SymbolStore {
   // spans the viewBox exactly: each side is the viewBox side x scale, rounded to whole pixels.
   virtual SDL_Surface* raster(const SymbolHandle& h, double scale) = 0;
   // A texture of the raster for one renderer, optionally with a colour matrix applied to its
-  // pixels (cached per symbol, renderer, scale and matrix; released on unload).
+  // pixels (cached per symbol, renderer, scale and matrix; released on unload). Its pixels are
+  // ARGB8888, the format renderers' targets use, so drawing needs no conversion. `opaque` (if
+  // given) tells whether every pixel of it is fully opaque, so it can be drawn unblended.
   virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, double scale,
-                               const ColorMatrix* filter = nullptr) = 0;
+                               const ColorMatrix* filter = nullptr, bool* opaque = nullptr) = 0;
   // Drops every texture made for the renderer (before it is destroyed, or when its scale
   // changes).
   virtual void releaseTextures(SDL_Renderer* renderer) = 0;

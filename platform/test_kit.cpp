@@ -131,4 +131,22 @@ bool TestKit::screenshot(const std::string& pngPath) {
   return renderer_->screenshot(pngPath);
 }
 
+const ShotSummary& TestKit::lastShot() const {
+  static const ShotSummary none;
+  return renderer_ ? renderer_->lastShot() : none;
+}
+
+std::string TestKit::galleryShot(const std::string& pngPath, bool mustDiffer) {
+  constexpr int kMinColours = 16;
+  if (!screenshot(pngPath)) return "cannot write " + pngPath;
+  const ShotSummary& shot = lastShot();
+  const bool same = hasPrevious_ && shot.hash == previousHash_;
+  previousHash_ = shot.hash;
+  hasPrevious_ = true;
+  if (shot.colours < kMinColours)
+    return pngPath + " is blank (" + std::to_string(shot.colours) + " colours)";
+  if (mustDiffer && same) return pngPath + " shows the same picture as the shot before it";
+  return "";
+}
+
 }  // namespace platform

@@ -53,6 +53,8 @@ void checkShellLibrary() {
   if (shell.frameOf("startGame") != 3 || shell.frameOf("intro") != 5 || shell.frameOf("menu") != 248 ||
       shell.frameOf("loadRecipe") != 249)
     throw platform::LoadError(shell.describe() + ": sections must start at 3, 5, 248 and 249");
+  for (const char* button : {"ShellRecipeButton1", "ShellRecipeButton2", "ShellRecipeButton3"})
+    reg.need(button).requireNames({"doneMark"});
   reg.need("ShellSplash").requireFrames(92);
   reg.need("ShellCurtain").requireFrames(94);
   reg.need("ShellMuteButton").requireFrames(2);
@@ -64,8 +66,9 @@ void checkShellLibrary() {
   terms.requireNames({"btnAgree", "btn_openterms", "btnAgree1", "btnAgree2", "btnAgree3", "btnAgree4", "btnNext1",
                       "btnNext2", "btnNext3", "btnPrev1", "btnPrev2", "btnPrev3"});
   auto& more = reg.need("ShellMorePanel");
-  more.requireLabels({"plus"});
-  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5"});
+  more.requireLabels({"plus", "gate"});
+  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5", "question", "gateClose", "key1", "key2", "key3", "key4",
+                     "key5", "key6", "key7", "key8", "key9"});
   for (auto& [cls, frame] : kPressActions) {
     auto& c = reg.need(cls);
     c.requireLabels({"anim"});
@@ -90,6 +93,7 @@ std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> 
 
 AppShell::AppShell(const platform::ClipClass* cls, std::unique_ptr<platform::AdService> ads)
     : Clip(cls), ads_(std::move(ads)) {
+  if (!platform::engineOptions().headless) gateNumbers_.seed(std::random_device{}());
   bindActions();
 }
 
@@ -250,6 +254,12 @@ void AppShell::homeMenu() {
   wire("b1", "_b1", &AppShell::_b1);
   wire("b2", "_b2", &AppShell::_b2);
   wire("b3", "_b3", &AppShell::_b3);
+  // A recipe played to its end wears its rosette, from the store as it is now.
+  for (int n = 1; n <= 3; ++n) {
+    std::string b = "b" + std::to_string(n);
+    if (auto* button = child(b))
+      if (auto* mark = button->child("doneMark")) mark->visible = so_PPG_.getOr("jucat" + std::to_string(n), 0) == 1;
+  }
   if (auto* d = child("btn_plus")) {
     d->handCursor = true;
     d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });

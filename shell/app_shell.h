@@ -6,7 +6,9 @@
 //
 // Modules reach the shell only through module::HostContract; every contract call runs under the
 // app's owner, so what it registers (tweens, timers, sound-end callbacks) outlives the module.
+#include <array>
 #include <map>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +135,13 @@ class AppShell : public platform::Clip, public module::HostContract {
   void l3_(platform::PointerEvent* e = nullptr);
   void l4_(platform::PointerEvent* e = nullptr);
   void l5_(platform::PointerEvent* e = nullptr);
+  // The parental gate (setting parentalGate): a store link waits on the panel's frame "gate"
+  // for three numeral keys tapped in the order the question names them in words.
+  int gateLink = 0;                    // the link waiting on the gate, 0: the gate is not asking
+  std::array<int, 3> gateAnswer{};     // the numbers asked for, in order
+  int gateTapped = 0;                  // how many of them are tapped so far
+  void gateKey(int k);
+  void closeGate();
 
   // ---- adverts (advertising.cpp) ------------------------------------------------------------
   void initAds();
@@ -169,6 +178,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   void accept();  // any of the consent dialog's accept buttons
   void termsPage(const char* button, const char* key, int frame);
   void openStoreLink(int n);
+  void askGrownUp(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
   void raiseBand(platform::DisplayObject* band);
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
@@ -180,6 +190,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   int sceneChanges_ = 0;              // counts playSceneSound calls; the latest one's step starts music
   bool sceneChangePending_ = false;  // between playSceneSound and the start of the new track
   std::vector<platform::ChannelRef> voices_;  // voices that may still play
+  std::mt19937 gateNumbers_;  // the gate's questions: fixed in headless runs, random in a window
   int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
 };
 

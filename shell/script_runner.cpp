@@ -60,11 +60,6 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
 
 namespace {
 
-// A command that cannot be done; the runner reports it with the script line.
-struct ScriptError {
-  std::string message;
-};
-
 bool isNumber(const std::string& s, double& v) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -72,9 +67,11 @@ bool isNumber(const std::string& s, double& v) {
   return end && *end == 0;
 }
 
-class Runner {
+}  // namespace
+
+class ScriptSession::Impl {
  public:
-  Runner(const ScriptOptions& o, std::ostream& log) : opts_(o), log_(log) {}
+  Impl(const ScriptOptions& o, std::ostream& log) : opts_(o), log_(log) {}
 
   void start() {
     platform::eventLog().setSink([this](double ms, const std::string& kind, const std::string& details) {
@@ -176,11 +173,12 @@ class Runner {
         platform::lifecycle().quit();
       } else if (cmd == "screenshot") {
         need(1);
+        if (t.size() > 2 && t[2] != "unchanged") throw ScriptError{"screenshot takes NAME [unchanged]"};
         std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
         std::error_code ec;
         fs::create_directories(dir, ec);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
-        if (!kit_->screenshot(file)) throw ScriptError{"cannot write " + file};
+        if (std::string bad = kit_->galleryShot(file, t.size() < 3); !bad.empty()) throw ScriptError{bad};
       } else {
         throw ScriptError{"unknown command '" + cmd + "'"};
       }
@@ -233,15 +231,21 @@ class Runner {
   std::string page_;
 };
 
-std::vector<std::string> tokens(const std::string& line) {
+ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
+    : impl_(std::make_unique<Impl>(options, log)) {}
+ScriptSession::~ScriptSession() = default;
+void ScriptSession::start() { impl_->start(); }
+void ScriptSession::run(const std::vector<std::string>& command) { impl_->run(command); }
+void ScriptSession::finish() { impl_->finish(); }
+bool ScriptSession::quit() const { return impl_->quit(); }
+
+std::vector<std::string> scriptTokens(const std::string& line) {
   std::string text = line.substr(0, line.find('#'));
   std::istringstream in(text);
   std::vector<std::string> out;
   for (std::string w; in >> w;) out.push_back(w);
   return out;
 }
-
-}  // namespace
 
 namespace {
 // Why a folder named on the command line cannot be used ("" if it can); creates it if missing.
@@ -290,7 +294,7 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
 
-  Runner runner(o, log);
+  ScriptSession runner(o, log);
   try {
     runner.start();
   } catch (const std::exception& e) {
@@ -299,7 +303,7 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
   for (std::size_t i = 0; i < lines.size() && !runner.quit(); ++i) {
-    auto t = tokens(lines[i]);
+    auto t = scriptTokens(lines[i]);
     if (t.empty()) continue;
     try {
       runner.run(t);

@@ -29,8 +29,10 @@ mv "$tmp/first" "$tmp/moved"
 game=$tmp/moved
 [ -x "$game/bin/cupcake" ] || fail "no executable in bin/"
 # The engine resolves inside the moved prefix, not in the build folder.
-ldd "$game/bin/cupcake" | grep -q "libplatform.so => $game/bin/../lib/cupcake/libplatform.so" ||
-  fail "libplatform.so does not resolve inside the prefix: $(ldd "$game/bin/cupcake" | grep platform)"
+# (ldd's output is kept first: grep -q leaving early must not fail the pipe under pipefail)
+linked=$(ldd "$game/bin/cupcake")
+grep -qF "libplatform.so => $game/bin/../lib/cupcake/libplatform.so" <<< "$linked" ||
+  fail "libplatform.so does not resolve inside the prefix: $(grep platform <<< "$linked")"
 chmod -R a-w "$game"
 
 mkdir -p "$tmp/run" "$tmp/userdata"

@@ -3,6 +3,7 @@
 // the topping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -235,7 +236,7 @@ class BakingPage : public ::testing::Test {
   }
   void screenshot(const std::string& name) {
     std::filesystem::create_directories(GAME_ROOT "/gallery");
-    kit().screenshot(GAME_ROOT "/gallery/level3_" + name + ".png");
+    EXPECT_EQ(kit().galleryShot(GAME_ROOT "/gallery/level3_" + name + ".png"), "");
   }
 
   harness::ModuleHarness h;
@@ -438,13 +439,18 @@ TEST_F(BakingPage, MixerLoopRepeatsUntilSwitchedOff) {
     until([&] { return look("arrowMc1") == 6 || (kit().find(item) && look(item) == 2); }, "the next offer");
   }
   untilLook("arrowMc1", 6);
-  int before = h.host().effects.size();
   tapGuide();
   untilLook("arrowMc1", 6);
   EXPECT_GE(sounds("mixer"), 3) << "the loop plays again from its start";
+  const std::size_t before = h.host().effects.size();
   tapGuide();
-  EXPECT_TRUE(h.host().effects.back()->stopped) << "switching off cuts the effect started last";
-  EXPECT_GT(static_cast<int>(h.host().effects.size()), before);
+  // The switch-off tap plays its click, then cuts the effect started last: that click.
+  // (The pointer reaching the switch may play the hover cue first.)
+  const auto& fx = h.host().effects;
+  auto click = std::find_if(fx.begin() + static_cast<long>(before), fx.end(),
+                            [](const auto& e) { return e->soundId() == "btn"; });
+  ASSERT_NE(click, fx.end()) << "the tap's click";
+  EXPECT_TRUE((*click)->stopped) << "switching off cuts the effect started last";
   int mixers = sounds("mixer");
   kit().wait(5000);
   EXPECT_EQ(sounds("mixer"), mixers) << "the loop stays stopped";
@@ -531,7 +537,7 @@ TEST_F(LaterPhases, FullScoopOverTwoCupsFillsBoth) {
   untilPhase(7);
 }
 
-TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
+TEST_F(LaterPhases, ScoopMissOrRepickKeepsItAndTrayMissReturnsIt) {
   untilLook("spMc", 2);
   kit().wait(1100);
   dragTo("spMc", "fillMc");
@@ -540,6 +546,11 @@ TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
   until([&] { return carried() == 67; }, "a full scoop");
   dropOn("fridgeMc");
   EXPECT_EQ(carried(), 67) << "the full scoop stays in the hand";
+  int taps = sounds("btn");
+  kit().down("spMc");
+  release();
+  EXPECT_EQ(carried(), 67) << "picking the scoop again keeps it full";
+  EXPECT_EQ(sounds("btn") - taps, 1);
   for (int cup = 1; cup <= 4; ++cup) {
     if (cup > 1) {
       dropOn("foodAnim");

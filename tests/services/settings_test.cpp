@@ -38,8 +38,11 @@ TEST(Settings, ValuesArePercentEncodedWhereTheyEnterAUrl) {
 TEST(Settings, FileReplacesTheKeysItNames) {
   TempDir dir;
   dir.write("s.json", R"({"launchEndpoint": "http://127.0.0.1:8080", "gameId": "com.example.other",
-    "adsAvailable": false, "storeLinks": ["a", "b", "c", "d", "e"], "campaign": "autumn"})");
+    "adsAvailable": false, "storeLinks": ["a", "b", "c", "d", "e"], "campaign": "autumn",
+    "parentalGate": true})");
   Settings s = platform::loadSettingsFile(dir.file("s.json"));
+  EXPECT_TRUE(s.parentalGate);
+  EXPECT_FALSE(Settings{}.parentalGate) << "the gate is off unless a deployment asks for it";
   EXPECT_EQ(s.launchUrl(), "http://127.0.0.1:8080/mobile/g.php?game=com.example.other");
   EXPECT_FALSE(s.adsAvailable);
   EXPECT_EQ(s.storeLinkUrls()[4], platform::storeLink("e", "autumn"));
@@ -56,6 +59,7 @@ TEST(Settings, RefusesUnknownKeysWrongTypesAndBadFiles) {
       {R"({"gameId": 42})", "gameId"},
       {R"({"launchEndpoint": null})", "launchEndpoint"},
       {R"({"adsAvailable": "yes"})", "adsAvailable"},
+      {R"({"parentalGate": 1})", "parentalGate"},
       {R"({"storeLinks": ["a", "b"]})", "storeLinks"},
       {R"({"storeLinks": ["a", "b", "c", "d", 5]})", "storeLinks"},
       {R"({"campaign": ["x"]})", "campaign"},
