@@ -99,7 +99,6 @@ Recipe1BakingPage::Recipe1BakingPage(module::RecipeModule& m) : Page(m, "level3"
 // ---- entry -------------------------------------------------------------------------------------
 
 void Recipe1BakingPage::enter() {
-  if (m.incarca) m.incarca->setbtns(true, 978, 479, 978, 558);
   starthit3 = 0;
   drawing3 = false;
   rand = 1;

@@ -5,7 +5,7 @@
 // offers the next action. Phases 6 to 8 live in recipe1_baking_oven.cpp.
 #include <string>
 
-#include "module/recipe_module.h"
+#include "module/page.h"
 
 namespace baking {
 

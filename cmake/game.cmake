@@ -15,9 +15,12 @@ function(copy_game_dir target src dst)
 endfunction()
 
 # A recipe module: a loadable library recipes/<name>/<name>.so with its clip library and art.
+# SOURCES are the recipe's own files (its traits and entry point); PAGES the page units it links,
+# paths relative to the recipe's folder (../../shopping/pantry_page.cpp). A page whose factory the
+# recipe calls but whose unit is not listed fails the link.
 function(add_recipe_module name)
-  cmake_parse_arguments(R "" "" "SOURCES" ${ARGN})
-  add_library(${name} MODULE ${R_SOURCES})
+  cmake_parse_arguments(R "" "" "SOURCES;PAGES" ${ARGN})
+  add_library(${name} MODULE ${R_SOURCES} ${R_PAGES})
   # No GNU unique symbols, which would make the library impossible to close: unloading a module
   # really unmaps its code.
   target_compile_options(${name} PRIVATE -fno-gnu-unique)

@@ -11,7 +11,10 @@
 #include <string>
 
 #include "module/pages.h"
-#include "module/recipe_module.h"
+#include "module/code_range.h"
+#include "module/page.h"
+#include "module/scroll_list.h"
+#include "module/stickers.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
@@ -36,18 +39,10 @@ constexpr int kStickerMenu = 4;
 constexpr std::array<double, kMenus> kFirstHalfY{-285, -298, -270, -293, -277};
 constexpr std::array<double, kMenus> kSecondHalfY{-660, -678, -616, -623, -637};
 
-// Carried-item code of choice 1 per sub-panel frame (choice k carries code + k - 1); 0 for the
-// sticker menu, which has no codes. The dress layer a code sets is the sub-panel frame's number.
-constexpr std::array<int, kMenus> kFirstCode{2, 8, 14, 0, 20};
-
-// Stickers above this number can no longer be picked up.
-constexpr int kLastPickableSticker = 1000;
-// A tool tap works in many small steps, testing the limit before each one.
-constexpr int kToolSteps = 1000;
-constexpr double kScaleStep = 0.00009;
-constexpr double kLargestScale = 1.6;
-constexpr double kSmallestScale = 0.5;
-constexpr double kTurnStep = -0.005;  // degrees; negative turns anticlockwise
+// Carried-item codes of the six choices per sub-panel frame; none for the sticker menu. The dress
+// layer a code sets is the sub-panel frame's number.
+constexpr std::array<module::CodeRange, kMenus> kChoiceCodes{{{2, kChoices}, {8, kChoices}, {14, kChoices}, {}, {20, kChoices}}};
+const module::CodeRange& choiceCodes(int frame) { return kChoiceCodes[static_cast<std::size_t>(frame - 1)]; }
 
 // Intro clip: the frame on which each menu button zooms in.
 constexpr std::array<int, kMenus> kMenuIntroFrame{7, 11, 15, 19, 22};
@@ -58,7 +53,8 @@ std::string stickerKindName(int k) { return "drag" + std::to_string(k) + "_mc"; 
 
 class Recipe1DecoPage : public module::Page {
  public:
-  explicit Recipe1DecoPage(module::RecipeModule& m) : Page(m, kLabel) {
+  explicit Recipe1DecoPage(module::RecipeModule& m)
+      : Page(m, kLabel), stickers(m, "rollsound1"), scroll(*this, "pannelClip.clip", "pannelClip.arrowMc1", "pannelClip.arrowMc2") {
     auto& reg = platform::classes();
     reg.need("page_decoPage").requireNames({"sidePanel", "pannelClip", "finishBut", "introMc", "bgClip"});
     reg.need("deco_sidePanel").requireNames({"menu1", "menu2", "menu3", "menu4", "menu5"});
@@ -104,8 +100,6 @@ class Recipe1DecoPage : public module::Page {
   void enter() override {
     buildCake();
     m.setCarryLooks(carryLooks());
-    m.placeOverlay(6);
-    m.stop();
     // The room is scenery: a press on it reaches the surface.
     content().need("bgClip").pointerEnabled = false;
     panel().visible = false;
@@ -122,13 +116,20 @@ class Recipe1DecoPage : public module::Page {
       a.handCursor = true;
       a.pointerChildren = false;
     }
-    m.onSurface(PointerKind::Down, "downfun01", [this](PointerEvent& e) { downfun01(e); });
+    on(PointerKind::Down, "downfun01", [this](PointerEvent& e) { downfun01(e); });
     m.voiceNr = 1;
-    m.onSurface(PointerKind::Up, "upfun01", [this](PointerEvent& e) { upfun01(e); });
+    on(PointerKind::Up, "upfun01", [this](PointerEvent& e) { upfun01(e); });
     m.speak("timetodecorate");
   }
 
  private:
+  module::StickerRules stickers;
+  module::ScrollList scroll;
+
+  static module::ScrollList::Halves halves(int frame) {
+    return {kFirstHalfY[static_cast<std::size_t>(frame - 1)], kSecondHalfY[static_cast<std::size_t>(frame - 1)]};
+  }
+
   Clip& panel() const { return content().needClip("pannelClip"); }
   Clip& list() const { return panel().needClip("clip"); }
   DisplayObject& menu(int n) const { return content().need("sidePanel." + platform::numbered("menu", n)); }
@@ -150,10 +151,7 @@ class Recipe1DecoPage : public module::Page {
     static const std::array<const char*, kMenus> kCarryClass{"deco_carryWrap", "deco_carryFrost", "deco_carrySprink", "",
                                                              "deco_carryTop"};
     std::map<int, std::string> looks;
-    for (int f = 1; f <= kMenus; ++f)
-      if (int first = kFirstCode[static_cast<std::size_t>(f - 1)])
-        for (int k = 1; k <= kChoices; ++k)
-          looks[first + k - 1] = kCarryClass[static_cast<std::size_t>(f - 1)] + std::to_string(k);
+    for (int f = 1; f <= kMenus; ++f) module::addCarryLooks(looks, choiceCodes(f), kCarryClass[static_cast<std::size_t>(f - 1)]);
     return looks;
   }
 
@@ -181,8 +179,8 @@ class Recipe1DecoPage : public module::Page {
     p.need("arrowMc1").visible = true;
     p.need("arrowMc2").visible = true;
     for (int k = 1; k <= kChoices; ++k) m.offer(list().need(platform::numbered("dragClip", k)));
-    m.lock(p.need("arrowMc2"));
-    m.unlock(p.need("arrowMc1"));
+    scroll.setUsable(scroll.backArrow(), false);
+    scroll.setUsable(scroll.forwardArrow(), true);
   }
 
   void decoFun3() {
@@ -191,16 +189,8 @@ class Recipe1DecoPage : public module::Page {
     for (const char* tool : {"inc1_mc", "dec1_mc", "leftrot1_mc", "del1_mc"}) m.offer(p.need(tool));
     p.need("arrowMc1").visible = true;
     p.need("arrowMc2").visible = true;
-    m.lock(p.need("arrowMc2"));
-    m.unlock(p.need("arrowMc1"));
-  }
-
-  void showFirstHalf(int frame) {
-    const double y = kFirstHalfY[static_cast<std::size_t>(frame - 1)];
-    platform::tweenTo(list(), "y", y, 0, Ease::Linear);  // ends a scroll in progress
-    list().y = y;
-    m.lock(panel().need("arrowMc2"));
-    m.unlock(panel().need("arrowMc1"));
+    scroll.setUsable(scroll.backArrow(), false);
+    scroll.setUsable(scroll.forwardArrow(), true);
   }
 
   // The element under the pointer. The engine leaves the element that follows the pointer out of
@@ -212,19 +202,6 @@ class Recipe1DecoPage : public module::Page {
     return e.target;
   }
 
-  // The sticker that follows the pointer (a new one or one picked up again), or none.
-  DisplayObject* followingSticker() const {
-    DisplayObject* f = platform::stage().follower();
-    return f && f->parent() == &bg().need("cont") ? f : nullptr;
-  }
-
-  // The selected sticker (`d1val`, 1-based in `myArray`), or none.
-  DisplayObject* selectedSticker() const {
-    int n = static_cast<int>(m.d1val);
-    if (n < 1 || n > static_cast<int>(m.myArray.size())) return nullptr;
-    return m.myArray[static_cast<std::size_t>(n - 1)].lock().get();
-  }
-
   void downfun01(PointerEvent& e) {
     DisplayObject* t = underPointer(e);
     if (!t) return;
@@ -234,7 +211,7 @@ class Recipe1DecoPage : public module::Page {
     // Layer choice: carry it.
     if (int k = platform::familyNumber(name, "dragClip"); k >= 1 && k <= kChoices && t->handCursor) {
       m.cue("rollsound1");
-      if (int first = kFirstCode[static_cast<std::size_t>(frame - 1)]) m.dragMc().stopAt(first + k - 1);
+      if (choiceCodes(frame).count) m.dragMc().stopAt(choiceCodes(frame).code(k));
       platform::stage().setSystemPointerVisible(false);
     }
     // Menu: open its sub-panel frame.
@@ -244,54 +221,16 @@ class Recipe1DecoPage : public module::Page {
       panel().stopAt(k);
       // The frame's action does not run again for the frame already shown, so the list (even one
       // still scrolling) is put back on its first half here, with the arrows to match.
-      if (sameFrame) showFirstHalf(k);
+      if (sameFrame) scroll.showFirstHalf(halves(k));
       platform::transitionIn(panel(), TransitionKind::Fly, 1, Ease::StrongOut, 6);
     }
     // Sticker kind: a new sticker follows the pointer. It is not selected.
-    for (int k = 1; k <= kChoices; ++k) {
-      if (name != stickerKindName(k)) continue;
-      m.i += 1;
-      platform::ClipRef sticker = platform::classes().instantiate("drag" + std::to_string(k));
-      sticker->name = platform::numbered("snowflake", m.i);
-      sticker->pointerChildren = false;
-      platform::stage().stopFollowing();
-      bg().need("cont").addChild(sticker);
-      platform::stage().follow(sticker);
-      m.myArray.push_back(sticker->weak());
-      m.cue("rollsound1");
-    }
+    for (int k = 1; k <= kChoices; ++k)
+      if (name == stickerKindName(k)) stickers.create("drag" + std::to_string(k), bg().needClip("cont"));
     // A placed sticker: pick it up again; it becomes the selected one.
-    if (int n = platform::familyNumber(name, "snowflake"); n >= 1 && n <= kLastPickableSticker) {
-      m.d1val = n;
-      platform::stage().setSystemPointerVisible(false);
-      platform::stage().stopFollowing();
-      platform::stage().follow(t->shared_from_this());
-    }
+    stickers.pickUp(*t);
     // Sticker tools act on the selected sticker only.
-    if (DisplayObject* s = selectedSticker()) {
-      if (name == "inc1_mc") {
-        m.cue("rollsound1");
-        for (int step = 0; step < kToolSteps; ++step)
-          if (s->scaleX <= kLargestScale) {
-            s->scaleX += kScaleStep;
-            s->scaleY += kScaleStep;
-          }
-      } else if (name == "dec1_mc") {
-        m.cue("rollsound1");
-        for (int step = 0; step < kToolSteps; ++step)
-          if (s->scaleX >= kSmallestScale) {
-            s->scaleX -= kScaleStep;
-            s->scaleY -= kScaleStep;
-          }
-      } else if (name == "leftrot1_mc") {
-        m.cue("rollsound1");
-        for (int step = 0; step < kToolSteps; ++step) s->rotation += kTurnStep;
-      } else if (name == "del1_mc") {
-        m.cue("rollsound1");
-        s->removeFromParent();  // it keeps its place in myArray
-        m.d1val = 0;
-      }
-    }
+    stickers.useTool(name);
     // Clear: the dress layer of the open menu goes back to undressed.
     if (name == "clearBut" && t->handCursor) {
       m.cue("rollsound1");
@@ -300,25 +239,15 @@ class Recipe1DecoPage : public module::Page {
     // List arrows: scroll only from a resting position, so a tap during a scroll just clicks.
     if (name == "arrowMc1" && t->handCursor) {
       m.cue("rollsound1");
-      if (list().y == kFirstHalfY[static_cast<std::size_t>(frame - 1)]) {
-        m.unlock(panel().need("arrowMc2"));
-        m.lock(panel().need("arrowMc1"));
-        platform::tweenTo(list(), "y", kSecondHalfY[static_cast<std::size_t>(frame - 1)], 1, Ease::StrongOut);
-      }
+      scroll.forward(halves(frame));
     }
     if (name == "arrowMc2" && t->handCursor) {
       m.cue("rollsound1");
-      if (list().y == kSecondHalfY[static_cast<std::size_t>(frame - 1)]) {
-        m.unlock(panel().need("arrowMc1"));
-        m.lock(panel().need("arrowMc2"));
-        platform::tweenTo(list(), "y", kFirstHalfY[static_cast<std::size_t>(frame - 1)], 1, Ease::StrongOut);
-      }
+      scroll.back(halves(frame));
     }
     if (name == "finishBut" && t->handCursor) {
       m.cue("rollsound1");
-      m.offSurface(PointerKind::Down, "downfun01");
-      m.offSurface(PointerKind::Up, "upfun01");
-      m.goPage("finalPage");
+      leaveTo("finalPage");
     }
   }
 
@@ -327,42 +256,27 @@ class Recipe1DecoPage : public module::Page {
     // Sticker drop: a sticker that follows the pointer and lies over the drop area stays where it
     // is, and the proxy follows again. Nothing else is a sticker drop: not the scenery under a
     // tap, and not the proxy's carried choice, which has its own drop below.
-    if (DisplayObject* s = followingSticker(); s && s->overlaps(dropArea)) {
-      m.cue("rollsound1");
-      platform::stage().setSystemPointerVisible(true);
-      platform::stage().stopFollowing();
-      platform::stage().follow(m.dragMc().shared_from_this());
+    if (DisplayObject* s = stickers.following(bg().needClip("cont")); s && s->overlaps(dropArea)) {
+      stickers.put();
     }
     // Layer drop, by the carried code.
     const int code = m.carried();
     for (int menuFrame = 1; menuFrame <= kMenus; ++menuFrame) {
-      const int first = kFirstCode[static_cast<std::size_t>(menuFrame - 1)];
-      if (first == 0 || code < first || code >= first + kChoices) continue;
+      const module::CodeRange& codes = choiceCodes(menuFrame);
+      if (!codes.contains(code)) continue;
       if (!m.carriedOver(dropArea)) {
         m.dropCarry();
         return;
       }
-      praise();
-      m.voiceNr += 1;
+      m.playVoi();
       m.cue("dressupsound");
       m.dropCarry();
       Clip& layer = dressLayer(menuFrame);
-      layer.stopAt(code - first + 1);
+      layer.stopAt(codes.index(code));
       layer.needClip("star1").playFrom(2);
       if (menuFrame != 1) platform::transitionIn(layer, TransitionKind::Zoom, 1, Ease::ElasticOut);
       return;
     }
-  }
-
-  // Praise by the count of accepted layer choices before this one.
-  void praise() {
-    const int n = m.voiceNr;
-    if (n % 3 == 0)
-      m.speak("fancy");
-    else if (n % 5 == 0)
-      m.speak("excellent");
-    else if (n % 7 == 0)
-      m.speak("amaizing");
   }
 };
 

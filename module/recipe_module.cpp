@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/drag_proxy.h"
+#include "module/page.h"
 #include "platform/clip_library.h"
 #include "platform/clock.h"
 #include "platform/stage.h"
@@ -18,8 +19,6 @@ const char* const kContent = "page";
 // Module layers that stay above every page's content.
 const char* const kOverlayLayers[] = {"maskanim", "voices", "dragMc"};
 }  // namespace
-
-Clip& Page::content() const { return m.needClip(kContent); }
 
 RecipeModule::RecipeModule(const platform::ClipClass* cls, RecipeTraits t) : Clip(cls), traits(std::move(t)) {
   for (int f = 1; f <= totalFrames(); ++f) onFrame(f, [this, f] { arrive(f); });
@@ -39,6 +38,9 @@ RecipeModule* RecipeModule::of(DisplayObject& element) {
 
 void RecipeModule::arrive(int frame) {
   std::string label = frameLabel();
+  // The page left takes its surface handlers with it, however it was left.
+  if (shown_) shown_->removeHandlers();
+  shown_ = nullptr;
   swapContent(frame >= 3 && frame <= 6 ? label : "");
   if (frame == 1) {
     startFrame();
@@ -48,6 +50,12 @@ void RecipeModule::arrive(int frame) {
     finalPage();
   } else if (Page* p = page(label)) {
     Clip* content = clip(kContent);
+    shown_ = p;
+    p->beginVisit();
+    // The entry every page shares, then the page's own.
+    placeOverlay(frame);
+    stop();
+    playMask(frame);
     p->enter();
     // Then the content's own first frame, as for a child the timeline builds (unless the page
     // has already left again).
@@ -81,19 +89,19 @@ void RecipeModule::startFrame() {
   Clip* mask = clip("maskanim");
   if (mask) mask->pointerEnabled = false;
   if (Clip* v = clip("voices")) v->pointerEnabled = false;
-  if (traits.number == 2) {
+  if (traits.startMaskFrame) {
     stop();
-    if (mask) mask->playFrom(4);
+    if (mask) mask->playFrom(traits.startMaskFrame);
   }
   selectNo1 = selectNo2 = 0;
-  if (traits.number != 1) selectNo3 = 0;
+  if (traits.resetsThirdTask) selectNo3 = 0;
   i = 0;
   d1val = 0;
   myArray.clear();
   if (DisplayObject* d = child("dragMc")) platform::stage().follow(d->shared_from_this());
   mColourMatrix = lockedTint();
   overMc.reset();
-  if (traits.number != 3) stopAt(traits.selectLabel);  // recipe 3 plays on into frame 2
+  if (!traits.playsIntoSelect) stopAt(traits.selectLabel);
   voiceNr = 0;
 }
 
@@ -104,13 +112,9 @@ void RecipeModule::selectPage() {
     incarca->goAds();
   }
   placeOverlay(kSelectFrame);
-  if (traits.number != 1) stop();
-  if (traits.number == 2) {
-    playMask(kSelectFrame);
-    cue("iconsound");
-  } else if (traits.number == 3) {
-    playMask(kSelectFrame);
-  }
+  stop();
+  playMask(kSelectFrame);
+  if (traits.selectCue == RecipeTraits::SelectCue::BeforeButtons) cue("iconsound");
   Clip* b1 = taskButton(1);
   Clip* b2 = taskButton(2);
   Clip* b3 = taskButton(3);
@@ -119,8 +123,8 @@ void RecipeModule::selectPage() {
     offer(*b, false);
   }
   offer(*b1);
-  if (traits.number == 3) cue("iconsound");
-  if (traits.number != 1) {
+  if (traits.selectCue == RecipeTraits::SelectCue::AfterButtons) cue("iconsound");
+  if (traits.buttonsFlyIn) {
     for (Clip* b : {b1, b2, b3}) {
       platform::transitionIn(*b, TransitionKind::Fly, 1, Ease::StrongOut, b == b1 ? 4 : 6);
       platform::transitionIn(*b, TransitionKind::Photo, 1, Ease::Linear);
@@ -138,7 +142,7 @@ void RecipeModule::selectPage() {
     b3->stopAt(1);
     b3->pointerEnabled = true;
   }
-  if (traits.number != 1 && selectNo3 == 1)
+  if (traits.resetsThirdTask && selectNo3 == 1)
     for (Clip* b : {b1, b2, b3}) b->stopAt(3);
   onSurface(PointerKind::Down, "downfun10", [this](PointerEvent& e) { downfun10(e); });
 }
@@ -160,7 +164,7 @@ void RecipeModule::finalPage() {
   }
   if (incarca) incarca->so_PPG().set("jucat" + std::to_string(traits.number), 1);
   placeOverlay(kFinalFrame);
-  if (traits.number == 1) {
+  if (traits.keepsCakeOnFinal) {
     if (DisplayObject* cake = path("bgMc.cakeMc")) cake->x = 438;
     if (DisplayObject* cont = path("bgMc.cont")) cont->x = 50;
     // The kept cake stands in front of the final page's background and star burst.
@@ -174,12 +178,11 @@ void RecipeModule::finalPage() {
   }
   stop();
   playMask(kFinalFrame);
-  if (traits.number == 2) cue("panel2sound");
-  if (traits.number == 3) cue("finalsound");
+  if (!traits.finalCue.empty()) cue(traits.finalCue);
   if (Clip* star = clip("starMc")) star->playFrom(2);
-  if (traits.number == 2) {
+  if (traits.finalTitleEntry == RecipeTraits::TitleEntry::FlyIn) {
     if (DisplayObject* t = child(traits.finalTitle)) platform::transitionIn(*t, TransitionKind::Fly, 1, Ease::StrongOut, 2);
-  } else if (traits.number == 3) {
+  } else if (traits.finalTitleEntry == RecipeTraits::TitleEntry::ZoomAfterDelay) {
     if (DisplayObject* t = child(traits.finalTitle)) {
       t->visible = false;
       after(800, "finalPage", [this] {
@@ -200,7 +203,19 @@ void RecipeModule::game_menu1(PointerEvent&) {
 
 // ---- pages -----------------------------------------------------------------------------------
 
-void RecipeModule::addPage(std::unique_ptr<Page> p) { pages_.push_back(std::move(p)); }
+void RecipeModule::addPage(std::unique_ptr<Page> p) {
+  // One page per label: a later page for a label replaces the earlier one.
+  for (auto& old : pages_)
+    if (old->label == p->label) {
+      if (shown_ == old.get()) {
+        old->removeHandlers();
+        shown_ = nullptr;
+      }
+      old = std::move(p);
+      return;
+    }
+  pages_.push_back(std::move(p));
+}
 
 Page* RecipeModule::page(const std::string& label) const {
   for (auto& p : pages_)
@@ -211,7 +226,8 @@ Page* RecipeModule::page(const std::string& label) const {
 void RecipeModule::goPage(const std::string& label) { stopAt(label); }
 
 Clip* RecipeModule::taskButton(int k) const {
-  return clip(traits.number == 1 ? "mainClip." + platform::numbered("cakeSelect", k) : platform::numbered("cakeSelect", k));
+  std::string name = platform::numbered("cakeSelect", k);
+  return clip(traits.taskButtonParent.empty() ? name : traits.taskButtonParent + "." + name);
 }
 
 // ---- drag proxy ------------------------------------------------------------------------------
@@ -225,9 +241,9 @@ std::string RecipeModule::carryLook(int code) const {
   return it == carryLooks_.end() ? std::string() : it->second;
 }
 
-void RecipeModule::carry(int code) {
+void RecipeModule::carry(int code, bool pointerShown) {
   dragMc().stopAt(code);
-  platform::stage().setSystemPointerVisible(false);
+  platform::stage().setSystemPointerVisible(pointerShown);
 }
 
 void RecipeModule::dropCarry() {
@@ -274,14 +290,17 @@ void RecipeModule::stopVoice() {
 }
 
 void RecipeModule::playVoi() {
-  int n = voiceNr;
+  praiseFor(voiceNr);
+  voiceNr += 1;
+}
+
+void RecipeModule::praiseFor(int n) {
   if (n % 3 == 0)
     speak("fancy");
   else if (n % 5 == 0)
     speak("excellent");
   else if (n % 7 == 0)
     speak("amaizing");
-  voiceNr += 1;
 }
 
 // ---- hover grow, surface handlers, delayed steps ---------------------------------------------
@@ -361,7 +380,7 @@ void RecipeModule::playMask(int frame) {
 void bindSharedClasses(const RecipeTraits& traits) {
   auto& reg = platform::classes();
   const std::string& p = traits.classPrefix;
-  bool cuts = traits.number == 3;
+  bool cuts = traits.proxyRestCutsEffect;
   reg.bind(p + "dragProxy", [cuts](const platform::ClipClass* c) -> Clip* {
     auto* d = new DragProxy(c);
     d->cutsEffectOnRest = cuts;
@@ -380,9 +399,8 @@ void bindSharedClasses(const RecipeTraits& traits) {
   reg.onFrame(p + "star", 3, [](Clip& star) {
     if (RecipeModule* m = RecipeModule::of(star)) m->effect("levelup");
   });
-  if (traits.number == 1)
-    bindVoiceFrames(p + "voices", {{3, "amaizing"}, {4, "fantastic"}, {5, "fabulous"}, {6, "excellent"}});
-  if (traits.number == 3) bindRandomPraise(p + "praise");
+  if (!traits.promptVoices.empty()) bindVoiceFrames(p + "voices", traits.promptVoices);
+  if (!traits.praiseClass.empty()) bindRandomPraise(p + traits.praiseClass);
 }
 
 void bindVoiceFrames(const std::string& className, std::map<int, std::string> voiceByFrame) {

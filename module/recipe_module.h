@@ -35,25 +35,34 @@ struct RecipeTraits {
   std::map<int, int> maskFrames;
   // Display names of the final page's title (recipe 2 "txt", recipe 3 "text"; "" = none).
   std::string finalTitle;
+
+  // The start frame: recipe 2 stops there and plays maskanim from this frame (0 = neither).
+  int startMaskFrame = 0;
+  // Recipe 3 plays on from the start frame into the task select page instead of going there.
+  bool playsIntoSelect = false;
+  // The start frame also clears the third task's done mark (recipes 2 and 3).
+  bool resetsThirdTask = false;
+  // The task buttons lie inside the select page's mainClip (recipe 1) or on the root.
+  std::string taskButtonParent;
+  // When the select page gives its cue "iconsound": never, before the buttons are offered
+  // (recipe 2) or after (recipe 3).
+  enum class SelectCue { None, BeforeButtons, AfterButtons } selectCue = SelectCue::None;
+  // The task buttons come in by a fly (from 4 for the first, 6 for the others) and a photo.
+  bool buttonsFlyIn = false;
+  // The final page's cue ("" = none) and how its title comes in.
+  std::string finalCue;
+  enum class TitleEntry { None, FlyIn, ZoomAfterDelay } finalTitleEntry = TitleEntry::None;
+  // The cake of the decorating page stays on the final page (recipe 1).
+  bool keepsCakeOnFinal = false;
+  // The drag proxy's rest (frame 1) stops the shell's effect channel (recipe 3).
+  bool proxyRestCutsEffect = false;
+  // The voice prompt class of the module ("voices", recipe 1) and its voice per frame.
+  std::map<int, std::string> promptVoices;
+  // The random praise bubble class ("praise", recipe 3; "" = none).
+  std::string praiseClass;
 };
 
-class RecipeModule;
-
-// One task page. The module's frame action for the page's label calls enter().
-class Page {
- public:
-  Page(RecipeModule& m, std::string label) : m(m), label(std::move(label)) {}
-  virtual ~Page() = default;
-  virtual void enter() = 0;
-  // The page's content clip (the child "page" on the page's frame).
-  Clip& content() const;
-
- protected:
-  RecipeModule& m;
-
- public:
-  const std::string label;
-};
+class Page;
 
 class RecipeModule : public Clip {
  public:
@@ -74,9 +83,10 @@ class RecipeModule : public Clip {
   // The module whose main clip holds the element (walking up its parents), or nullptr.
   static RecipeModule* of(DisplayObject& element);
 
-  // Pages register themselves for their label.
+  // Pages register themselves for their label (a later page for a label replaces the earlier).
   void addPage(std::unique_ptr<Page> page);
   Page* page(const std::string& label) const;
+  Page* shownPage() const { return shown_; }
   // The task buttons cakeSelect1..3 (inside mainClip in recipe 1).
   Clip* taskButton(int k) const;
   void goPage(const std::string& label);  // stopAt(label)
@@ -86,7 +96,8 @@ class RecipeModule : public Clip {
   // shows each of its codes; the proxy builds that picture when it goes to the code's frame.
   Clip& dragMc() const;
   void setCarryLooks(std::map<int, std::string> codeToClass);
-  void carry(int code);  // dragMc stopAt(code); hide the system pointer
+  // dragMc stopAt(code); the system pointer hidden (or left shown, for a swipe tool).
+  void carry(int code, bool pointerShown = false);
   void dropCarry();      // dragMc stopAt(1); show the system pointer
   int carried() const;
   std::string carryLook(int code) const;  // the class shown for a code ("" = none)
@@ -105,17 +116,21 @@ class RecipeModule : public Clip {
   void outFun(PointerEvent& e);
 
   // A delayed step guarded by the page label: runs fn after ms only if the module still shows
-  // that page's label.
+  // that page's label. (Pages use Page::after, which also ends with the visit.)
   void after(double ms, const std::string& pageLabel, std::function<void()> fn);
 
-  // Surface handlers of pages.
+  // Surface handlers (pages register theirs with Page::on).
   void onSurface(PointerKind kind, const std::string& key, platform::PointerHandler fn);
   void offSurface(PointerKind kind, const std::string& key);
 
   // Voices: recipe 1's voice prompt, and the praise rotation of recipes 2 and 3.
   void playVoice(int n);
   void stopVoice();
+  // The praise rotation by voiceNr: "fancy" when it divides by 3, else "excellent" by 5, else
+  // "amaizing" by 7; voiceNr then grows by one.
   void playVoi();
+  // The same choice without counting.
+  void praiseFor(int n);
   void speak(const std::string& voiceId);  // the shell's playsoundvoice
 
   // Locked tint.
@@ -139,6 +154,7 @@ class RecipeModule : public Clip {
   void arrive(int frame);  // every frame: swaps the page content, then the frame's own action
   void swapContent(const std::string& label);
   std::vector<std::unique_ptr<Page>> pages_;
+  Page* shown_ = nullptr;
   std::map<int, std::string> carryLooks_;
 };
 

@@ -1,5 +1,6 @@
-// Stand-ins for pages whose units are not built yet. The page factories here are weak: a page
-// unit's own definition replaces them when it is linked into the module.
+// The stand-in for a page whose unit is not built yet. A recipe asks for it by name; it has no
+// behaviour beyond the entry every page shares.
+#include "module/page.h"
 #include "module/pages.h"
 
 namespace module {
@@ -8,28 +9,12 @@ namespace {
 class UnbuiltPage : public Page {
  public:
   using Page::Page;
-  void enter() override {
-    int frame = m.frameOf(label);
-    m.placeOverlay(frame);
-    m.stop();
-    m.playMask(frame);
-  }
+  void enter() override {}
 };
 }  // namespace
 
 std::unique_ptr<Page> makeUnbuiltPage(RecipeModule& m, const std::string& label) {
   return std::make_unique<UnbuiltPage>(m, label);
-}
-
-__attribute__((weak)) std::unique_ptr<Page> makePantryPage(RecipeModule& m) { return makeUnbuiltPage(m, "level1"); }
-__attribute__((weak)) std::unique_ptr<Page> makeSupermarketPage(RecipeModule& m) {
-  return makeUnbuiltPage(m, "level2");
-}
-__attribute__((weak)) std::unique_ptr<Page> makeRecipe1BakingPage(RecipeModule& m) {
-  return makeUnbuiltPage(m, "level3");
-}
-__attribute__((weak)) std::unique_ptr<Page> makeRecipe1DecoPage(RecipeModule& m) {
-  return makeUnbuiltPage(m, "decoPage");
 }
 
 }  // namespace module

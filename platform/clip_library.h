@@ -12,14 +12,9 @@
 
 #include "display.h"
 #include "easing.h"
+#include "load_error.h"
 
 namespace platform {
-
-// A load failure: names the file, the clip and the missing or bad thing.
-class LoadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct Keyframe {
   int frame = 1;

@@ -14,7 +14,8 @@
 
 #include "clip_library.h"
 #include "event_log.h"
-#include "tools/svglint/svg_lint.h"
+#include "load_error.h"
+#include "svg_rules.h"
 
 namespace platform {
 

@@ -41,8 +41,6 @@ PantryPage::PantryPage(module::RecipeModule& m) : Page(m, kLabel) {
 }
 
 void PantryPage::enter() {
-  m.placeOverlay(m.frameOf(kLabel));
-  m.stop();
   std::map<int, std::string> looks;
   for (int k = 1; k <= kIngredients; ++k) looks[ingredientCode(k)] = numbered("l1_held", k);
   for (int w = 1; w <= kWaste; ++w) looks[wasteCode(w)] = numbered("l1_heldw", w);

@@ -2,7 +2,7 @@
 // Recipe 1's pantry page "level1": the player drags the eleven ingredients of a two-page shopping
 // list from the shelves into a basket, leaving the seven waste items on the shelves. An
 // ingredient counts only while the list page that holds it is showing.
-#include "module/recipe_module.h"
+#include "module/page.h"
 
 namespace shopping {
 

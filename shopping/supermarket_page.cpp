@@ -64,8 +64,6 @@ bool SupermarketPage::onPage() const { return m.onPage(kLabel); }
 DisplayObject* SupermarketPage::tapArea() const { return el("arrowMc1").child("hitClip"); }
 
 void SupermarketPage::enter() {
-  m.placeOverlay(m.frameOf(kLabel));
-  m.stop();
   if (m.incarca) {
     m.incarca->setShowInter(true);
     m.incarca->goAds();

@@ -3,7 +3,7 @@
 // the trolley onto the counter; each is passed over the scanner and put into the bag. Then the
 // bill prints, the player hands it to the customer, takes her card to the card machine, types the
 // PIN and hands the card back. The next button marks the shopping task as done.
-#include "module/recipe_module.h"
+#include "module/page.h"
 
 namespace shopping {
 

@@ -21,6 +21,9 @@ module::RecipeTraits traits() {
             {"doorsound", "door"},       {"wrongsound", "wrong"},      {"mixsound", "mix"},
             {"mixersound", "mixer"},     {"beepsound", "beep"},        {"giftsound", "gift"},
             {"spraysound", "spray"},     {"dressupsound", "dreeupsud1"}};
+  t.taskButtonParent = "mainClip";
+  t.keepsCakeOnFinal = true;
+  t.promptVoices = {{3, "amaizing"}, {4, "fantastic"}, {5, "fabulous"}, {6, "excellent"}};
   return t;
 }
 

@@ -23,6 +23,12 @@ module::RecipeTraits traits() {
             {"beepsound", "beep"},         {"spraysound", "spray"},     {"dressupsound", "dreeupsud1"},
             {"timer1sound", "timerSud"},   {"eatsound", "eat"},         {"panel2sound", "panel2"},
             {"bubblesound", "bubble"},     {"correctsound", "correct"}};
+  t.startMaskFrame = 4;
+  t.resetsThirdTask = true;
+  t.selectCue = module::RecipeTraits::SelectCue::BeforeButtons;
+  t.buttonsFlyIn = true;
+  t.finalCue = "panel2sound";
+  t.finalTitleEntry = module::RecipeTraits::TitleEntry::FlyIn;
   return t;
 }
 
@@ -38,6 +44,13 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   reg.bind("r2_main", [t](const platform::ClipClass* c) -> platform::Clip* { return new module::RecipeModule(c, t); });
   platform::ClipRef r = reg.instantiate("r2_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
-  for (const char* label : {"gamePage", "purpage", "purpage1", "decoPage"}) m.addPage(module::makeUnbuiltPage(m, label));
+  // The shopping list page "purpage".
+  m.addPage(module::makeUnbuiltPage(m, "purpage"));
+  // The baking page "gamePage".
+  m.addPage(module::makeUnbuiltPage(m, "gamePage"));
+  // The checkout page "purpage1".
+  m.addPage(module::makeUnbuiltPage(m, "purpage1"));
+  // The decorating page "decoPage".
+  m.addPage(module::makeUnbuiltPage(m, "decoPage"));
   *root = r;
 }

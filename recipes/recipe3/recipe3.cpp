@@ -23,6 +23,14 @@ module::RecipeTraits traits() {
             {"mixersound", "mixer"},     {"beepsound", "beep"},       {"dressupsound", "dreeupsud1"},
             {"pointsound", "points1"},   {"eatsound", "eat"},         {"panel2sound", "panel2"},
             {"panelsound", "panel"},     {"bubblesound", "bubble"},   {"correctsound", "correct"}};
+  t.playsIntoSelect = true;
+  t.resetsThirdTask = true;
+  t.selectCue = module::RecipeTraits::SelectCue::AfterButtons;
+  t.buttonsFlyIn = true;
+  t.finalCue = "finalsound";
+  t.finalTitleEntry = module::RecipeTraits::TitleEntry::ZoomAfterDelay;
+  t.proxyRestCutsEffect = true;
+  t.praiseClass = "praise";
   return t;
 }
 
@@ -38,6 +46,13 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   reg.bind("r3_main", [t](const platform::ClipClass* c) -> platform::Clip* { return new module::RecipeModule(c, t); });
   platform::ClipRef r = reg.instantiate("r3_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
-  for (const char* label : {"gamepage", "purpage", "purpage1", "decoPage"}) m.addPage(module::makeUnbuiltPage(m, label));
+  // The shopping list page "purpage".
+  m.addPage(module::makeUnbuiltPage(m, "purpage"));
+  // The baking page "gamepage".
+  m.addPage(module::makeUnbuiltPage(m, "gamepage"));
+  // The checkout page "purpage1".
+  m.addPage(module::makeUnbuiltPage(m, "purpage1"));
+  // The decorating page "decoPage".
+  m.addPage(module::makeUnbuiltPage(m, "decoPage"));
   *root = r;
 }

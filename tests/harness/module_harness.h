@@ -63,30 +63,31 @@ class FakeHost : public platform::Clip, public module::HostContract {
  public:
   bool muted = false;
   std::vector<std::string> calls;
+  std::vector<double> times;  // the game's running time (ms) of each call
   std::vector<std::shared_ptr<RecordedChannel>> effects;  // one per playsound, in order
   platform::LocalStore store;
 
   bool nosound() const override { return muted; }
   void playsound(const std::string& id) override {
     expectKnown(id);
-    calls.push_back("playsound " + id);
+    record("playsound " + id);
     effects.push_back(std::make_shared<RecordedChannel>(id));
   }
   void playsoundvoice(const std::string& id) override {
     expectKnown(id);
-    calls.push_back("voice " + id);
+    record("voice " + id);
   }
   platform::SoundChannel& effectChannel() override { return effects.empty() ? none_ : *effects.back(); }
   void setbtns(bool show, double menuX, double menuY, double muteX, double muteY) override {
     std::ostringstream s;
     s << "setbtns " << show << " " << menuX << " " << menuY << " " << muteX << " " << muteY;
-    calls.push_back(s.str());
+    record(s.str());
   }
-  void showBanner(int which) override { calls.push_back("showBanner " + std::to_string(which)); }
-  void setShowInter(bool value) override { calls.push_back("showInter " + std::to_string(value)); }
-  void goAds() override { calls.push_back("goAds"); }
+  void showBanner(int which) override { record("showBanner " + std::to_string(which)); }
+  void setShowInter(bool value) override { record("showInter " + std::to_string(value)); }
+  void goAds() override { record("goAds"); }
   platform::LocalStore& so_PPG() override { return store; }
-  void gameCompleted() override { calls.push_back("gameCompleted"); }
+  void gameCompleted() override { record("gameCompleted"); }
 
   bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
   int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
@@ -102,9 +103,16 @@ class FakeHost : public platform::Clip, public module::HostContract {
     auto it = std::find(calls.begin(), calls.end(), call);
     return it == calls.end() ? -1 : static_cast<int>(it - calls.begin());
   }
-  void clear() { calls.clear(); }
+  void clear() {
+    calls.clear();
+    times.clear();
+  }
 
  private:
+  void record(std::string call) {
+    calls.push_back(std::move(call));
+    times.push_back(platform::clock().runningTime());
+  }
   static void expectKnown(const std::string& id) {
     if (!platform::audio().has(id)) ADD_FAILURE() << "no sound \"" << id << "\" in the shell's or the module's sounds";
   }

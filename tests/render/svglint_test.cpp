@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/svglint/svg_lint.h"
+#include "platform/svg_rules.h"
 
 namespace {
 

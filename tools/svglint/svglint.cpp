@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "svg_lint.h"
+#include "platform/svg_rules.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,82 @@
+#include "module/frame_script.h"
+
+#include "module/page.h"
+#include "platform/transitions.h"
+
+namespace module {
+
+using platform::TransitionKind;
+
+ClipScript::ClipScript(Page& page, Clip& clip) : page_(page), clip_(clip.weak()) {}
+
+void ClipScript::attach(int frame, std::function<void()> fn) {
+  auto c = clip_.lock();
+  if (!c) return;
+  page_.frameActions(static_cast<Clip&>(*c), frame).push_back(std::move(fn));
+}
+
+ClipScript& ClipScript::cues(const std::string& cueName, std::vector<int> frames) {
+  RecipeModule* m = &page_.module();
+  for (int f : frames) attach(f, [m, cueName] { m->cue(cueName); });
+  return *this;
+}
+
+ClipScript& ClipScript::at(int frame, std::function<void()> fn) {
+  attach(frame, page_.guarded(std::move(fn)));
+  return *this;
+}
+
+ClipScript& ClipScript::at(const std::string& label, std::function<void()> fn) {
+  auto c = clip_.lock();
+  return c ? at(static_cast<Clip&>(*c).frameOf(label), std::move(fn)) : *this;
+}
+
+ClipScript& ClipScript::end(int frame, std::function<void()> step) {
+  std::weak_ptr<DisplayObject> weak = clip_;
+  auto guardedStep = page_.guarded(std::move(step));
+  attach(frame, [weak, guardedStep] {
+    if (auto c = weak.lock()) static_cast<Clip&>(*c).stop();
+    guardedStep();
+  });
+  return *this;
+}
+
+ClipScript& ClipScript::end(const std::string& label, std::function<void()> step) {
+  auto c = clip_.lock();
+  return c ? end(static_cast<Clip&>(*c).frameOf(label), std::move(step)) : *this;
+}
+
+ClipScript& ClipScript::conduct(const std::string& arrivalCue, std::vector<ConductorRow> rows) {
+  RecipeModule* m = &page_.module();
+  std::weak_ptr<DisplayObject> weak = clip_;
+  for (auto& row : rows) {
+    attach(row.frame, page_.guarded([m, weak, row, arrivalCue] {
+      auto c = weak.lock();
+      DisplayObject* parent = c ? c->parent() : nullptr;
+      DisplayObject* target = parent ? parent->path(row.path) : nullptr;
+      if (!target) return;  // the item has gone from the table
+      playConductorMove(row, *target);
+      if (row.cue) m->cue(arrivalCue);
+    }));
+  }
+  return *this;
+}
+
+void playConductorMove(const ConductorRow& row, DisplayObject& target) {
+  switch (row.how) {
+    case Come::ZoomIn:
+      platform::transitionIn(target, TransitionKind::Zoom, row.seconds, row.ease);
+      break;
+    case Come::ZoomOut:
+      platform::transitionOut(target, TransitionKind::Zoom, row.seconds, row.ease);
+      break;
+    case Come::FlyIn:
+      platform::transitionIn(target, TransitionKind::Fly, row.seconds, row.ease, row.from ? row.from : 5);
+      break;
+    case Come::FlyOut:
+      platform::transitionOut(target, TransitionKind::Fly, row.seconds, row.ease, row.from ? row.from : 5);
+      break;
+  }
+}
+
+}  // namespace module

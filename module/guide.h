@@ -1,0 +1,142 @@
+#pragma once
+// Guide hand-offs: a guide arrow whose frames each point at one thing and hold that step's tap
+// area, and the rows that say what a pick of a tap area and a drop of a carried code do. A page
+// writes its pick and drop tables as rows and calls the one pick executor from its pointer-down
+// handler and the one drop executor from its pointer-up handler.
+//
+//   Guide guide{*this, "arrMc"};
+//   guide.picks({{"hitMc3", 4, 54, {{"thingsMc.itemMz2", 3}}, 3}})
+//        .drops({{54, "arrMc.hitMc2", {{"thingsMc.itemMz2", 3}}, [this] { stir(); }}});
+//   guide.offer("hitMc3");                       // guide frame 4, hitMc3 gets the hand cursor
+//   void down(PointerEvent& e) { guide.pick(e.target); }
+//   void up(PointerEvent&) { guide.drop(); }
+//
+// A pick acts when the target is named like a row's tap area and the guide's child of that name
+// has the hand cursor: the pick cue, then (for a carried code) the system pointer hidden and the
+// drag proxy on the code, the row's looks, the guide's frame while carried, the row's effects. A
+// row with code 0 is a tap: the cue, the guide's frame, the effects; the pointer stays.
+//
+// A drop acts for the carried code's row. Over its zone (dragMc.hitMc overlapping the element at
+// the zone's path, looked up when the drop comes): the drop cue, the proxy back to 1 and the system
+// pointer shown, the guide on its frame after the drop, the looks, the effects, the guide's
+// good-drop hook, and the row's next step after its delay (page-guarded). Elsewhere, by the row's
+// miss: RestoresOffer (proxy 1, pointer shown, the miss looks and effects, then the pick row of
+// the code offered again on its offer frame), Drops (the same without the offer) or StaysCarried
+// (nothing at all: the code stays on the pointer).
+//
+// Paths (looks, zones) are inside the page's content; tap areas are children of the guide.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace module {
+
+class Page;
+using platform::Clip;
+using platform::DisplayObject;
+
+// An element's look: the element at a path in the page's content stops at a frame or a label.
+struct Look {
+  std::string path;
+  int frame = 0;
+  std::string label;
+  Look(std::string path, int frame) : path(std::move(path)), frame(frame) {}
+  Look(std::string path, std::string label) : path(std::move(path)), label(std::move(label)) {}
+  Look(std::string path, const char* label) : path(std::move(path)), label(label) {}
+  void apply(const Page& page) const;
+};
+
+constexpr int kGuideUnchanged = 0;
+
+struct PickRow {
+  std::string tapArea;          // the guide's child (and the target's name)
+  int offerFrame = 0;           // the guide frame that offers it
+  int code = 0;                 // the carried code; 0 = a tap
+  std::vector<Look> looks;      // set on pick
+  int guideFrame = kGuideUnchanged;  // the guide's frame once picked (while carried)
+  std::function<void()> effects;
+  bool pointerShown = false;    // a swipe tool keeps the system pointer shown
+};
+
+enum class Miss {
+  RestoresOffer,  // proxy 1, pointer shown, miss looks and effects, the pick offered again
+  Drops,          // proxy 1, pointer shown, miss looks and effects
+  StaysCarried,   // nothing: the code stays carried, the pointer hidden
+};
+
+struct DropRow {
+  int code = 0;
+  std::string zone;             // what dragMc.hitMc must overlap (path in the content)
+  std::vector<Look> looks;      // on a good drop
+  std::function<void()> effects;  // on a good drop, after the looks
+  double nextDelay = 0;         // the next step's delay (ms) after a good drop
+  std::function<void()> next;   // the next step (page-guarded); none = the animation started brings it
+  Miss miss = Miss::RestoresOffer;
+  std::vector<Look> missLooks;
+  std::function<void()> missEffects;
+  int guideFrame = 1;           // the guide's frame after a good drop (kGuideUnchanged = leave it)
+};
+
+// One row of a hand-off table: a pick and the drop of what it picked, as the checkout's payment
+// steps are written.
+struct HandOff {
+  int offerFrame = 0;
+  std::string tapArea;
+  int code = 0;
+  std::vector<Look> pickLooks;
+  std::function<void()> onPick;
+  int carriedFrame = kGuideUnchanged;  // the guide's frame while carried
+  std::string target;                  // path of the drop zone in the content
+  std::vector<Look> dropLooks;
+  std::function<void()> onDrop;
+  Miss miss = Miss::RestoresOffer;
+  std::vector<Look> missLooks;
+  std::function<void()> onMiss;
+};
+
+class Guide {
+ public:
+  struct Options {
+    std::string pickCue = "clicksound";  // "btns" in recipes 2 and 3
+    std::string dropCue = "rollsound";   // "btn"
+    std::function<void()> onGoodDrop;    // after every good drop (a praise counter)
+  };
+
+  Guide(Page& page, std::string guidePath) : Guide(page, std::move(guidePath), Options{}) {}
+  Guide(Page& page, std::string guidePath, Options options);
+
+  Guide& picks(std::vector<PickRow> rows);
+  Guide& drops(std::vector<DropRow> rows);
+  Guide& handOffs(std::vector<HandOff> rows);
+
+  // The guide clip (nullptr while the page is not shown or it is absent).
+  Clip* guide() const;
+  // The guide stops at a frame (1: no guide).
+  void show(int frame) const;
+  // The tap area's row offers it: the guide on its offer frame, the tap area's hand cursor on.
+  // With a frame: that frame instead of the row's.
+  void offer(const std::string& tapArea) const;
+  void offer(const std::string& tapArea, int frame) const;
+
+  // The pick executor: true when a pick row acted on the target.
+  bool pick(const DisplayObject* target) const;
+  // The drop executor: true when the carried code has a drop row (whatever the row then did).
+  bool drop() const;
+
+  const PickRow* pickRowOf(const std::string& tapArea) const;
+  const PickRow* pickRowFor(int code) const;
+  const DropRow* dropRowFor(int code) const;
+
+ private:
+  void runPick(const PickRow& row) const;
+  Page& page_;
+  std::string path_;
+  Options options_;
+  std::vector<PickRow> picks_;
+  std::vector<DropRow> drops_;
+};
+
+}  // namespace module
