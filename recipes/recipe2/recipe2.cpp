@@ -1,4 +1,5 @@
 // Recipe 2: baking first on frame 3, then the shopping list and checkout, and decorating.
+#include "baking/recipe2_baking_page.h"
 #include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
@@ -47,7 +48,7 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The shopping list page "purpage".
   m.addPage(module::makeUnbuiltPage(m, "purpage"));
   // The baking page "gamePage".
-  m.addPage(module::makeUnbuiltPage(m, "gamePage"));
+  m.addPage(baking::makeRecipe2BakingPage(m));
   // The checkout page "purpage1".
   m.addPage(module::makeUnbuiltPage(m, "purpage1"));
   // The decorating page "decoPage".

@@ -554,7 +554,7 @@ def build_bowls():
         stream("stream_milk", 34, 86, x=-50, y=-250)] + u4 + u5,
         o4 + o5 + [pour("chips_open_c", 2, 24, shake=True), *falling("chips_fall", 6, 22),
                    pour("milk_open_c", 26, 90, tilt=118),
-                   sym("sparkle", 20, -190, frames=[92, 93], scale=1.2)])
+                   sym("sparkle", 20, -190, frames=[92, 92], scale=1.2)])
 
     # phase 2: three eggs, oil, flour, sugar, vanilla, then two stirs
     u8, o8 = whisk(228, 280)
@@ -624,9 +624,9 @@ PH1 = {"itemMc1": 120, "itemMc2": 250, "itemMc3": 380}
 PH2 = {"foodMc1": 70, "foodMc2": 165, "foodMc3": 260, "foodMc4": 355, "foodMc5": 450}
 PH3 = {"itemClip1": 90, "itemClip2": 205, "itemClip3": 320, "itemClip4": 435,
        "itemClip5": 140, "itemClip6": 280, "itemClip7": 420}
-BATTER_BOWL = (250, 440)
-SCOOP = (470, 430)
-CUPS = (720, 430)
+BATTER_BOWL = (240, 440)
+SCOOP = (425, 430)
+CUPS = (740, 430)
 CUP_XS = (-110, 0, 110)
 TRAY = (200, 430)
 OVEN = (620, 430)
@@ -774,18 +774,18 @@ def build_hints_and_page():
     # the work table: its six frames are the six phases
     T = []
     for n, c in (("itemMc1", "chips"), ("itemMc2", "milk"), ("itemMc3", "butter")):
-        T.append(kid(c, n, PH1[n], TABLE_Y, frames=1, scale=S))
+        T.append(kid(c, n, PH1[n], TABLE_Y, frames=1, scale=1.2 if c == "butter" else S))
     T += [kid("bowl1", "itemAnim", BX, BY, frames=1), kid("ctrl1", "ctrlMc1", 0, 0, frames=1)]
     for n, c in (("foodMc1", "eggs"), ("foodMc2", "oil"), ("foodMc3", "pack_flour"), ("foodMc4", "pack_sugar"),
                  ("foodMc5", "vanilla")):
-        T.append(kid(c, n, PH2[n], TABLE_Y, frames=2, scale=S if c != "vanilla" else 1.0))
+        T.append(kid(c, n, PH2[n], TABLE_Y, frames=2, scale={"vanilla": 1.0, "eggs": 1.0}.get(c, S)))
     T += [kid("bowl2", "itemAnim2", BX, BY, frames=2), kid("ctrl2", "ctrlMc2", 0, 0, frames=2)]
     for n, c in (("itemClip1", "milk"), ("itemClip2", "scissors"), ("itemClip3", "pack_cocoa"), ("itemClip4", "pack_powder"),
                  ("itemClip5", "oil2"), ("itemClip6", "chips2"), ("itemClip7", "cream")):
         T.append(kid(c, n, PH3[n], TABLE_Y, frames=3, scale=1.0 if c in ("scissors", "cream") else S))
     T += [kid("bowl3", "itemAnim3", BX, BY, frames=3), kid("ctrl3", "ctrlMc2", 0, 0, frames=3)]
     T += [kid("batterBowl", "foodAnim", BATTER_BOWL[0], BATTER_BOWL[1], frames=4),
-          kid("scoop", "spMc", SCOOP[0], SCOOP[1], frames=4), kid("cupTray", "fillMc", CUPS[0], CUPS[1], frames=4)]
+          kid("scoop", "spMc", SCOOP[0], SCOOP[1], frames=4, scale=1.15), kid("cupTray", "fillMc", CUPS[0], CUPS[1], frames=4)]
     T += [kid("trayTable", "foodMc1", TRAY[0], TRAY[1], frames=5), kid("oven", "ovenMc", OVEN[0], OVEN[1], frames=5)]
     T += [kid("stand", "cakeMc1", STAND[0], STAND[1], frames=6), kid("cupcakes", "cupcakeMc", CUPCAKES[0], CUPCAKES[1], frames=6)]
     cls("table", 6, T)
@@ -804,7 +804,7 @@ def build_hints_and_page():
     cls("page_gamePage", 1, [kid("kitchen", "bgh"), kid("table", "mainMc"), kid("ovenAnim", "ovenAnim", OVEN[0], OVEN[1]),
                              kid("clock", "clockMc", 340, 260), kid("line1", "line1"), kid("line2", "line2"),
                              kid("hintStar", "starClip"), kid("guide", "arrowMc"), kid("burst", "starMc", STAND[0], 300),
-                             kid("praise", "drmMc01", 690, 124), kid("finish", "finaltxtMc1", 512, 300)])
+                             kid("praise", "drmMc01", 690, 124), kid("finish", "finaltxtMc1", 300, 250, scale=0.9)])
     # the page class keeps its own name (the module builds "page_" + label)
     CLASSES["page_gamePage"] = CLASSES.pop(P + "page_gamePage")
 
