@@ -134,6 +134,14 @@ for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"
         body += c(118 * math.cos(a), 118 * math.sin(a), 6, "#ffffff", None, extra=' opacity="0.8"')
     body += hl(-60, -70, 34, 14, 0.5)
     svg("plate_" + k, (-135, -135, 270, 270), body)
+# The recipes' task select badges: each recipe's home-menu cupcake on a small plate of its colours,
+# drawn by the same function so the recipe looks the same on both screens.
+for n, (k, col, dark) in enumerate((("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]),
+                                    ("blue", P["sky"], P["blueberryDark"])), 1):
+    body = c(0, 4, 62, dark) + c(0, 0, 62, col, dark, 6) + c(0, 0, 52, "#ffffff", None, extra=' opacity="0.45"')
+    body += g(cupcake(k), "translate(0,6) scale(0.4)") + hl(-30, -36, 14, 6, 0.5)
+    write_text(os.path.join(HERE, "..", "recipes", f"recipe{n}", "art", "common", "recipe_badge.svg"),
+               svg_doc((-68, -68, 136, 140), body, "\n"))
 svg("shadow", (-100, -20, 200, 40), e(0, 0, 96, 16, P["outline"], extra=' opacity="0.25"'))
 
 # ---------------------------------------------------------------- backgrounds
@@ -192,6 +200,14 @@ svg("bg_plain", (0, 0, 1024, 600), r(0, 0, 1024, 600, P["cream"]) + "".join(c(x,
 
 # ---------------------------------------------------------------- small things
 svg("star", (-40, -40, 80, 80), poly(star_pts(0, 0, 36, 16), P["yellow"], P["yellowDark"], 4) + hl(-8, -8, 7, 4, 0.6))
+# the "finished" rosette of a recipe button: ribbon tails, a frilled disc and a gold star
+_frill = " ".join(f"{(34 if i % 2 == 0 else 29) * math.cos(math.radians(i * 15)):.1f},{(34 if i % 2 == 0 else 29) * math.sin(math.radians(i * 15)):.1f}" for i in range(24))
+svg("done_rosette", (-42, -42, 84, 104),
+    p("M-16,14 L-30,56 L-18,50 L-10,60 L2,18 Z", P["strawberry"], P["strawberryDark"], 4)
+    + p("M16,14 L30,56 L18,50 L10,60 L-2,18 Z", P["strawberry"], P["strawberryDark"], 4)
+    + f'<polygon points="{_frill}" fill="{P["pink"]}" stroke="{P["pinkDark"]}" stroke-width="4" stroke-linejoin="round"/>'
+    + c(0, 0, 24, P["pinkLight"], P["pinkDark"], 3)
+    + poly(star_pts(0, 1, 20, 9), P["yellow"], P["yellowDark"], 3) + hl(-5, -6, 5, 3, 0.7))
 svg("sparkle", (-20, -20, 40, 40), p("M0,-18 Q3,-3 18,0 Q3,3 0,18 Q-3,3 -18,0 Q-3,-3 0,-18 Z", "#ffffff", P["yellow"], 2))
 svg("sun", (-70, -70, 140, 140), "".join(ln(f"M{40*math.cos(math.radians(a)):.1f},{40*math.sin(math.radians(a)):.1f} L{62*math.cos(math.radians(a)):.1f},{62*math.sin(math.radians(a)):.1f}", P["yellowDark"], 8) for a in range(0, 360, 30)) + c(0, 0, 40, P["yellow"], P["yellowDark"]) + face(0, -2, 0.6))
 svg("cake_stand", (-260, -40, 520, 120), e(0, 0, 250, 26, P["white"], P["skyDark"], 6) + p("M-40,20 L40,20 L24,70 L-24,70 Z", P["white"], P["skyDark"]) + e(0, 74, 70, 12, P["white"], P["skyDark"]) + hl(-150, -8, 50, 6, 0.7, 0))
@@ -348,7 +364,9 @@ for i, (fl, act) in enumerate((("pink", 19), ("choc", 22), ("blue", 21)), 1):
     def twinkle(x, y, f0):
         return sym("sparkle", x=x, y=y, keys=[K(1, scale=.01), K(f0, "strongOut", scale=.01), K(f0 + 6, "strongIn", scale=1.3, rotation=45), K(f0 + 12, scale=.01, rotation=90), K(72, scale=.01)])
     cls(f"ShellRecipeButton{i}", frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
-        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4)])
+        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4),
+        # shown by the home menu once the recipe was played to its end
+        sym("done_rosette", name="doneMark", x=84, y=-78, visible=False)])
 
 # ------------------------------------------------------------------ curtain
 wig = []

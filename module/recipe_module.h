@@ -129,8 +129,6 @@ class RecipeModule : public Clip {
   // The praise rotation by voiceNr: "fancy" when it divides by 3, else "excellent" by 5, else
   // "amaizing" by 7; voiceNr then grows by one.
   void playVoi();
-  // The same choice without counting.
-  void praiseFor(int n);
   void speak(const std::string& voiceId);  // the shell's playsoundvoice
 
   // Locked tint.

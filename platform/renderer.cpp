@@ -63,7 +63,9 @@ class SdlRenderer final : public Renderer {
       software_ = info.flags & SDL_RENDERER_SOFTWARE;
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    double decodedAt = symbols().rasterScale();
     applyScale(w_, h_);
+    if (std::fabs(decodedAt - base_) > 1e-6) symbols().prepareScale(base_);
   }
 
   ~SdlRenderer() override {
@@ -154,6 +156,7 @@ class SdlRenderer final : public Renderer {
       if (std::fabs(old - base_) > 1e-6) {
         symbols().releaseTextures(r_);
         symbols().keepOnlyScales({base_, 2 * base_});
+        symbols().prepareScale(base_);
       }
     }
   }

@@ -140,9 +140,9 @@ TEST_F(PageTools, CuesSoundOnTheirFramesAtTheFrameRate) {
   clip("page.conductor").playFrom(1);
   kit().wait(300);  // up to frame 8, before the clip loops
   EXPECT_EQ(effects(), (std::vector<std::string>{"mix", "eat", "mix"}));
-  EXPECT_DOUBLE_EQ(heardAt("mix", 1), frameTime(t0, 3));
-  EXPECT_DOUBLE_EQ(heardAt("eat"), frameTime(t0, 5));
-  EXPECT_DOUBLE_EQ(heardAt("mix", 2), frameTime(t0, 7));
+  EXPECT_DOUBLE_EQ(heardAt("mix", 1), harness::frameTime(t0, 1, 3));
+  EXPECT_DOUBLE_EQ(heardAt("eat"), harness::frameTime(t0, 1, 5));
+  EXPECT_DOUBLE_EQ(heardAt("mix", 2), harness::frameTime(t0, 1, 7));
   EXPECT_EQ(actions, 1);
 }
 

@@ -150,3 +150,35 @@ TEST_F(ShellTest, MutingInARecipeShowsTheMutedLookOnTheLoadingFrameToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rosettes of the recipe buttons, as the home menu shows them.
+std::vector<bool> rosettes(platform::TestKit& kit) {
+  std::vector<bool> shown;
+  for (int n = 1; n <= 3; ++n) shown.push_back(kit.need("b" + std::to_string(n) + ".doneMark").visible);
+  return shown;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, ARecipePlayedToItsEndWearsItsRosetteOnTheHomeMenuAlsoAfterARestart) {
+  storeBefore({{"agree_privacy", 1}, {"jucat3", 0}});
+  toHome();
+  EXPECT_EQ(rosettes(kit), (std::vector<bool>{false, false, false}));
+  enterRecipe(2);
+  shell->so_PPG().set("jucat2", 1);  // as recipe 2's final page does
+  kit.tap("doneBtn");
+  ASSERT_EQ(shell->currentFrame(), 248);
+  EXPECT_EQ(rosettes(kit), (std::vector<bool>{false, true, false})) << "read from the store at the home menu";
+
+  // The app quits and starts again.
+  platform::lifecycle().quit();
+  shell->queue.empty();
+  shell.reset();
+  platform::settleModuleLoads();
+  platform::resetEngine();
+  platform::initEngine({true, GAME_ROOT});
+  toHome();
+  EXPECT_EQ(rosettes(kit), (std::vector<bool>{false, true, false}));
+}
