@@ -118,6 +118,14 @@ def cupcake(kind):
 for k in FLAVOURS:
     svg("cupcake_" + k, (-115, -145, 230, 275), cupcake(k))
 
+# ---------------------------------------------------------------- the app's icon
+# The pink cupcake on a sky-blue tile: the desktop's icon (rendered to PNGs at build time) and the
+# window's icon.
+tile = r(-120, -110, 240, 232, P["blueberryDark"], None, 56) + r(-120, -120, 240, 232, P["skyMid"], P["blueberryDark"], 56, 8)
+tile += c(0, -6, 96, "#ffffff", None, extra=' opacity="0.45"') + hl(-62, -88, 34, 12, 0.6, -20)
+tile += poly(star_pts(-86, 70, 16, 7), P["yellow"], P["yellowDark"], 3) + poly(star_pts(88, -70, 13, 6), P["yellow"], P["yellowDark"], 3)
+svg("app_icon", (-128, -128, 256, 256), tile + g(cupcake("pink"), "translate(0,12) scale(0.8)"))
+
 # ---------------------------------------------------------------- plates behind the home buttons
 for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]), ("blue", P["sky"], P["blueberryDark"])):
     body = c(0, 0, 128, col, dark, 6) + c(0, 0, 108, "#ffffff", None, extra=' opacity="0.35"')
@@ -126,6 +134,14 @@ for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"
         body += c(118 * math.cos(a), 118 * math.sin(a), 6, "#ffffff", None, extra=' opacity="0.8"')
     body += hl(-60, -70, 34, 14, 0.5)
     svg("plate_" + k, (-135, -135, 270, 270), body)
+# The recipes' task select badges: each recipe's home-menu cupcake on a small plate of its colours,
+# drawn by the same function so the recipe looks the same on both screens.
+for n, (k, col, dark) in enumerate((("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]),
+                                    ("blue", P["sky"], P["blueberryDark"])), 1):
+    body = c(0, 4, 62, dark) + c(0, 0, 62, col, dark, 6) + c(0, 0, 52, "#ffffff", None, extra=' opacity="0.45"')
+    body += g(cupcake(k), "translate(0,6) scale(0.4)") + hl(-30, -36, 14, 6, 0.5)
+    write_text(os.path.join(HERE, "..", "recipes", f"recipe{n}", "art", "common", "recipe_badge.svg"),
+               svg_doc((-68, -68, 136, 140), body, "\n"))
 svg("shadow", (-100, -20, 200, 40), e(0, 0, 96, 16, P["outline"], extra=' opacity="0.25"'))
 
 # ---------------------------------------------------------------- backgrounds
@@ -184,6 +200,14 @@ svg("bg_plain", (0, 0, 1024, 600), r(0, 0, 1024, 600, P["cream"]) + "".join(c(x,
 
 # ---------------------------------------------------------------- small things
 svg("star", (-40, -40, 80, 80), poly(star_pts(0, 0, 36, 16), P["yellow"], P["yellowDark"], 4) + hl(-8, -8, 7, 4, 0.6))
+# the "finished" rosette of a recipe button: ribbon tails, a frilled disc and a gold star
+_frill = " ".join(f"{(34 if i % 2 == 0 else 29) * math.cos(math.radians(i * 15)):.1f},{(34 if i % 2 == 0 else 29) * math.sin(math.radians(i * 15)):.1f}" for i in range(24))
+svg("done_rosette", (-42, -42, 84, 104),
+    p("M-16,14 L-30,56 L-18,50 L-10,60 L2,18 Z", P["strawberry"], P["strawberryDark"], 4)
+    + p("M16,14 L30,56 L18,50 L10,60 L-2,18 Z", P["strawberry"], P["strawberryDark"], 4)
+    + f'<polygon points="{_frill}" fill="{P["pink"]}" stroke="{P["pinkDark"]}" stroke-width="4" stroke-linejoin="round"/>'
+    + c(0, 0, 24, P["pinkLight"], P["pinkDark"], 3)
+    + poly(star_pts(0, 1, 20, 9), P["yellow"], P["yellowDark"], 3) + hl(-5, -6, 5, 3, 0.7))
 svg("sparkle", (-20, -20, 40, 40), p("M0,-18 Q3,-3 18,0 Q3,3 0,18 Q-3,3 -18,0 Q-3,-3 0,-18 Z", "#ffffff", P["yellow"], 2))
 svg("sun", (-70, -70, 140, 140), "".join(ln(f"M{40*math.cos(math.radians(a)):.1f},{40*math.sin(math.radians(a)):.1f} L{62*math.cos(math.radians(a)):.1f},{62*math.sin(math.radians(a)):.1f}", P["yellowDark"], 8) for a in range(0, 360, 30)) + c(0, 0, 40, P["yellow"], P["yellowDark"]) + face(0, -2, 0.6))
 svg("cake_stand", (-260, -40, 520, 120), e(0, 0, 250, 26, P["white"], P["skyDark"], 6) + p("M-40,20 L40,20 L24,70 L-24,70 Z", P["white"], P["skyDark"]) + e(0, 74, 70, 12, P["white"], P["skyDark"]) + hl(-150, -8, 50, 6, 0.7, 0))
@@ -242,6 +266,10 @@ panel("panel_exit_home", 580, 400, P["skyDark"], P["blueberryDark"], 86)
 panel("panel_exit_recipe", 580, 400, P["pink"], P["pinkDark"], 86)
 panel("panel_terms", 820, 540, P["mint"], P["mintDark"], 82)
 panel("panel_more", 780, 400, P["lilac"], P["lilacDark"], 86)
+panel("panel_gate", 900, 360, P["skyDark"], P["blueberryDark"], 80)
+# a key of the parental gate: a plain cream tile that carries one numeral
+svg("gate_key", (-44, -44, 88, 92), r(-40, -36, 80, 80, P["creamDark"], None, 18) + r(-40, -40, 80, 80, P["cream"], P["creamDark"], 18, 4)
+    + hl(-14, -26, 16, 6, 0.6, 0))
 svg("banda", (0, 0, 1024, 50), r(0, 0, 1024, 50, P["lilac"]) + "".join(r(x, 0, 32, 50, "#ffffff", None, extra=' opacity="0.35"') for x in range(0, 1024, 64)) + r(0, 45, 1024, 5, P["lilacDark"]))
 
 # app icons of the more-games panel
@@ -336,7 +364,9 @@ for i, (fl, act) in enumerate((("pink", 19), ("choc", 22), ("blue", 21)), 1):
     def twinkle(x, y, f0):
         return sym("sparkle", x=x, y=y, keys=[K(1, scale=.01), K(f0, "strongOut", scale=.01), K(f0 + 6, "strongIn", scale=1.3, rotation=45), K(f0 + 12, scale=.01, rotation=90), K(72, scale=.01)])
     cls(f"ShellRecipeButton{i}", frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
-        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4)])
+        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4),
+        # shown by the home menu once the recipe was played to its end
+        sym("done_rosette", name="doneMark", x=84, y=-78, visible=False)])
 
 # ------------------------------------------------------------------ curtain
 wig = []
@@ -436,12 +466,22 @@ for i, (title, body) in enumerate(TERMS, 1):
 cls("ShellTermsDialog", frames=6, stops=[1, 2, 3, 4, 5, 6], layers=terms)
 
 # ------------------------------------------------------------------ more-games panel
-more = [sym("dim", frames=2), sym("panel_more", frames=2, x=512, y=320),
-        txt("More games", frames=2, x=142, y=140, size=38, colour="#ffffff", align="center", width=740, height=56, font="rounded-bold"),
-        kid("ShellBackButton", "btn_back", frames=2, x=176, y=164)]
+more = [sym("dim", frames=[2, 3]), sym("panel_more", frames=[2, 3], x=512, y=320),
+        txt("More games", frames=[2, 3], x=142, y=140, size=38, colour="#ffffff", align="center", width=740, height=56, font="rounded-bold"),
+        kid("ShellBackButton", "btn_back", frames=[2, 3], x=176, y=164)]
 for i in range(1, 6):
-    more.append(kid(f"ShellStoreLinkButton{i}", f"l{i}", frames=2, x=512 + (i - 3) * 142, y=360))
-cls("ShellMorePanel", frames=2, labels={"plus": 2}, stops=[1, 2], layers=more)
+    more.append(kid(f"ShellStoreLinkButton{i}", f"l{i}", frames=[2, 3], x=512 + (i - 3) * 142, y=360))
+# the parental gate (frame "gate", over the panel): a question in words for a grown-up, nine
+# numeral keys in a row and a close button; the shell writes the question
+for k in range(1, 10):
+    cls(f"ShellGateKey{k}", layers=[sym("gate_key"), txt(str(k), x=-40, y=-38, size=48, colour=P["outline"], align="center", width=80, height=60, font="rounded-bold")])
+more += [sym("dim", frames=3), sym("panel_gate", frames=3, x=512, y=300),
+         txt("For grown-ups", frames=3, x=112, y=138, size=34, colour="#ffffff", align="center", width=800, height=50, font="rounded-bold"),
+         txt("", name="question", frames=3, x=112, y=218, size=30, colour=P["outline"], align="center", width=800, height=90, font="rounded-bold"),
+         kid("ShellCloseButton", "gateClose", frames=3, x=904, y=156)]
+for k in range(1, 10):
+    more.append(kid(f"ShellGateKey{k}", f"key{k}", frames=3, x=512 + (k - 5) * 94, y=380))
+cls("ShellMorePanel", frames=3, labels={"plus": 2, "gate": 3}, stops=[1, 2, 3], layers=more)
 
 # ------------------------------------------------------------------ the shell's timeline
 INTRO = [5, 247]
@@ -487,8 +527,8 @@ shell = [
     # loading frame: the module covers it
     sym("bg_plain", frames=249),
     # overlay, banner band, exit dialog: from the home frame on
-    kid("ShellMenuButton", "newmenu", frames=[248, 249], x=901, y=540),
-    kid("ShellMuteButton", "mute_mc", frames=[248, 249], x=978, y=540),
+    kid("ShellMenuButton", "newmenu", frames=[248, 249], x=852, y=536),
+    kid("ShellMuteButton", "mute_mc", frames=[248, 249], x=956, y=536),
     kid("ShellBannerBand", "banda", frames=[248, 249], visible=False),
     kid("ShellBlackBackdrop", "black", frames=[248, 249], visible=False),
     kid("ShellExitDialog", "mv_exit", frames=[248, 249], x=512, y=300),

@@ -1,33 +1,48 @@
-// Loads and unloads a recipe module with 100 SVG symbols and 20 sounds, 50 times over.
-// Reports the median load time (from loadModule to its completion, files read and registered,
-// library opened, root built) and the resident memory after the first and the last cycle, which
-// shows whether unloading gives everything back. RSS_TRACE=1 prints the resident memory after
-// every cycle (a leak climbs steadily; allocator warm-up levels off).
-#include <benchmark/benchmark.h>
+// Loads of the real recipe 1 module and the game's start-up, in one process:
+//  - start-up: the shell launched (its library, art and sounds) until its first frame is drawn,
+//    at 1024 x 600 and at a 1920 x 1080 window's art scale (1.875 pixels per unit);
+//  - recipe 1's load at both scales, from loadModule to its completion and to its first drawn
+//    frame; the two scales' rounds interleaved;
+//  - resident memory over 100 load/unload cycles at 1024 x 600, as a slope per cycle after 20
+//    cycles of warm-up (a least-squares line through the other 80).
+// Headless: a load completes at the first tick after it started (the tick waits for the workers).
+// The window build's sound backend (SDL_mixer) is used where a sound device opens, since it
+// decodes every sound at load; otherwise the recording backend (noted in the output).
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "module/host_contract.h"
+#include "platform/adverts.h"
 #include "platform/audio.h"
-#include "tests/harness/wav_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/engine.h"
+#include "platform/local_store.h"
 #include "platform/module_loader.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
+#include "shell/app_shell.h"
 
 namespace fs = std::filesystem;
+using namespace platform;
 
 namespace {
 
-constexpr int kSymbols = 100, kSounds = 20, kCycles = 50;
+constexpr int kLoadRounds = 9, kCycles = 100, kWarmUp = 20, kStartRounds = 7;
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 long residentKb() {
   std::ifstream in("/proc/self/status");
@@ -37,97 +52,145 @@ long residentKb() {
   return -1;
 }
 
-void writeWav(const fs::path& file, double seconds, double hz) {
-  const std::uint32_t rate = 22050, n = static_cast<std::uint32_t>(rate * seconds);
-  std::vector<std::int16_t> pcm(n);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    double env = std::min(1.0, std::min(i, n - i) / 400.0);
-    pcm[i] = static_cast<std::int16_t>(8000 * env * std::sin(2 * M_PI * hz * i / rate));
-  }
-  test_wav::write(file.string(), pcm, static_cast<int>(rate));
+struct Spread {
+  double min, median, max;
+};
+Spread spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
 }
 
-// The test module's files plus a library of 100 distinct symbols and 20 sounds.
-fs::path makeFixture() {
-  std::string tmpl = (fs::temp_directory_path() / "cupcake-bench-XXXXXX").string();
-  fs::path root = mkdtemp(tmpl.data());
-  fs::path dir = root / "recipes/benchmod";
-  fs::path src = fs::path(GAME_ROOT) / "recipes/testrecipe";
-  fs::create_directories(dir / "art/bench");
-  fs::create_directories(dir / "sounds");
-  fs::copy(src / "art", dir / "art", fs::copy_options::recursive | fs::copy_options::skip_existing);
-  fs::copy_file(src / "testrecipe.json", dir / "testrecipe.json");
-  fs::copy_file(src / "testrecipe.so", dir / "benchmod.so");
+// The shell as a module sees it, doing nothing: enough for recipe 1 to load and run.
+class QuietHost : public Clip, public module::HostContract {
+ public:
+  explicit QuietHost(const std::string& storeDir) { store_.open("pennyplay", storeDir); }
+  bool nosound() const override { return true; }
+  void playsound(const std::string&) override {}
+  void playsoundvoice(const std::string&) override {}
+  SoundChannel& effectChannel() override { return *none_; }
+  void setbtns(bool, double, double, double, double) override {}
+  void showBanner(int) override {}
+  void setShowInter(bool) override {}
+  void goAds() override {}
+  LocalStore& so_PPG() override { return store_; }
+  void gameCompleted() override {}
 
-  std::string layers;
-  for (int i = 0; i < kSymbols; ++i) {
-    std::ofstream svg(dir / ("art/bench/shape" + std::to_string(i) + ".svg"));
-    static const char* fills[] = {"#ff8fb8", "#9ad8f5", "#ffd23f", "#7fd18b", "#f7b267", "#c9a7f5"};
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 120 120\" width=\"120\" height=\"120\">"
-        << "<rect x=\"4\" y=\"4\" width=\"112\" height=\"112\" rx=\"" << (i % 40) << "\" fill=\"" << fills[i % 6]
-        << "\" stroke=\"#6b4a2b\" stroke-width=\"6\"/>"
-        << "<circle cx=\"60\" cy=\"60\" r=\"" << 10 + i % 40 << "\" fill=\"#ffffff\" opacity=\"0.6\"/>"
-        << "<path d=\"M 20 " << 30 + i % 60 << " Q 60 " << i % 100 << " 100 " << 90 - i % 50
-        << "\" fill=\"none\" stroke=\"#3b2a20\" stroke-width=\"5\" stroke-linecap=\"round\"/></svg>";
-    if (i) layers += ",";
-    layers += "{\"symbol\": \"bench/shape" + std::to_string(i) + "\", \"x\": " + std::to_string((i % 10) * 100) +
-              ", \"y\": " + std::to_string((i / 10) * 60) + "}";
-  }
-  std::ofstream(dir / "bench.json") << "{\"symbols\": \"art\", \"classes\": {\"BenchShapes\": {\"layers\": [" << layers
-                                    << "]}}}";
-  for (int i = 0; i < kSounds; ++i)
-    writeWav(dir / "sounds" / ("bench_sound" + std::to_string(i) + ".wav"), 0.5 + 0.05 * i, 300 + 40 * i);
-  return root;
+ private:
+  LocalStore store_;
+  ChannelRef none_ = audio().emptyChannel();
+};
+
+struct Timing {
+  double complete = 0, firstFrame = 0;
+  bool ok = false;
+};
+
+// One load of recipe 1 into the host, its first frame drawn by `renderer`, then its unload.
+Timing loadOnce(Clip& host, Renderer& renderer) {
+  Timing t;
+  bool done = false, failed = false;
+  auto t0 = std::chrono::steady_clock::now();
+  auto handle = loadModule(moduleFile("recipe1"), host, {{}, [&] { done = true; }, [&](const std::string&) { failed = true; }});
+  platform::clock().advanceFrame();
+  t.complete = msSince(t0);
+  renderer.render(stage().root());
+  t.firstFrame = msSince(t0);
+  t.ok = done && !failed;
+  platform::clock().advance(500);  // let it run a little: steps, tweens, sounds
+  handle->unload();
+  handle.reset();
+  settleModuleLoads();
+  return t;
 }
 
-void BM_ModuleLoadUnload(benchmark::State& state) {
-  platform::initEngine({true, GAME_ROOT});
-  const bool mixer = platform::useMixerAudio();  // decodes the sounds as the window build does
-  fs::path fixture = makeFixture();
-  const std::string file = (fixture / "recipes/benchmod/benchmod.so").string();
-  auto host = platform::create<platform::Clip>();
-  platform::stage().root().addChild(host);
-
-  std::vector<double> loadMs;
-  long rssFirst = 0, rssLast = 0;
-  bool failed = false;
-  for (auto _ : state) {
-    bool done = false;
-    auto t0 = std::chrono::steady_clock::now();
-    auto handle = platform::loadModule(file, *host, {{}, [&] { done = true; }, [&](const std::string&) { failed = true; }});
-    platform::clock().advanceFrame();  // headless: the first tick waits for the worker and completes the load
-    auto t1 = std::chrono::steady_clock::now();
-    if (!done || failed) {
-      state.SkipWithError("the module did not load");
-      break;
+void loads(const fs::path& store) {
+  initEngine({true, GAME_ROOT});
+  bool mixer = useMixerAudio();
+  audio().addFolder(gamePath("assets/sounds"), kAppOwner);
+  auto host = create<QuietHost>(store.string());
+  stage().root().addChild(host);
+  auto small = makeHeadlessRenderer(1024, 600);
+  auto large = makeHeadlessRenderer(1920, 1080);
+  std::vector<double> completeS, frameS, completeL, frameL;
+  for (int round = 0; round < kLoadRounds; ++round) {
+    // Each renderer sets the art's raster scale when it is made; set it again before each load.
+    symbols().setRasterScale(1.0);
+    Timing s = loadOnce(*host, *small);
+    symbols().setRasterScale(1920.0 / 1024.0);
+    Timing l = loadOnce(*host, *large);
+    if (!s.ok || !l.ok) {
+      std::printf("recipe 1 did not load\n");
+      return;
     }
-    double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    loadMs.push_back(ms);
-    state.SetIterationTime(ms / 1000.0);
-    platform::clock().advance(500);  // let it run a little: steps, tweens, sounds
-    handle->unload();
-    handle.reset();
-    platform::settleModuleLoads();
-    if (loadMs.size() == 1) rssFirst = residentKb();
-    rssLast = residentKb();
-    if (getenv("RSS_TRACE")) std::fprintf(stderr, "%zu %ld\n", loadMs.size(), rssLast);
+    if (round == 0) continue;  // the first round warms the file cache and the threads
+    completeS.push_back(s.complete), frameS.push_back(s.firstFrame);
+    completeL.push_back(l.complete), frameL.push_back(l.firstFrame);
   }
-  if (!loadMs.empty()) {
-    std::vector<double> sorted = loadMs;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_load_ms"] = sorted[sorted.size() / 2];
+  auto print = [](const char* what, const std::vector<double>& c, const std::vector<double>& f) {
+    Spread a = spread(c), b = spread(f);
+    std::printf("recipe 1 load, %s: to complete min %.1f median %.1f max %.1f ms; to its first frame min %.1f median %.1f max %.1f ms\n",
+                what, a.min, a.median, a.max, b.min, b.median, b.max);
+  };
+  print("1024x600 (scale 1)", completeS, frameS);
+  print("1920x1080 (scale 1.875)", completeL, frameL);
+  std::printf("  (sound backend: %s, %u hardware threads)\n", mixer ? "SDL_mixer" : "recording", std::thread::hardware_concurrency());
+
+  // Memory over load/unload cycles at 1024 x 600.
+  symbols().setRasterScale(1.0);
+  std::vector<double> rss;
+  for (int c = 0; c < kCycles; ++c) {
+    if (!loadOnce(*host, *small).ok) return;
+    rss.push_back(static_cast<double>(residentKb()));
   }
-  state.counters["rss_kB_after_1st"] = static_cast<double>(rssFirst);
-  state.counters["rss_kB_after_last"] = static_cast<double>(rssLast);
-  state.counters["mixer_audio"] = mixer ? 1 : 0;
-  state.counters["open_libraries_after"] = platform::openModuleLibraries();
+  double n = kCycles - kWarmUp, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int c = kWarmUp; c < kCycles; ++c) {
+    sx += c, sy += rss[c], sxx += double(c) * c, sxy += c * rss[c];
+  }
+  double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  std::printf("RSS over %d load/unload cycles: %.0f kB after the 1st, %.0f kB after %d, %.0f kB after the last; "
+              "slope after warm-up %.2f kB per cycle\n",
+              kCycles, rss.front(), rss[kWarmUp - 1], kWarmUp, rss.back(), slope);
+  small.reset();
+  large.reset();
   host->removeFromParent();
-  platform::resetEngine();
-  std::error_code ec;
-  fs::remove_all(fixture, ec);
+  host.reset();
+  resetEngine();
 }
-BENCHMARK(BM_ModuleLoadUnload)->Iterations(kCycles)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The shell launched until its first frame is drawn, in a fresh engine each round.
+double startUp(int w, int h, const fs::path& store) {
+  symbols().setRasterScale(1.0);  // as in a fresh process (the store keeps the last renderer's scale)
+  auto t0 = std::chrono::steady_clock::now();
+  initEngine({true, GAME_ROOT});
+  setStoreFolderOverride(store.string());
+  auto shell = shell::AppShell::launch(makeAdService(settings()));
+  auto renderer = makeHeadlessRenderer(w, h);  // made after the shell, as the game's main does
+  platform::clock().advanceFrame();
+  renderer->render(stage().root());
+  double ms = msSince(t0);
+  shell->queue.empty();
+  settleModuleLoads();
+  renderer.reset();
+  resetEngine();
+  shell.reset();
+  symbols().unloadOwner(kAppOwner);  // the next round decodes the shell's art afresh
+  return ms;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  fs::path store = fs::temp_directory_path() / ("cupcake-bench-load-" + std::to_string(::getpid()));
+  fs::create_directories(store);
+  std::vector<double> small, large;
+  for (int round = 0; round < kStartRounds; ++round) {
+    small.push_back(startUp(1024, 600, store));
+    large.push_back(startUp(1920, 1080, store));
+  }
+  Spread s = spread(small), l = spread(large);
+  std::printf("start-up to the first frame, 1024x600: min %.1f median %.1f max %.1f ms; 1920x1080: min %.1f median %.1f max %.1f ms\n",
+              s.min, s.median, s.max, l.min, l.median, l.max);
+  std::fflush(stdout);
+  loads(store);
+  fs::remove_all(store);
+}

@@ -1,217 +1,287 @@
-// One frame (clock advance + render) of a scene of 300 animated SVG clips with mixed transforms
-// (rotation, non-uniform scale, alpha, some filtered) over a full-screen background at 1024 x 600,
-// and the floor: the same textured quads drawn directly with SDL on the same kind of renderer.
-// Two backends: the headless software renderer, and (where the offscreen video driver has
-// OpenGL) the accelerated window renderer on a hidden window. Prints medians and ratios.
+// Frames of real pages on the software renderer, each against a raw SDL replay of the same
+// textured quads drawn in the same run.
+//
+// For each moment (recipe 1's baking page, its decorating page's final burst, the exit dialog
+// over a recipe) the real game is played headless with a gallery script up to that screenshot.
+// Then 60 frames follow at 60 Hz: after each clock step the engine draws the frame, and the
+// replay draws every quad the engine draws (each graphic and text field under its full
+// transform, its alpha as the vertex colour, the flash's additive copy) as plain textured
+// triangles in the target's pixel format, straight to an SDL software renderer of the same size.
+// Each frame is drawn kRounds times by each, in turn, and its fastest of each counts. Prints per
+// moment the median and the slowest frame of both and the ratio engine / replay.
+//
+//   bench_render_frame [WIDTH HEIGHT]   (default 1024 600)
 #include <SDL2/SDL.h>
-#include <benchmark/benchmark.h>
+#include <SDL2/SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
-#include "bench_art.h"
-#include "platform/clip_library.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/engine.h"
+#include "platform/local_store.h"
 #include "platform/renderer.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "shell/script_runner.h"
 
+namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
 
-constexpr int kClips = 300, kKinds = 10;
+constexpr int kFrames = 60, kRounds = 3;
 
-std::unique_ptr<Renderer> g_renderer, g_glRenderer;
-SDL_Window *g_glWindow = nullptr, *g_glFloorWindow = nullptr;
-void (*g_glFinish)() = nullptr;
-
-// Waits until the GPU has drawn everything queued, so a frame's time is its whole cost.
-void finishGl() {
-  if (g_glFinish) g_glFinish();
-}
-
-void buildScene() {
-  initEngine({true, GAME_ROOT});
-  std::string dir = std::string(GAME_ROOT) + "/bench-art/frame";
-  bench_art::writeArt(dir + "/art", kKinds, 70);
-  // A clip library: one playing class per symbol, a 24-frame wobble keyframed on its graphic.
-  std::string json = "{\"symbols\": \"art\", \"classes\": {";
-  for (int k = 0; k < kKinds; ++k) {
-    json += std::string(k ? "," : "") + "\"wobble" + std::to_string(k) +
-            "\": {\"frames\": 24, \"play\": true, \"layers\": [{\"symbol\": \"sym" + std::to_string(k) +
-            "\", \"keys\": [{\"frame\": 1, \"rotation\": -10, \"ease\": \"strongInOut\"}, {\"frame\": 12, \"rotation\": 10, "
-            "\"scale\": 1.1}, {\"frame\": 24, \"rotation\": -10}]}]}";
-  }
-  json += ",\"backdrop\": {\"layers\": [{\"symbol\": \"bg\"}]}}}";
-  std::ofstream(dir + "/bench.json") << json;
-  classes().load(dir + "/bench.json");
-  stage().root().addChild(classes().instantiate("backdrop"));
-  for (int i = 0; i < kClips; ++i) {
-    ClipRef c = classes().instantiate("wobble" + std::to_string(i % kKinds));
-    c->x = 40 + (i * 97) % 944;
-    c->y = 40 + (i * 61) % 520;
-    switch (i % 4) {
-      case 0: c->rotation = (i * 37) % 360; break;
-      case 1: c->scaleX = 1.4; c->scaleY = 0.8; break;
-      case 2: c->alpha = 0.6; c->scaleX = c->scaleY = 0.8; break;
-      default: break;
-    }
-    if (i % 25 == 0) c->filters.push_back(ColorMatrix::saturation(-100));
-    stage().root().addChild(c);
-  }
-  g_renderer = makeHeadlessRenderer(1024, 600);
-  platform::clock().advance(1000.0 / 60);
-  g_renderer->render(stage().root());  // rasterize and make the textures once
-}
-
-// The accelerated renderer on hidden windows of the offscreen video driver, if it has OpenGL.
-void openGl() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-  g_glWindow = SDL_CreateWindow("bench", 0, 0, 1024, 600, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  g_glFloorWindow = SDL_CreateWindow("floor", 0, 0, 1024, 600, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  if (!g_glWindow || !g_glFloorWindow) return;
-  g_glRenderer = makeWindowRenderer(g_glWindow);
-  g_glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  if (g_glRenderer) g_glRenderer->render(stage().root());
-}
-
-void frame() {
-  platform::clock().advance(1000.0 / 60);
-  g_renderer->render(stage().root());
-}
-
-void glFrame() {
-  platform::clock().advance(1000.0 / 60);
-  g_glRenderer->render(stage().root());
-  finishGl();
-}
-
-// The floor: every graphic of the scene as two textured triangles, straight to SDL.
-struct Floor {
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* r = nullptr;
-  std::map<const SymbolHandle*, SDL_Texture*> bySymbol;
-  std::vector<SDL_Texture*> textures;  // per quad
-  std::vector<std::vector<SDL_Vertex>> quads;
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-
-  void collect(DisplayObject& d, const Affine& parent, double alpha) {
-    if (!d.visible) return;
-    Affine m = parent * d.localTransform();
-    alpha *= d.alpha;
-    if (auto* g = dynamic_cast<Graphic*>(&d)) {
-      const SymbolHandle* h = symbols().handle(g->symbol);
-      SDL_Texture*& t = bySymbol[h];  // one texture per symbol, as the engine has
-      if (!t) {
-        t = SDL_CreateTextureFromSurface(r, symbols().raster(*h, 1.0));
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      }
-      const Rect& vb = symbols().info(*h).viewBox;
-      SDL_Color c{255, 255, 255, static_cast<Uint8>(alpha * 255)};
-      std::vector<SDL_Vertex> v;
-      double pts[4][4] = {{vb.x, vb.y, 0, 0}, {vb.x + vb.w, vb.y, 1, 0}, {vb.x + vb.w, vb.y + vb.h, 1, 1}, {vb.x, vb.y + vb.h, 0, 1}};
-      for (auto& p : pts) {
-        double ox, oy;
-        m.apply(p[0], p[1], ox, oy);
-        v.push_back({{float(ox), float(oy)}, c, {float(p[2]), float(p[3])}});
-      }
-      textures.push_back(t);
-      quads.push_back(v);
-    }
-    for (auto& ch : d.children()) collect(*ch, m, alpha);
-  }
-
-  explicit Floor(SDL_Window* window = nullptr) {
-    if (window) {
-      r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    } else {
-      target = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-      r = SDL_CreateSoftwareRenderer(target);
-    }
-    collect(stage().root(), Affine{}, 1.0);
-  }
-  ~Floor() {
-    for (auto& [h, t] : bySymbol) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(r);
-    if (target) SDL_FreeSurface(target);
-  }
-  void draw() {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (std::size_t i = 0; i < quads.size(); ++i) SDL_RenderGeometry(r, textures[i], quads[i].data(), 4, idx, 6);
-    SDL_RenderFlush(r);
-    if (!target) finishGl();
-  }
+struct Moment {
+  const char* name;
+  const char* script;  // under tests/scripts
+  const char* shot;    // the screenshot line the play stops at
 };
 
-std::unique_ptr<Floor> g_floor, g_glFloor;
+const Moment kMoments[] = {
+    {"baking page, packs in the cupboard", "gallery_level3.script", "level3_01_packs_in_cupboard"},
+    {"baking page, knife offered", "gallery_level3.script", "level3_03_knife_offered"},
+    {"decorating page, final burst", "gallery_decoPage.script", "decoPage_08_final_page_burst"},
+    {"exit dialog over a recipe", "gallery.script", "shell_17_exit_dialog_recipe"},
+};
 
-void BM_RenderFrame(benchmark::State& state) {
-  for (auto _ : state) frame();
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_DirectQuadsFloor(benchmark::State& state) {
-  for (auto _ : state) g_floor->draw();
-}
-BENCHMARK(BM_DirectQuadsFloor)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void BM_RenderFrameOpenGl(benchmark::State& state) {
-  if (!g_glRenderer) return state.SkipWithError("no OpenGL renderer on the offscreen video driver");
-  for (auto _ : state) glFrame();
-}
-BENCHMARK(BM_RenderFrameOpenGl)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void BM_DirectQuadsFloorOpenGl(benchmark::State& state) {
-  if (!g_glFloor) return state.SkipWithError("no OpenGL renderer on the offscreen video driver");
-  for (auto _ : state) g_glFloor->draw();
-}
-BENCHMARK(BM_DirectQuadsFloorOpenGl)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-template <class F>
-double medianMs(F&& f, int n) {
-  std::vector<double> ms;
-  for (int i = 0; i < n; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+// The same picture drawn the plain way: every quad as two triangles, textures in ARGB8888.
+class Replay {
+ public:
+  Replay(int w, int h) : w_(w), h_(h) {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    r_ = SDL_CreateSoftwareRenderer(target_);
+    base_ = std::max(w / Stage::kWidth, h / Stage::kHeight);
+    TTF_Init();
   }
-  std::nth_element(ms.begin(), ms.begin() + n / 2, ms.end());
-  return ms[n / 2];
+  ~Replay() {
+    for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    SDL_DestroyRenderer(r_);
+    SDL_FreeSurface(target_);
+    TTF_Quit();
+  }
+
+  // Collects the quads of the current tree (not timed: the engine's own walk is in its time).
+  void collect(DisplayObject& root) {
+    quads_.clear();
+    visit(root, Affine{w_ / Stage::kWidth, 0, 0, h_ / Stage::kHeight, 0, 0}, 1.0, 0.0);
+  }
+
+  void draw() {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (const Quad& q : quads_) {
+      SDL_SetTextureBlendMode(q.texture, q.blend);
+      SDL_RenderGeometry(r_, q.texture, q.v, 4, idx, 6);
+    }
+    SDL_RenderFlush(r_);
+  }
+
+  std::size_t quads() const { return quads_.size(); }
+
+ private:
+  struct Quad {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    SDL_Vertex v[4];
+  };
+  struct Text {
+    SDL_Texture* texture;
+    int w, h;
+  };
+
+  void visit(DisplayObject& d, const Affine& parent, double alpha, double flash) {
+    if (!d.visible || d.alpha <= 0) return;
+    alpha *= d.alpha;
+    Affine m = parent * d.localTransform();
+    if (d.flash > 0) flash = 1 - (1 - flash) * (1 - std::min(d.flash, 1.0));
+    if (auto* g = dynamic_cast<Graphic*>(&d)) {
+      if (const SymbolHandle* h = symbols().handle(g->symbol)) {
+        const Rect& vb = symbols().info(*h).viewBox;
+        double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) > base_ * 1.3 ? 2 * base_ : base_;
+        if (SDL_Texture* t = texture(h, s)) {
+          add(t, SDL_BLENDMODE_BLEND, m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h, alpha);
+          if (flash > 0) add(t, SDL_BLENDMODE_ADD, m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h, alpha * flash);
+        }
+      }
+    } else if (auto* tf = dynamic_cast<TextField*>(&d)) {
+      text(*tf, m, alpha);
+    }
+    for (const DisplayRef& c : d.children()) visit(*c, m, alpha, flash);
+  }
+
+  SDL_Texture* texture(const SymbolHandle* h, double scale) {
+    auto key = std::make_pair(h, scale);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* raster = symbols().raster(*h, scale)) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
+      t = SDL_CreateTextureFromSurface(r_, argb);
+      SDL_FreeSurface(argb);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    textures_[key] = t;
+    return t;
+  }
+
+  void text(TextField& t, const Affine& m, double alpha) {
+    if (t.text.empty() || t.size <= 0) return;
+    double s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    int px = static_cast<int>(std::lround(t.size * s));
+    if (px < 2) return;
+    int wrap = std::max(1, static_cast<int>(std::lround(t.width * s)));
+    std::ostringstream key;
+    key << t.font << '|' << px << '|' << wrap << '|' << static_cast<int>(t.align) << '|' << t.text;
+    auto it = texts_.find(key.str());
+    if (it == texts_.end()) {
+      TTF_Font*& f = fonts_[{t.font, px}];
+      if (!f) f = TTF_OpenFont(gamePath(t.font == "rounded-bold" ? "fonts/Andika-Bold.ttf" : "fonts/Andika-Regular.ttf").c_str(), px);
+      Text entry{nullptr, 0, 0};
+      if (f) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, t.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+        if (s) {
+          SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+          entry = {SDL_CreateTextureFromSurface(r_, argb), s->w, s->h};
+          SDL_FreeSurface(argb);
+          SDL_FreeSurface(s);
+        }
+      }
+      it = texts_.emplace(key.str(), entry).first;
+    }
+    if (!it->second.texture) return;
+    double units = t.size / px, w = it->second.w * units, h = it->second.h * units;
+    double x0 = t.align == TextAlign::Center ? (t.width - w) / 2 : t.align == TextAlign::Right ? t.width - w : 0;
+    add(it->second.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h, alpha);
+  }
+
+  void add(SDL_Texture* t, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
+           double alpha) {
+    Quad q{t, blend, {}};
+    SDL_Color c{255, 255, 255, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)};
+    const double pts[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+      double ox, oy;
+      m.apply(pts[i][0], pts[i][1], ox, oy);
+      q.v[i] = SDL_Vertex{{float(ox), float(oy)}, c, {float(pts[i][2]), float(pts[i][3])}};
+      minX = std::min(minX, float(ox)), maxX = std::max(maxX, float(ox));
+      minY = std::min(minY, float(oy)), maxY = std::max(maxY, float(oy));
+    }
+    if (maxX < 0 || minX > w_ || maxY < 0 || minY > h_) return;
+    quads_.push_back(q);
+  }
+
+  int w_, h_;
+  double base_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* r_ = nullptr;
+  std::map<std::pair<const SymbolHandle*, double>, SDL_Texture*> textures_;
+  std::map<std::string, Text> texts_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::vector<Quad> quads_;
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Plays the script up to the moment's screenshot (the screenshots before it are skipped).
+bool playTo(const Moment& mo, shell::ScriptSession& session) {
+  std::ifstream in(std::string(SCRIPT_DIR) + "/" + mo.script);
+  for (std::string line; std::getline(in, line);) {
+    auto t = shell::scriptTokens(line);
+    if (t.empty()) continue;
+    if (t[0] == "screenshot") {
+      if (t.size() > 1 && t[1] == mo.shot) return true;
+      continue;
+    }
+    try {
+      session.run(t);
+    } catch (const shell::ScriptError& e) {
+      std::fprintf(stderr, "%s: %s\n", mo.script, e.message.c_str());
+      return false;
+    }
+  }
+  std::fprintf(stderr, "%s: no screenshot %s\n", mo.script, mo.shot);
+  return false;
+}
+
+void measure(const Moment& mo, int w, int h) {
+  fs::path store = fs::temp_directory_path() / ("cupcake-bench-frame-" + std::to_string(::getpid()));
+  fs::remove_all(store);
+  fs::create_directories(store);
+  initEngine({true, GAME_ROOT});
+  setStoreFolderOverride(store.string());
+  std::ostringstream log;
+  shell::ScriptOptions opts;
+  opts.script = mo.script;
+  shell::ScriptSession session(opts, log);
+  session.start();
+  if (!playTo(mo, session)) {
+    session.finish();
+    return;
+  }
+  std::vector<double> engine, replay, ratio;
+  std::size_t quads = 0;
+  {
+    auto renderer = makeHeadlessRenderer(w, h);
+    Replay raw(w, h);
+    renderer->render(stage().root());  // the textures of what is on screen already
+    raw.collect(stage().root());
+    raw.draw();
+    for (int f = 0; f < kFrames; ++f) {
+      platform::clock().advance(1000.0 / 60);
+      raw.collect(stage().root());
+      quads = std::max(quads, raw.quads());
+      double e = 1e9, r = 1e9;
+      for (int round = 0; round < kRounds; ++round) {
+        auto t0 = std::chrono::steady_clock::now();
+        renderer->render(stage().root());
+        e = std::min(e, msSince(t0));
+        t0 = std::chrono::steady_clock::now();
+        raw.draw();
+        r = std::min(r, msSince(t0));
+      }
+      engine.push_back(e);
+      replay.push_back(r);
+      ratio.push_back(e / r);
+    }
+  }
+  session.finish();
+  fs::remove_all(store);
+  std::printf("%-36s %dx%d software: engine median %.3f ms (slowest %.3f), replay median %.3f ms (slowest %.3f), "
+              "ratio median %.2f (worst frame %.2f), up to %zu quads\n",
+              mo.name, w, h, median(engine), *std::max_element(engine.begin(), engine.end()), median(replay),
+              *std::max_element(replay.begin(), replay.end()), median(ratio),
+              *std::max_element(ratio.begin(), ratio.end()), quads);
+  std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  buildScene();
-  g_floor = std::make_unique<Floor>();
-  openGl();
-  if (g_glRenderer) g_glFloor = std::make_unique<Floor>(g_glFloorWindow);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  double engine = medianMs(frame, 300), floor = medianMs([] { g_floor->draw(); }, 300);
-  std::printf("300 clips, 1024x600, software (headless): median frame %.3f ms, direct SDL floor %.3f ms, ratio %.2f\n",
-              engine, floor, engine / floor);
-  g_renderer->screenshot(std::string(GAME_ROOT) + "/bench-art/frame/frame.png");
-  if (g_glRenderer) {
-    double glEngine = medianMs(glFrame, 300), glFloor = medianMs([] { g_glFloor->draw(); }, 300);
-    std::printf("300 clips, 1024x600, OpenGL (offscreen): median frame %.3f ms, direct SDL floor %.3f ms, ratio %.2f\n",
-                glEngine, glFloor, glEngine / glFloor);
-  }
-  g_floor.reset();
-  g_glFloor.reset();
-  g_renderer.reset();
-  g_glRenderer.reset();
-  if (g_glWindow) SDL_DestroyWindow(g_glWindow);
-  if (g_glFloorWindow) SDL_DestroyWindow(g_glFloorWindow);
-  benchmark::Shutdown();
+  int w = argc >= 3 ? std::atoi(argv[1]) : 1024, h = argc >= 3 ? std::atoi(argv[2]) : 600;
+  const char* only = std::getenv("BENCH_MOMENT");  // a part of a moment's name, to run just that one
+  for (const Moment& mo : kMoments)
+    if (!only || std::string(mo.name).find(only) != std::string::npos) measure(mo, w, h);
 }

@@ -35,4 +35,10 @@ function(install_game)
   install(DIRECTORY ${GAME_ROOT}/assets DESTINATION ${CUPCAKE_INSTALL_DATA_DIR} COMPONENT game
           ${CUPCAKE_BUILD_FILES})
   install(DIRECTORY ${GAME_ROOT}/fonts DESTINATION ${CUPCAKE_INSTALL_DATA_DIR} COMPONENT fonts)
+  # The desktop entry and the icons: the PNGs rendered at build time and the art itself.
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${CUPCAKE_APP_NAME}.desktop DESTINATION share/applications
+          COMPONENT game)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION share/icons COMPONENT game)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/art/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps
+          RENAME ${CUPCAKE_APP_NAME}.svg COMPONENT game)
 endfunction()

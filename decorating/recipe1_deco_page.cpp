@@ -251,11 +251,12 @@ class Recipe1DecoPage : public module::Page {
     }
   }
 
-  void upfun01(PointerEvent& e) {
+  void upfun01(PointerEvent&) {
     DisplayObject& dropArea = bg().need("hitMc1");
-    // Sticker drop: whatever follows the pointer stays where it is, and the proxy follows again.
-    // The surface and the elements holding the drop area do not count as lying over it.
-    if (DisplayObject* t = underPointer(e); t && !t->contains(&dropArea) && t->overlaps(dropArea)) {
+    // Sticker drop: a sticker that follows the pointer and lies over the drop area stays where it
+    // is, and the proxy follows again. Nothing else is a sticker drop: not the scenery under a
+    // tap, and not the proxy's carried choice, which has its own drop below.
+    if (DisplayObject* s = stickers.following(bg().needClip("cont")); s && s->overlaps(dropArea)) {
       stickers.put();
     }
     // Layer drop, by the carried code.

@@ -38,6 +38,11 @@ DisplayObject* StickerRules::selected() const {
   return m_.myArray[static_cast<std::size_t>(n - 1)].lock().get();
 }
 
+DisplayObject* StickerRules::following(const Clip& layer) const {
+  DisplayObject* f = platform::stage().follower();
+  return f && f->parent() == &layer ? f : nullptr;
+}
+
 bool StickerRules::isTool(const std::string& name) {
   return name == "inc1_mc" || name == "dec1_mc" || name == "leftrot1_mc" || name == "del1_mc";
 }

@@ -43,6 +43,8 @@ class StickerRules {
   void put();
 
   DisplayObject* selected() const;
+  // The sticker that follows the pointer (a new one or one picked up again), or none.
+  DisplayObject* following(const Clip& layer) const;
   void grow(DisplayObject& s) const;
   void shrink(DisplayObject& s) const;
   void turn(DisplayObject& s) const;

@@ -4,12 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -40,26 +40,62 @@ std::string numberText(double v) {
   return buf;
 }
 
+// A save writes NAME.json.tmp-XXXXXX and renames it over the store within moments; one found a
+// minute old belongs to a save that was killed half-way and is never finished.
+void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.rfind(prefix, 0) != 0 || !it->is_regular_file(ec)) continue;
+    auto written = fs::last_write_time(it->path(), ec);
+    if (!ec && now - written > std::chrono::seconds(60)) fs::remove(it->path(), ec);
+  }
+}
+
+// Moves an unreadable store file out of the way of the next save; an older one set aside goes.
+std::string setAside(const std::string& path) {
+  std::error_code ec;
+  const std::string aside = path + ".unreadable";
+  std::filesystem::remove_all(aside, ec);
+  std::filesystem::rename(path, aside, ec);
+  return ec ? "could not set it aside" : "set aside as " + std::filesystem::path(aside).filename().string();
+}
+
 }  // namespace
 
 void setStoreFolderOverride(const std::string& folder) { g_override = folder; }
 const std::string& storeFolderOverride() { return g_override; }
 
 void LocalStore::open(const std::string& name, const std::string& folder) {
+  namespace fs = std::filesystem;
   std::string dir = !folder.empty() ? folder : !g_override.empty() ? g_override : userDataFolder();
   path_ = dir + "/" + name + ".json";
   values_.clear();
+  removeStaleTemporaries(dir, name + ".json.tmp-");
 
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) {
     eventLog().log("store " + name + ": no saved data, starting empty");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    eventLog().log("store " + name + ": saved data unreadable, starting empty");
+  const bool regular = fs::is_regular_file(path_, ec);
+  const std::uintmax_t size = regular ? fs::file_size(path_, ec) : 0;
+  if (regular && size == 0) {
+    eventLog().log("store " + name + ": no saved data, starting empty");
+    return;
+  }
+  nlohmann::json doc;
+  if (regular && size <= kMaxStoreBytes) {
+    std::ifstream in(path_, std::ios::binary);
+    std::string text(kMaxStoreBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() <= kMaxStoreBytes) doc = nlohmann::json::parse(text, nullptr, false);
+  }
+  if (!doc.is_object()) {  // null (not read), discarded (not JSON) or some other JSON value
+    eventLog().log("store " + name + ": saved data unreadable, starting empty; " + setAside(path_));
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {

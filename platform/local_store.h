@@ -1,12 +1,19 @@
 #pragma once
 // The persistent key/value store ("pennyplay"): numbers by key in a JSON file in the user's data
-// folder, written atomically (temporary file, flush, rename). A missing, empty, truncated or
-// garbled file gives the defaults and one log line; values of the wrong type are ignored.
+// folder, written atomically (temporary file, flush, rename). A missing or empty file gives the
+// defaults; a file that cannot be read (truncated, garbled, larger than kMaxStoreBytes) gives the
+// defaults too, and is first set aside as NAME.json.unreadable (one kept, the newest) so the next
+// save does not destroy it. Either way one log line. Values of the wrong type are ignored.
+// Opening removes temporary files that a save killed half-way left behind.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
 namespace platform {
+
+// A store holds a few keys; a file above this size is not a store and is not read.
+constexpr std::uintmax_t kMaxStoreBytes = 64 * 1024;
 
 class LocalStore {
  public:

@@ -54,6 +54,11 @@ using LoadHandle = std::shared_ptr<ModuleLoad>;
 // The module file of a recipe screen: "recipes/<name>/<name>.so".
 std::string moduleFile(const std::string& name);
 
+// Why a library file cannot be opened safely, or "" if it can: it must be a complete shared
+// library for this machine whose headers and loadable segments lie inside the file. A module
+// file that fails the check is treated like a missing one.
+std::string checkModuleFile(const std::string& file);
+
 // Starts loading moduleFile: relative to modulePath("") unless absolute; ".so" is added if missing.
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks);
 

@@ -1,6 +1,5 @@
 // Draws the display tree with SDL's renderer: every graphic is a textured quad under its full
-// affine transform (two triangles, or on the software renderer a rotating blit where the
-// transform allows), alpha as vertex colour, colour-matrix filters baked into cached textures,
+// affine transform (two triangles; opaque pictures unblended), alpha as vertex colour, colour-matrix filters baked into cached textures,
 // the photo flash as an additive white copy, text fields through SDL_ttf.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -64,7 +63,9 @@ class SdlRenderer final : public Renderer {
       software_ = info.flags & SDL_RENDERER_SOFTWARE;
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    double decodedAt = symbols().rasterScale();
     applyScale(w_, h_);
+    if (std::fabs(decodedAt - base_) > 1e-6) symbols().prepareScale(base_);
   }
 
   ~SdlRenderer() override {
@@ -80,11 +81,10 @@ class SdlRenderer final : public Renderer {
   void render(DisplayObject& root) override {
     ++frame_;
     updateScale();
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    cleared_ = false;
     Affine view{sx_, 0, 0, sy_, 0, 0};
     drawNode(root, view, 1.0, nullptr, 0.0);
+    clearOnce();
     flush();
     SDL_RenderFlush(r_);
     if (frame_ % 60 == 0) dropStaleTexts();
@@ -110,6 +110,7 @@ class SdlRenderer final : public Renderer {
       eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
       return false;
     }
+    lastShot_ = summarizeRgb(static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch);
     bool ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) eventLog().error("screenshot " + pngPath + " failed: " + IMG_GetError());
     SDL_FreeSurface(shot);
@@ -155,6 +156,7 @@ class SdlRenderer final : public Renderer {
       if (std::fabs(old - base_) > 1e-6) {
         symbols().releaseTextures(r_);
         symbols().keepOnlyScales({base_, 2 * base_});
+        symbols().prepareScale(base_);
       }
     }
   }
@@ -190,10 +192,13 @@ class SdlRenderer final : public Renderer {
     double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
     if (maxTexture_ > 0 && std::max(vb.w, vb.h) * scale > maxTexture_) scale = maxTexture_ / std::max(vb.w, vb.h);
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
-    SDL_Texture* tex = store.texture(*h, r_, scale, filter);
+    bool opaque = false;
+    SDL_Texture* tex = store.texture(*h, r_, scale, filter, &opaque);
     if (!tex) return;
     double x1 = vb.x + vb.w, y1 = vb.y + vb.h;  // the raster spans the viewBox exactly
-    quad(tex, SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha)});
+    SDL_Color c{255, 255, 255, toByte(alpha)};
+    // An opaque picture at full alpha replaces what lies under it: no blending needed.
+    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c);
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
       SDL_Texture* wt = store.texture(*h, r_, scale, &white);
@@ -292,15 +297,30 @@ class SdlRenderer final : public Renderer {
            *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > h_;
   }
 
-  // Queues one textured quad; consecutive quads of one texture go to SDL in one call. The
-  // software renderer draws triangles pixel by pixel but has fast (rotating) blits, so there a
-  // quad whose transform is a rotation and scale is drawn as a blit instead.
+  // Clears the frame to black before the first quad, unless that quad is an unblended picture
+  // covering the whole output (a full-screen background), which overwrites every pixel anyway.
+  void clearOnce(const Affine* m = nullptr, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, double x0 = 0, double y0 = 0,
+                 double x1 = 0, double y1 = 0) {
+    if (cleared_) return;
+    cleared_ = true;
+    if (m && blend == SDL_BLENDMODE_NONE && m->b == 0 && m->c == 0) {
+      double ax, ay, bx, by;
+      m->apply(x0, y0, ax, ay);
+      m->apply(x1, y1, bx, by);
+      if (std::min(ax, bx) <= 0 && std::min(ay, by) <= 0 && std::max(ax, bx) >= w_ && std::max(ay, by) >= h_) return;
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+
+  // Queues one textured quad as two triangles; consecutive quads of one texture and blend go to
+  // SDL in one call. SDL's software renderer draws a quad that is an upright rectangle as a blit
+  // and others as triangles, which needs no temporary surfaces (a rotating blit would make two
+  // per draw).
   void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
             SDL_Color c) {
-    if (software_ && std::fabs(m.a * m.c + m.b * m.d) < 1e-6 * (m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d)) {
-      blit(tex, blend, m, x0, y0, x1, y1, c);
-      return;
-    }
+    clearOnce(&m, blend, x0, y0, x1, y1);
     if (tex != batchTex_ || blend != batchBlend_) {
       flush();
       batchTex_ = tex;
@@ -319,28 +339,6 @@ class SdlRenderer final : public Renderer {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
 
-  void blit(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
-            SDL_Color c) {
-    flush();
-    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    bool flipped = m.a * m.d - m.b * m.c < 0;
-    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
-    double cx, cy;
-    m.apply((x0 + x1) / 2, (y0 + y1) / 2, cx, cy);
-    double w = sx * (x1 - x0), h = sy * (y1 - y0);
-    SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
-                  static_cast<float>(h)};
-    SDL_SetTextureBlendMode(tex, blend);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    if (!flipped && std::fabs(angle) < 1e-3)
-      SDL_RenderCopyF(r_, tex, nullptr, &dst);
-    else
-      SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-  }
-
   void flush() {
     if (!verts_.empty() && batchTex_) {
       SDL_SetTextureBlendMode(batchTex_, batchBlend_);
@@ -356,6 +354,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* r_;
   SDL_Surface* target_;
   bool software_ = false;
+  bool cleared_ = false;  // this frame's clear is done (or not needed)
   int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1, base_ = 1;
@@ -404,6 +403,24 @@ std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
     return nullptr;
   }
   return std::make_unique<SdlRenderer>(window, r, nullptr);
+}
+
+ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int pitch) {
+  ShotSummary out;
+  std::unordered_set<std::uint32_t> seen;
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the rows
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width * 3; ++x) hash = (hash ^ row[x]) * 1099511628211ull;
+    if (static_cast<int>(seen.size()) >= ShotSummary::kShotColourCap) continue;
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = row + 3 * x;
+      seen.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+    }
+  }
+  out.colours = std::min<int>(static_cast<int>(seen.size()), ShotSummary::kShotColourCap);
+  out.hash = hash;
+  return out;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Draws the display tree. The window renderer stretches the 1024 x 600 design area to the
 // window on both axes; the headless renderer draws the same way into an off-screen surface
 // and writes PNG screenshots.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,14 @@ struct SDL_Window;
 
 namespace platform {
 
+// What a screenshot showed: how many colours (counted up to kShotColourCap) and a hash of its
+// pixels, so that a check can tell a blank picture, or one that did not change, from a real one.
+struct ShotSummary {
+  static constexpr int kShotColourCap = 256;
+  int colours = 0;
+  std::uint64_t hash = 0;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -19,9 +28,16 @@ class Renderer {
   virtual void present() = 0;
   // Writes the last rendered frame as PNG; false (and an error line) on failure.
   virtual bool screenshot(const std::string& pngPath) = 0;
+  const ShotSummary& lastShot() const { return lastShot_; }
   virtual int width() const = 0;
   virtual int height() const = 0;
+
+ protected:
+  ShotSummary lastShot_;
 };
+
+// The summary of an RGB24 picture.
+ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int pitch);
 
 // Off-screen renderer at the given pixel size (the design area is stretched to it).
 std::unique_ptr<Renderer> makeHeadlessRenderer(int width = 1024, int height = 600);

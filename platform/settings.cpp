@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -7,9 +8,24 @@
 
 namespace platform {
 
+std::string percentEncode(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string Settings::launchUrl() const {
   if (launchEndpoint.empty()) return "";
-  return launchEndpoint + "/mobile/g.php?game=" + gameId;
+  return launchEndpoint + "/mobile/g.php?game=" + percentEncode(gameId);
 }
 
 std::vector<std::string> Settings::storeLinkUrls() const {
@@ -18,18 +34,28 @@ std::vector<std::string> Settings::storeLinkUrls() const {
   return out;
 }
 
+// The campaign is encoded as a value of the referrer's own query, then the whole referrer as a
+// value of the link's query.
 std::string storeLink(const std::string& packageId, const std::string& campaign) {
-  return "market://details?id=" + packageId +
-         "&referrer=utm_source%3DRozeVozad%26utm_medium%3DInstallBtn%26utm_campaign%3D" + campaign;
+  std::string referrer = "utm_source=RozeVozad&utm_medium=InstallBtn&utm_campaign=" + percentEncode(campaign);
+  return "market://details?id=" + percentEncode(packageId) + "&referrer=" + percentEncode(referrer);
 }
 
 namespace {
 
 using nlohmann::json;
 
+// Control characters have no sensible place in a URL or an identifier.
+void refuseControls(const std::string& text, const std::string& file, const char* key) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7F)
+      throw SettingsError(file + ": setting \"" + key + "\" must not hold control characters");
+}
+
 void takeText(const json& v, const std::string& file, const char* key, std::string& out) {
   if (!v.is_string()) throw SettingsError(file + ": setting \"" + key + "\" must be a text");
   out = v.get<std::string>();
+  refuseControls(out, file, key);
 }
 
 }  // namespace
@@ -61,11 +87,17 @@ Settings loadSettingsFile(const std::string& file, const Settings& base) {
     } else if (key == "adsAvailable") {
       if (!v.is_boolean()) throw SettingsError(file + ": setting \"adsAvailable\" must be true or false");
       s.adsAvailable = v.get<bool>();
+    } else if (key == "parentalGate") {
+      if (!v.is_boolean()) throw SettingsError(file + ": setting \"parentalGate\" must be true or false");
+      s.parentalGate = v.get<bool>();
     } else if (key == "storeLinks") {
       bool ok = v.is_array() && v.size() == s.storeLinks.size();
       for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_string();
       if (!ok) throw SettingsError(file + ": setting \"storeLinks\" must be a list of 5 package ids");
-      for (std::size_t i = 0; i < v.size(); ++i) s.storeLinks[i] = v[i].get<std::string>();
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        s.storeLinks[i] = v[i].get<std::string>();
+        refuseControls(s.storeLinks[i], file, "storeLinks");
+      }
     } else {
       throw SettingsError(file + ": unknown setting \"" + key + "\"");
     }

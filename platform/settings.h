@@ -1,6 +1,7 @@
 #pragma once
 // Deployment settings, all in one place: the launch endpoint, the app's store package id, the
-// ad-network identifiers, whether adverts are available, and the more-games store links.
+// ad-network identifiers, whether adverts are available, the more-games store links and whether
+// they sit behind the parental gate.
 // The defaults suit the desktop build; `--settings FILE` replaces any of them from a JSON object
 // (docs/settings.md).
 #include <array>
@@ -27,6 +28,8 @@ struct Settings {
                                         "com.example.cupcakes.cookies", "com.example.cupcakes.pancakes",
                                         "com.example.cupcakes.donuts"};
   std::string campaign = "cupcakes_more_games";
+  // true: a store link opens only after a grown-up's question is answered (shell/parental_gate.cpp)
+  bool parentalGate = false;
 
   // The launch request's URL: endpoint + "/mobile/g.php?game=" + gameId; "" when the endpoint is.
   std::string launchUrl() const;
@@ -34,11 +37,14 @@ struct Settings {
   std::vector<std::string> storeLinkUrls() const;
 };
 
+// Percent-encodes everything but letters, digits and "-._~", for a value inside a URL's query.
+std::string percentEncode(const std::string& text);
+
 // "market://details?id=" + packageId + "&referrer=" + the percent-encoded referrer naming the campaign.
 std::string storeLink(const std::string& packageId, const std::string& campaign);
 
 // Reads a JSON object with any of the settings' keys over `base`. Throws SettingsError naming the
-// file and the key for an unknown key or a value of the wrong type, or naming the file when it
+// file and the key for an unknown key, a value of the wrong type or a text with control characters, or naming the file when it
 // cannot be read or is not a JSON object.
 Settings loadSettingsFile(const std::string& file, const Settings& base = {});
 

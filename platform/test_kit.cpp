@@ -35,6 +35,8 @@ bool centre(DisplayObject& d, double& x, double& y) {
   y = b->cy();
   return true;
 }
+// A player can reach only what lies on the screen.
+bool inView(double x, double y) { return x >= 0 && y >= 0 && x < Stage::kWidth && y < Stage::kHeight; }
 bool hitThere(DisplayObject& d, double x, double y) {
   DisplayObject* t = stage().targetAt(x, y, stage().follower());
   return t && d.contains(t);
@@ -45,6 +47,7 @@ void TestKit::centreOf(const std::string& path, double& x, double& y) const {
   DisplayObject& d = need(path);
   if (!d.shownOnStage()) throw TestKitError("'" + path + "' is hidden");
   if (!centre(d, x, y)) throw TestKitError("'" + path + "' draws nothing");
+  if (!inView(x, y)) throw TestKitError("'" + path + "' lies outside the view");
   if (!hitThere(d, x, y)) {
     DisplayObject* t = stage().targetAt(x, y, stage().follower());
     throw TestKitError("'" + path + "' is not hit at its centre (the target there is '" +
@@ -55,7 +58,7 @@ void TestKit::centreOf(const std::string& path, double& x, double& y) const {
 bool TestKit::hittable(const std::string& path) const {
   DisplayObject* d = find(path);
   double x, y;
-  return d && d->shownOnStage() && centre(*d, x, y) && hitThere(*d, x, y);
+  return d && d->shownOnStage() && centre(*d, x, y) && inView(x, y) && hitThere(*d, x, y);
 }
 
 void TestKit::down(const std::string& path) {
@@ -126,6 +129,24 @@ bool TestKit::screenshot(const std::string& pngPath) {
   if (!renderer_) renderer_ = makeHeadlessRenderer(1024, 600);
   renderer_->render(stage().root());
   return renderer_->screenshot(pngPath);
+}
+
+const ShotSummary& TestKit::lastShot() const {
+  static const ShotSummary none;
+  return renderer_ ? renderer_->lastShot() : none;
+}
+
+std::string TestKit::galleryShot(const std::string& pngPath, bool mustDiffer) {
+  constexpr int kMinColours = 16;
+  if (!screenshot(pngPath)) return "cannot write " + pngPath;
+  const ShotSummary& shot = lastShot();
+  const bool same = hasPrevious_ && shot.hash == previousHash_;
+  previousHash_ = shot.hash;
+  hasPrevious_ = true;
+  if (shot.colours < kMinColours)
+    return pngPath + " is blank (" + std::to_string(shot.colours) + " colours)";
+  if (mustDiffer && same) return pngPath + " shows the same picture as the shot before it";
+  return "";
 }
 
 }  // namespace platform

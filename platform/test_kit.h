@@ -28,7 +28,7 @@ class TestKit {
   Clip& clip(const std::string& path) const;           // throws TestKitError
   // Centre of the element's drawn bounds; throws if absent, hidden or not hit there.
   void centreOf(const std::string& path, double& x, double& y) const;
-  bool hittable(const std::string& path) const;  // visible and hit at its centre
+  bool hittable(const std::string& path) const;  // visible, its centre in the view and hit there
 
   void down(const std::string& path);
   void move(const std::string& path);
@@ -45,9 +45,17 @@ class TestKit {
   // Advances in small steps until pred holds; throws TestKitError after limitMs.
   void waitUntil(const std::function<bool()>& pred, double limitMs = 60000, const std::string& what = "condition");
   bool screenshot(const std::string& pngPath);
+  // The last screenshot's colour count and pixel hash.
+  const ShotSummary& lastShot() const;
+  // Takes a screenshot and says what is wrong with it for a gallery, "" if nothing: it could not
+  // be written, it is blank (a few colours at most: nothing drawn, or all of it transparent), or
+  // `mustDiffer` and it shows the same picture as the screenshot before.
+  std::string galleryShot(const std::string& pngPath, bool mustDiffer = true);
 
  private:
   std::unique_ptr<Renderer> renderer_;
+  std::uint64_t previousHash_ = 0;
+  bool hasPrevious_ = false;
 };
 
 }  // namespace platform

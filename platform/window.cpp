@@ -11,23 +11,29 @@
 #include <functional>
 #include <string>
 
+#include "app_icon.h"
 #include "clock.h"
 #include "display.h"
+#include "engine.h"
 #include "event_log.h"
 #include "lifecycle.h"
 #include "renderer.h"
 #include "stage.h"
+#include "tween.h"
 
 namespace platform {
 
 namespace {
 
+// The window's icon in pixels; the window manager scales it to what it shows.
+constexpr int kWindowIconSize = 128;
 // Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
 constexpr double kMaxStepMs = 100;
-// An unchanged scene is not drawn again, but at least this often, and on every pass for a
-// while after the window changed (the renderer re-rasterizes once a resize settles).
-constexpr Uint32 kRedrawAtLeastMs = 500;
+// An unchanged scene is not drawn again, except on every pass for a while after the window
+// changed (an uncovered window, and the renderer re-rasterizes once a resize settles).
 constexpr Uint32 kRedrawAfterWindowChangeMs = 400;
+
+WindowStats g_stats;
 
 // A fingerprint of everything the renderer draws, so a still screen costs no drawing.
 class SceneSignature {
@@ -108,15 +114,22 @@ class Window {
         if (everyFrame) everyFrame();
       });
       updateCursor();
+      ++g_stats.passes;
       Uint32 ticks = SDL_GetTicks();
-      std::uint64_t sig = signature_.of(stage().root());
-      bool due = sig != lastSignature_ || ticks - lastDrawn_ >= kRedrawAtLeastMs ||
-                 ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
-      if (!hidden_ && due) {
-        renderer_->render(stage().root());
+      bool drawn = false;
+      {
+        TweenedDrawing between(clock().tickFraction());
+        std::uint64_t sig = signature_.of(stage().root());
+        bool due = sig != lastSignature_ || ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
+        if (!hidden_ && due) {
+          guarded([&] { renderer_->render(stage().root()); });
+          lastSignature_ = sig;
+          drawn = true;
+        }
+      }
+      if (drawn) {
         renderer_->present();
-        lastSignature_ = sig;
-        lastDrawn_ = ticks;
+        ++g_stats.drawn;
       }
       // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.
       double took = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(freq);
@@ -268,7 +281,7 @@ class Window {
   double minFrameMs_ = 1000.0 / 60;
   SceneSignature signature_;
   std::uint64_t lastSignature_ = 0;
-  Uint32 lastDrawn_ = 0, windowChanged_ = 0;
+  Uint32 windowChanged_ = 0;
 };
 
 }  // namespace
@@ -286,11 +299,18 @@ std::string displayProblem() {
   return "";
 }
 
+const WindowStats& windowStats() { return g_stats; }
+
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame) {
+  g_stats = WindowStats{};
   // Touch arrives as finger events only; the back key reaches the game instead of closing it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  // The video drivers read the window class from the environment; a class the user set stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     eventLog().error(std::string("the video system did not start: ") + SDL_GetError());
     return 1;
@@ -303,6 +323,11 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     eventLog().error(std::string("the window could not be opened: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
+  }
+  try {
+    SDL_SetWindowIcon(sdlWindow, renderIcon(gamePath(kAppIconArt), kWindowIconSize).get());
+  } catch (const std::exception& e) {
+    eventLog().error(std::string("the window's icon: ") + e.what());
   }
   std::unique_ptr<Renderer> renderer = makeWindowRenderer(sdlWindow);
   if (!renderer) {

@@ -1,7 +1,9 @@
 // Adverts: the banner across the top (with the band `banda` behind it) and interstitials shown
 // during ad pauses behind the closed curtain. Every request is marked child-directed and under
 // the age of consent.
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/event_log.h"
@@ -69,13 +71,28 @@ void AppShell::showBanner(int which) {
     if (avail && banner_) banner_->show();
     if (band) {
       band->visible = true;
-      bringToFront(band);
+      raiseBand(band);
     }
   } else if (which == 0) {
     if (band) band->visible = false;
     bannerRunning = false;
     if (avail && banner_) banner_->hide();
   }
+}
+
+// The band goes above the module and the overlay buttons but stays under the exit dialog's
+// container and under the curtain when either lies above it, so an open dialog's backdrop and a
+// closed curtain still cover it whenever the banner step comes.
+void AppShell::raiseBand(platform::DisplayObject* band) {
+  std::vector<platform::DisplayObject*> above;  // to stay above the band, in their present order
+  bool dialogIn = container && container->parent() == this;
+  if (dialogIn) above.push_back(container.get());
+  if (platform::DisplayObject* col = child("col"))
+    if (childIndex(col) > childIndex(band) || (dialogIn && childIndex(col) > childIndex(container.get())))
+      above.push_back(col);
+  std::sort(above.begin(), above.end(), [this](auto* a, auto* b) { return childIndex(a) < childIndex(b); });
+  bringToFront(band);
+  for (auto* d : above) bringToFront(d);
 }
 
 void AppShell::banHide() {

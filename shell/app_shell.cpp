@@ -9,6 +9,7 @@
 #include "platform/event_log.h"
 #include "platform/launch_request.h"
 #include "platform/settings.h"
+#include "platform/symbols.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
 
@@ -53,6 +54,8 @@ void checkShellLibrary() {
   if (shell.frameOf("startGame") != 3 || shell.frameOf("intro") != 5 || shell.frameOf("menu") != 248 ||
       shell.frameOf("loadRecipe") != 249)
     throw platform::LoadError(shell.describe() + ": sections must start at 3, 5, 248 and 249");
+  for (const char* button : {"ShellRecipeButton1", "ShellRecipeButton2", "ShellRecipeButton3"})
+    reg.need(button).requireNames({"doneMark"});
   reg.need("ShellSplash").requireFrames(92);
   reg.need("ShellCurtain").requireFrames(94);
   reg.need("ShellMuteButton").requireFrames(2);
@@ -64,8 +67,9 @@ void checkShellLibrary() {
   terms.requireNames({"btnAgree", "btn_openterms", "btnAgree1", "btnAgree2", "btnAgree3", "btnAgree4", "btnNext1",
                       "btnNext2", "btnNext3", "btnPrev1", "btnPrev2", "btnPrev3"});
   auto& more = reg.need("ShellMorePanel");
-  more.requireLabels({"plus"});
-  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5"});
+  more.requireLabels({"plus", "gate"});
+  more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5", "question", "gateClose", "key1", "key2", "key3", "key4",
+                     "key5", "key6", "key7", "key8", "key9"});
   for (auto& [cls, frame] : kPressActions) {
     auto& c = reg.need(cls);
     c.requireLabels({"anim"});
@@ -76,9 +80,16 @@ void checkShellLibrary() {
 std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> ads) {
   platform::OwnerScope app(platform::kAppOwner);
   auto& reg = platform::classes();
-  reg.load(platform::gamePath(kLibrary));
-  checkShellLibrary();
-  platform::audio().addFolder(platform::gamePath(kSounds), platform::kAppOwner);
+  // The sounds are decoded on a decoding thread while the art is decoded (a failed load waits
+  // for it as the job goes).
+  platform::PreparedFolder sounds;
+  {
+    platform::BackgroundJob readSounds(
+        [&sounds, read = platform::audio().folderReader(platform::gamePath(kSounds))] { sounds = read(); });
+    reg.load(platform::gamePath(kLibrary));
+    checkShellLibrary();
+  }
+  platform::audio().addPrepared(std::move(sounds), platform::kAppOwner);
   auto held = std::make_shared<std::unique_ptr<platform::AdService>>(std::move(ads));
   reg.bind("AppShell", [held](const platform::ClipClass* c) -> Clip* { return new AppShell(c, std::move(*held)); });
   auto shell = std::static_pointer_cast<AppShell>(reg.instantiate("AppShell"));
@@ -90,6 +101,7 @@ std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> 
 
 AppShell::AppShell(const platform::ClipClass* cls, std::unique_ptr<platform::AdService> ads)
     : Clip(cls), ads_(std::move(ads)) {
+  if (!platform::engineOptions().headless) gateNumbers_.seed(std::random_device{}());
   bindActions();
 }
 
@@ -250,6 +262,12 @@ void AppShell::homeMenu() {
   wire("b1", "_b1", &AppShell::_b1);
   wire("b2", "_b2", &AppShell::_b2);
   wire("b3", "_b3", &AppShell::_b3);
+  // A recipe played to its end wears its rosette, from the store as it is now.
+  for (int n = 1; n <= 3; ++n) {
+    std::string b = "b" + std::to_string(n);
+    if (auto* button = child(b))
+      if (auto* mark = button->child("doneMark")) mark->visible = so_PPG_.getOr("jucat" + std::to_string(n), 0) == 1;
+  }
   if (auto* d = child("btn_plus")) {
     d->handCursor = true;
     d->on(PointerKind::Up, "btn_plus_", [this](PointerEvent& e) { btn_plus_(&e); });
@@ -296,13 +314,31 @@ void AppShell::moduleLoad() {
   platform::LoadCallbacks cb;
   cb.progress = [this](double f) { progressHandler(f); };
   cb.complete = [this] { completeHandler(); };
-  cb.error = [](const std::string&) {};  // the loader has logged the failure; the curtain stays closed
+  cb.error = [this](const std::string&) { loadFailed(); };
   queue.loader = platform::loadModule(platform::moduleFile(name), *this, std::move(cb));
   // The module starts under the closed curtain.
   if (Clip* col = el("col")) bringToFront(col);
 }
 
 void AppShell::progressHandler(double) {}
+
+// A recipe that cannot be loaded leads back to the home menu, with the curtain opening on it, so
+// the player is never left behind the closed curtain; the recipe's button can be tried again.
+// The loader has logged why.
+void AppShell::loadFailed() {
+  platform::OwnerScope app(platform::kAppOwner);
+  gameLoader = nullptr;
+  queue.empty();
+  mic();
+  rc();
+  stopAt("menu");
+  if (Clip* col = el("col")) {
+    col->x = kCurtainX;
+    col->y = kCurtainClosedY;
+    bringToFront(col);
+    curtainTo(kCurtainOpenY, 2, Ease::CircInOut, {});
+  }
+}
 
 void AppShell::completeHandler() {
   if (!queue.loader) return;

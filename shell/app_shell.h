@@ -6,7 +6,9 @@
 //
 // Modules reach the shell only through module::HostContract; every contract call runs under the
 // app's owner, so what it registers (tweens, timers, sound-end callbacks) outlives the module.
+#include <array>
 #include <map>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   void gooo();
   void completeHandler();
   void progressHandler(double fraction);
+  void loadFailed();  // the load queue's error callback
   void setbtns(bool show = true, double menuX = 359, double menuY = 495, double muteX = 436,
                double muteY = 495) override;
   void gameCompleted() override;
@@ -94,6 +97,9 @@ class AppShell : public platform::Clip, public module::HostContract {
   platform::SoundChannel& effectChannel() override { return *effectChannel_; }
   // The music id of a screen, or "" for a screen without music.
   static std::string musicFor(const std::string& screenValue);
+  static constexpr double kSceneFadeSeconds = 1.5, kDuckSeconds = 0.5, kDuckedVolume = 0.2;
+  // True while a voice started by playsoundvoice still plays.
+  bool voiceSpeaking();
 
   // ---- overlay buttons and exit dialog (exit_dialog.cpp) ------------------------------------
   void openExit(platform::PointerEvent* e = nullptr);
@@ -129,6 +135,13 @@ class AppShell : public platform::Clip, public module::HostContract {
   void l3_(platform::PointerEvent* e = nullptr);
   void l4_(platform::PointerEvent* e = nullptr);
   void l5_(platform::PointerEvent* e = nullptr);
+  // The parental gate (setting parentalGate): a store link waits on the panel's frame "gate"
+  // for three numeral keys tapped in the order the question names them in words.
+  int gateLink = 0;                    // the link waiting on the gate, 0: the gate is not asking
+  std::array<int, 3> gateAnswer{};     // the numbers asked for, in order
+  int gateTapped = 0;                  // how many of them are tapped so far
+  void gateKey(int k);
+  void closeGate();
 
   // ---- adverts (advertising.cpp) ------------------------------------------------------------
   void initAds();
@@ -165,13 +178,19 @@ class AppShell : public platform::Clip, public module::HostContract {
   void accept();  // any of the consent dialog's accept buttons
   void termsPage(const char* button, const char* key, int frame);
   void openStoreLink(int n);
+  void askGrownUp(int n);
   platform::Clip* el(const std::string& name) const;  // the shell's child clip of that name
+  void raiseBand(platform::DisplayObject* band);
   void curtainTo(double y, double seconds, platform::Ease ease, std::function<void()> done);
 
   std::unique_ptr<platform::AdService> ads_;
   std::shared_ptr<platform::BannerView> banner_;
   std::shared_ptr<platform::InterstitialAd> inter_;
   platform::ClipRef exitRef_, blackRef_;
+  int sceneChanges_ = 0;              // counts playSceneSound calls; the latest one's step starts music
+  bool sceneChangePending_ = false;  // between playSceneSound and the start of the new track
+  std::vector<platform::ChannelRef> voices_;  // voices that may still play
+  std::mt19937 gateNumbers_;  // the gate's questions: fixed in headless runs, random in a window
   int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
 };
 

@@ -60,11 +60,6 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
 
 namespace {
 
-// A command that cannot be done; the runner reports it with the script line.
-struct ScriptError {
-  std::string message;
-};
-
 bool isNumber(const std::string& s, double& v) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -72,9 +67,11 @@ bool isNumber(const std::string& s, double& v) {
   return end && *end == 0;
 }
 
-class Runner {
+}  // namespace
+
+class ScriptSession::Impl {
  public:
-  Runner(const ScriptOptions& o, std::ostream& log) : opts_(o), log_(log) {}
+  Impl(const ScriptOptions& o, std::ostream& log) : opts_(o), log_(log) {}
 
   void start() {
     platform::eventLog().setSink([this](double ms, const std::string& kind, const std::string& details) {
@@ -176,10 +173,12 @@ class Runner {
         platform::lifecycle().quit();
       } else if (cmd == "screenshot") {
         need(1);
+        if (t.size() > 2 && t[2] != "unchanged") throw ScriptError{"screenshot takes NAME [unchanged]"};
         std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
-        fs::create_directories(dir);
+        std::error_code ec;
+        fs::create_directories(dir, ec);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
-        if (!kit_->screenshot(file)) throw ScriptError{"cannot write " + file};
+        if (std::string bad = kit_->galleryShot(file, t.size() < 3); !bad.empty()) throw ScriptError{bad};
       } else {
         throw ScriptError{"unknown command '" + cmd + "'"};
       }
@@ -232,7 +231,15 @@ class Runner {
   std::string page_;
 };
 
-std::vector<std::string> tokens(const std::string& line) {
+ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
+    : impl_(std::make_unique<Impl>(options, log)) {}
+ScriptSession::~ScriptSession() = default;
+void ScriptSession::start() { impl_->start(); }
+void ScriptSession::run(const std::vector<std::string>& command) { impl_->run(command); }
+void ScriptSession::finish() { impl_->finish(); }
+bool ScriptSession::quit() const { return impl_->quit(); }
+
+std::vector<std::string> scriptTokens(const std::string& line) {
   std::string text = line.substr(0, line.find('#'));
   std::istringstream in(text);
   std::vector<std::string> out;
@@ -240,33 +247,46 @@ std::vector<std::string> tokens(const std::string& line) {
   return out;
 }
 
+namespace {
+// Why a folder named on the command line cannot be used ("" if it can); creates it if missing.
+std::string folderProblem(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir)) return ec ? ec.message() : "not a folder";
+  return "";
+}
 }  // namespace
 
 int runScript(const ScriptOptions& o) {
+  // A path that cannot be used is a wrong command line: a message and status 2.
+  auto badPath = [](const std::string& what) {
+    std::cerr << "cupcake: " << what << '\n';
+    return 2;
+  };
   std::ifstream script(o.script);
-  if (!script) {
-    std::cerr << "cupcake: cannot read script " << o.script << '\n';
-    return 1;
-  }
+  if (!script || fs::is_directory(o.script)) return badPath("cannot read script " + o.script);
   std::vector<std::string> lines;
   for (std::string l; std::getline(script, l);) lines.push_back(l);
 
   std::ofstream logFile;
   if (!o.log.empty()) {
-    if (fs::path(o.log).has_parent_path()) fs::create_directories(fs::path(o.log).parent_path());
+    fs::path parent = fs::path(o.log).parent_path();
+    if (!parent.empty())
+      if (std::string why = folderProblem(parent.string()); !why.empty())
+        return badPath("cannot write log " + o.log + ": its folder " + parent.string() + ": " + why);
+    if (fs::is_directory(o.log)) return badPath("cannot write log " + o.log + ": it is a folder");
     logFile.open(o.log);
-    if (!logFile) {
-      std::cerr << "cupcake: cannot write log " << o.log << '\n';
-      return 1;
-    }
+    if (!logFile) return badPath("cannot write log " + o.log);
   }
   std::ostream& log = o.log.empty() ? std::cout : logFile;
+  if (!o.store.empty())
+    if (std::string why = folderProblem(o.store); !why.empty())
+      return badPath("cannot use store folder " + o.store + ": " + why);
+  if (!o.shots.empty() && fs::exists(o.shots) && !fs::is_directory(o.shots))
+    return badPath("cannot use screenshot folder " + o.shots + ": not a folder");
 
   platform::initEngine({true, o.gameRoot});
-  if (!o.store.empty()) {
-    fs::create_directories(o.store);
-    platform::setStoreFolderOverride(o.store);
-  }
+  if (!o.store.empty()) platform::setStoreFolderOverride(o.store);
   try {
     if (!o.settings.empty()) platform::settings() = platform::loadSettingsFile(o.settings, platform::settings());
   } catch (const std::exception& e) {
@@ -274,7 +294,7 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
 
-  Runner runner(o, log);
+  ScriptSession runner(o, log);
   try {
     runner.start();
   } catch (const std::exception& e) {
@@ -283,7 +303,7 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
   for (std::size_t i = 0; i < lines.size() && !runner.quit(); ++i) {
-    auto t = tokens(lines[i]);
+    auto t = scriptTokens(lines[i]);
     if (t.empty()) continue;
     try {
       runner.run(t);

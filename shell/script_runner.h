@@ -5,7 +5,10 @@
 //   cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]
 //
 // Exit status: 0 when the script ran to its end (or the game quit), 1 with a message naming the
-// line when a command cannot be done, 2 for a wrong command line.
+// line when a command cannot be done, 2 for a wrong command line (a script, log, store or
+// screenshot path that cannot be used included).
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,5 +29,30 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
 
 // Runs the script; returns the exit status.
 int runScript(const ScriptOptions& options);
+
+// A command that cannot be done; the runner reports it with the script line.
+struct ScriptError {
+  std::string message;
+};
+
+// One headless run of the game driven command by command, as runScript does it (the engine must
+// be initialised headless first). A benchmark uses it to play a script up to a moment and then
+// measure there.
+class ScriptSession {
+ public:
+  ScriptSession(const ScriptOptions& options, std::ostream& log);
+  ~ScriptSession();
+  void start();  // launches the shell; throws when the game cannot start
+  void run(const std::vector<std::string>& command);  // one script line's words; throws ScriptError
+  void finish();  // unloads the module and clears the engine
+  bool quit() const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The words of one script line (a '#' starts a comment).
+std::vector<std::string> scriptTokens(const std::string& line);
 
 }  // namespace shell

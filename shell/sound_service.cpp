@@ -24,31 +24,58 @@ void AppShell::playsoundScene(const std::string& id, int loops, bool) {
   platform::eventLog().write("music", id);
   sndChannel = platform::audio().play(id, loops);
   sndChannel->setVolume(0);
-  platform::tweenVolume(sndChannel, 1, 3);
+  // Music that starts while a voice speaks comes in lowered; that voice's end raises it.
+  if (voiceSpeaking())
+    platform::tweenVolume(sndChannel, kDuckedVolume, kDuckSeconds);
+  else
+    platform::tweenVolume(sndChannel, 1, 3);
 }
 
+// The new track starts when the old one's fade-out would end, whatever a voice does to the old
+// track's volume meanwhile: the start is a step of its own, not the fade tween's completion (a
+// voice's duck replaces that tween). A newer scene change supersedes a pending one.
 void AppShell::playSceneSound() {
   std::string id = musicFor(screen);
   if (id.empty()) return;
-  // The track that fades out is never raised again, so it is stopped once silent.
+  platform::OwnerScope app(platform::kAppOwner);
   platform::ChannelRef old = sndChannel;
-  platform::tweenVolume(sndChannel, 0, 1.5, platform::Ease::Linear, [this, old, id] {
+  int change = ++sceneChanges_;
+  sceneChangePending_ = true;
+  platform::tweenVolume(old, 0, kSceneFadeSeconds);
+  std::weak_ptr<platform::DisplayObject> self = weak();
+  platform::clock().setTimeout(kSceneFadeSeconds * 1000, [self, old, id, change] {
+    auto s = self.lock();
+    if (!s) return;
+    auto* shell = static_cast<AppShell*>(s.get());
+    if (change != shell->sceneChanges_) return;
+    shell->sceneChangePending_ = false;
+    // The track that faded out is never raised again, so it is stopped once silent.
     old->stop();
-    playsoundScene(id, 100, true);
+    shell->playsoundScene(id, 100, true);
   });
+}
+
+bool AppShell::voiceSpeaking() {
+  std::erase_if(voices_, [](const platform::ChannelRef& v) { return !v->playing(); });
+  return !voices_.empty();
 }
 
 void AppShell::playsoundvoice(const std::string& id) {
   platform::OwnerScope app(platform::kAppOwner);
-  platform::tweenVolume(sndChannel, 0.2, 0.5);
+  // A track that is fading out for a scene change keeps fading; the next track comes in ducked.
+  if (!sceneChangePending_) platform::tweenVolume(sndChannel, kDuckedVolume, kDuckSeconds);
   platform::eventLog().write("voice", id);
   voiceChannel = platform::audio().play(id);
+  voices_.push_back(voiceChannel);
   // Each voice raises the music at its own end, also after a newer voice took voiceChannel (the
   // sound library keeps a playing channel until it ends).
   voiceChannel->onEnd([this] { audioComplete(); });
 }
 
-void AppShell::audioComplete() { platform::tweenVolume(sndChannel, 1, 0.5); }
+void AppShell::audioComplete() {
+  if (sceneChangePending_) return;
+  platform::tweenVolume(sndChannel, 1, kDuckSeconds);
+}
 
 void AppShell::mutef(platform::PointerEvent*) {
   platform::Clip* mute = el("mute_mc");

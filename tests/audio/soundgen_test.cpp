@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,11 @@ class Soundgen : public ::testing::Test {
     return s;
   }
 
+  static bool festivalInstalled() {
+    return std::system("command -v text2wave > /dev/null && command -v sox > /dev/null") == 0 &&
+           fs::exists("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts");
+  }
+
   fs::path dir_;
   std::string out_;
 };
@@ -76,11 +82,64 @@ TEST_F(Soundgen, ABrokenDescriptionFailsNamingWhereAndWhy) {
   }
 }
 
-TEST_F(Soundgen, AVoiceWithoutEspeakFailsWithAClearMessage) {
-  write("bank.bank", "espeak -v en-us\nvoice hello Hello!\nmake hello\n");
-  EXPECT_NE(run("--espeak /nonexistent/espeak-ng"), 0);
-  EXPECT_NE(out_.find("is espeak-ng installed?"), std::string::npos) << out_;
-  EXPECT_FALSE(fs::exists(dir_ / "out" / "hello.wav"));
+TEST_F(Soundgen, AVoiceWithoutItsProgramFailsWithAClearMessage) {
+  write("bank.bank", "espeak -v en-us\nfestival voice_cmu_us_slt_arctic_hts\nvoice hello Hello!\nmake hello\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"--espeak /nonexistent/espeak-ng", "is espeak-ng installed?"},
+      {"--voices festival --text2wave /nonexistent/text2wave", "is festival installed?"},
+      {"--voices festival --sox /nonexistent/sox", "is sox installed?"},
+  };
+  for (auto [args, message] : cases) {
+    if (std::string(args).find("--sox") != std::string::npos && !festivalInstalled()) continue;
+    EXPECT_NE(run(args), 0) << args;
+    EXPECT_NE(out_.find(message), std::string::npos) << out_;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "hello.wav"));
+  }
+}
+
+// Every voice id of the game's voice descriptions comes out as words: a clip of a speakable
+// length whose middle is mostly sound, trimmed close at both ends. With festival (the build's
+// choice when it is installed) and with the espeak-ng fallback.
+TEST_F(Soundgen, EveryVoiceIdIsSpokenByEitherVoice) {
+  const fs::path voices = fs::path(TEST_SOURCE_DIR) / ".." / ".." / "assets" / "sounds" / "voices.synth";
+  std::ifstream in(voices);
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("voice ", 0) == 0) ids.push_back(line.substr(6, line.find(' ', 6) - 6));
+  ASSERT_EQ(ids.size(), 9u);
+  std::string make = "make";
+  for (auto& id : ids) make += " " + id;
+  write("bank.bank", "include " + voices.string() + "\n" + make + "\n");
+  for (std::string engine : {"festival", "espeak"}) {
+    SCOPED_TRACE(engine);
+    if (engine == "festival" && !festivalInstalled()) {
+      ADD_FAILURE() << "festival with festvox-us-slt-hts is not installed (scripts/setup.sh installs it)";
+      continue;
+    }
+    ASSERT_EQ(run("--voices " + engine), 0) << out_;
+    EXPECT_NE(out_.find("voices spoken by " + engine), std::string::npos) << out_;
+    for (auto& id : ids) {
+      auto s = samples(id);
+      double seconds = s.size() / 44100.0;
+      EXPECT_TRUE(seconds > 0.3 && seconds < 3) << id << " lasts " << seconds << " s";
+      // 20 ms windows of the middle 80 %: most of them carry sound above -40 dBFS.
+      std::size_t win = 882, from = s.size() / 10, to = s.size() - s.size() / 10, loud = 0, all = 0;
+      for (std::size_t at = from; at + win <= to; at += win, ++all) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + win; ++i) sum += double(s[i]) * s[i];
+        if (std::sqrt(sum / win) > 32768 * 0.01) ++loud;
+      }
+      EXPECT_GT(loud * 10, all * 6) << id << ": " << loud << " of " << all << " windows sound";
+      // Trimmed: sound within the first and last 80 ms.
+      auto peakIn = [&](std::size_t a, std::size_t b) {
+        double p = 0;
+        for (std::size_t i = a; i < b; ++i) p = std::max(p, std::fabs(double(s[i])));
+        return p;
+      };
+      EXPECT_GT(peakIn(0, 3528), 32768 * 0.02) << id << " starts with silence";
+      EXPECT_GT(peakIn(s.size() - 3528, s.size()), 32768 * 0.005) << id << " ends with silence";
+    }
+  }
 }
 
 TEST_F(Soundgen, AMusicLoopHasItsBarsLengthAndANoteHeldOverTheEndSoundsAtTheStart) {

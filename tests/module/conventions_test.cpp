@@ -52,14 +52,59 @@ TEST(Cues, MuteSilencesCuesButNotVoices) {
   EXPECT_EQ(host.calls, std::vector<std::string>{"voice fancy"});
 }
 
-TEST(Cues, EveryCueOfEachRecipeHasItsSound) {
-  // The fake shell fails the test for an id the recipe's sounds do not hold.
-  for (std::string name : {"recipe1", "recipe2", "recipe3"}) {
+// Each recipe's cue operations and the effect id each plays ("" = the recipe has no such cue and
+// the call plays nothing). The fake shell also fails the test for an id the recipe's sounds lack.
+TEST(Cues, EachRecipePlaysTheRightEffectForEveryCue) {
+  struct Row {
+    const char* cue;
+    const char* ids[3];  // recipe 1, 2, 3
+  };
+  const Row table[] = {
+      {"rollsound", {"btns", "btn", "btn"}},
+      {"rollsound1", {"btn", "btn", "btn"}},
+      {"clicksound", {"", "btns", "btns"}},
+      {"iconsound", {"iconsud", "introsud", "introsud"}},
+      {"introsound", {"introsud", "", ""}},
+      {"bellsound", {"bell", "", ""}},
+      {"finalsound", {"levelup", "", "finalsnd"}},
+      {"levelupsound", {"", "levelup", "levelup"}},
+      {"cutsound", {"cut", "scissor", "scissor"}},
+      {"ticksound", {"tick", "", ""}},
+      {"eggbreaksound", {"eggbreak", "", ""}},
+      {"teapoursound", {"teapour", "teapour", "teapour"}},
+      {"wasteputsound", {"wasteput", "", ""}},
+      {"effectsound", {"effect2", "effect2", "effect2"}},
+      {"doorsound", {"door", "door", "door"}},
+      {"wrongsound", {"wrong", "wrong", "wrong"}},
+      {"mixsound", {"mix", "mix", "mix"}},
+      {"mixersound", {"mixer", "mixer", "mixer"}},
+      {"beepsound", {"beep", "beep", "beep"}},
+      {"giftsound", {"gift", "", ""}},
+      {"spraysound", {"spray", "spray", ""}},
+      {"dressupsound", {"dreeupsud1", "dreeupsud1", "dreeupsud1"}},
+      {"timer1sound", {"", "timerSud", ""}},
+      {"pointsound", {"", "", "points1"}},
+      {"eatsound", {"", "eat", "eat"}},
+      {"panel2sound", {"", "panel2", "panel2"}},
+      {"panelsound", {"", "", "panel"}},
+      {"bubblesound", {"", "bubble", "bubble"}},
+      {"correctsound", {"", "correct", "correct"}},
+  };
+  for (int r = 0; r < 3; ++r) {
+    const std::string name = "recipe" + std::to_string(r + 1);
     ModuleHarness h;
     RecipeModule& m = h.load(name);
-    h.host().clear();
-    for (auto& [cue, id] : m.traits.cues) m.cue(cue);
-    EXPECT_EQ(h.host().starting("playsound ").size(), m.traits.cues.size()) << name;
+    std::size_t known = 0;
+    for (const Row& row : table) {
+      h.host().clear();
+      m.cue(row.cue);
+      const std::string id = row.ids[r];
+      known += !id.empty();
+      EXPECT_EQ(h.host().starting("playsound "),
+                id.empty() ? std::vector<std::string>{} : std::vector<std::string>{"playsound " + id})
+          << name << " " << row.cue;
+    }
+    EXPECT_EQ(m.traits.cues.size(), known) << name << " has cues beyond the table";
   }
 }
 

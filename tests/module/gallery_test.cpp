@@ -13,7 +13,7 @@ TEST(ModuleGallery, TaskSelectAndFinalPages) {
     harness::ModuleHarness h(true);
     platform::stage().pointerMove(1020, 40);  // out of the way of every button
     auto shot = [&](const std::string& what) {
-      EXPECT_TRUE(h.kit().screenshot((dir / (name + "_" + what + ".png")).string())) << name << " " << what;
+      EXPECT_EQ(h.kit().galleryShot((dir / (name + "_" + what + ".png")).string()), "");
     };
     auto& m = h.load(name);
     std::string select = m.currentLabel();

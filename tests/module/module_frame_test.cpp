@@ -98,7 +98,10 @@ TEST_P(ModuleFrame, ChoosingAnOpenTaskGoesToItsFirstPage) {
   RecipeModule& m = load();
   auto& host = h.host();
   host.clear();
-  h.kit().tap(GetParam().name == "recipe1" ? "mainClip.cakeSelect1" : "cakeSelect1");
+  std::string button = GetParam().name == "recipe1" ? "mainClip.cakeSelect1" : "cakeSelect1";
+  // Recipes 2 and 3 fly their buttons in from outside the view.
+  h.kit().waitUntil([&] { return h.kit().hittable(button); }, 2000, "the task button in the view");
+  h.kit().tap(button);
   EXPECT_EQ(m.currentLabel(), GetParam().firstPage);
   // The hover cue as the pointer arrives, then the click cue.
   std::string hoverCue = GetParam().name == "recipe1" ? "playsound btns" : "playsound btn";

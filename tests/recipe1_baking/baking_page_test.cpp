@@ -3,6 +3,7 @@
 // the topping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../harness/module_harness.h"
+#include "../harness/cue_times.h"
+#include "tests/harness/page_fixture.h"
 #include "platform/stage.h"
 
 namespace {
@@ -18,27 +20,24 @@ namespace {
 using platform::Clip;
 using platform::DisplayObject;
 
-class BakingPage : public ::testing::Test {
+class BakingPage : public harness::PageTest {
  protected:
-  explicit BakingPage(bool withRenderer = false) : h(withRenderer) {}
+  explicit BakingPage(bool withRenderer = false) : withRenderer_(withRenderer) {}
 
   void SetUp() override { enterPage(); }
 
   // The task select page leads here through cakeSelect2 once shopping is done.
   void enterPage() {
-    m = &h.load("recipe1");
+    m = &load("recipe1", withRenderer_);
     m->selectNo1 = 1;
     m->goPage("level3");
   }
 
-  platform::TestKit& kit() { return h.kit(); }
   Clip& c(const std::string& path) { return kit().clip(path); }
   int look(const std::string& path) { return c(path).currentFrame(); }
   int phase() { return look("mainMc"); }
-  int carried() { return m->carried(); }
-  bool pointerShown() { return platform::stage().systemPointerVisible(); }
-  std::vector<std::string> voices() { return h.host().starting("voice "); }
-  int sounds(const std::string& id) { return h.host().count("playsound " + id); }
+  std::vector<std::string> voices() { return host().starting("voice "); }
+  int sounds(const std::string& id) { return heard(id); }
 
   void until(const std::function<bool()>& pred, const std::string& what, double ms = 30000) {
     kit().waitUntil(pred, ms, what);
@@ -48,35 +47,6 @@ class BakingPage : public ::testing::Test {
   }
   void untilPhase(int n) { untilLook("mainMc", n); }
 
-  // Pointer actions. Presses on things the player picks or taps must hit them (the kit checks);
-  // moves and releases go to the centre of an element's drawn bounds, whatever lies on top.
-  void centre(const std::string& path, double& x, double& y) {
-    auto b = kit().need(path).stageBounds();
-    ASSERT_TRUE(b) << path << " draws nothing";
-    x = b->cx();
-    y = b->cy();
-  }
-  void moveOver(const std::string& path, int steps = 6) {
-    double x, y;
-    centre(path, x, y);
-    moveTo(x, y, steps);
-  }
-  void moveTo(double x, double y, int steps = 6) {
-    double x0 = platform::stage().pointerX(), y0 = platform::stage().pointerY();
-    for (int s = 1; s <= steps; ++s) kit().moveAt(x0 + (x - x0) * s / steps, y0 + (y - y0) * s / steps);
-  }
-  void release() { kit().upAt(platform::stage().pointerX(), platform::stage().pointerY()); }
-  void pressAt(const std::string& path) {
-    double x, y;
-    centre(path, x, y);
-    kit().downAt(x, y);
-  }
-  // Picks an item and lets it go over a target.
-  void dragTo(const std::string& from, const std::string& to) {
-    kit().down(from);
-    moveOver(to);
-    release();
-  }
   // Taps on a target while something is already carried (the drop of a carried thing).
   void dropOn(const std::string& path) {
     pressAt(path);
@@ -235,11 +205,13 @@ class BakingPage : public ::testing::Test {
   }
   void screenshot(const std::string& name) {
     std::filesystem::create_directories(GAME_ROOT "/gallery");
-    kit().screenshot(GAME_ROOT "/gallery/level3_" + name + ".png");
+    EXPECT_EQ(kit().galleryShot(GAME_ROOT "/gallery/level3_" + name + ".png"), "");
   }
 
-  harness::ModuleHarness h;
   module::RecipeModule* m = nullptr;
+
+ private:
+  bool withRenderer_;
 };
 
 // ---- the whole page ------------------------------------------------------------------------------
@@ -251,7 +223,7 @@ class BakingPageGallery : public BakingPage {
 
 TEST_F(BakingPageGallery, FullPlayFinishesTheTaskAndPraisesOnEveryThirdCall) {
   const std::vector<std::string> shown = {"voice amaizing", "voice fantastic", "voice excellent", "voice amaizing"};
-  EXPECT_TRUE(h.host().called("setbtns 1 978 479 978 558"));
+  EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   EXPECT_EQ(m->voiceNr, 0);
   untilLook("arrowMc1", 2);
   kit().wait(1100);
@@ -438,13 +410,18 @@ TEST_F(BakingPage, MixerLoopRepeatsUntilSwitchedOff) {
     until([&] { return look("arrowMc1") == 6 || (kit().find(item) && look(item) == 2); }, "the next offer");
   }
   untilLook("arrowMc1", 6);
-  int before = h.host().effects.size();
   tapGuide();
   untilLook("arrowMc1", 6);
   EXPECT_GE(sounds("mixer"), 3) << "the loop plays again from its start";
+  const std::size_t before = host().effects.size();
   tapGuide();
-  EXPECT_TRUE(h.host().effects.back()->stopped) << "switching off cuts the effect started last";
-  EXPECT_GT(static_cast<int>(h.host().effects.size()), before);
+  // The switch-off tap plays its click, then cuts the effect started last: that click.
+  // (The pointer reaching the switch may play the hover cue first.)
+  const auto& fx = host().effects;
+  auto click = std::find_if(fx.begin() + static_cast<long>(before), fx.end(),
+                            [](const auto& e) { return e->soundId() == "btn"; });
+  ASSERT_NE(click, fx.end()) << "the tap's click";
+  EXPECT_TRUE((*click)->stopped) << "switching off cuts the effect started last";
   int mixers = sounds("mixer");
   kit().wait(5000);
   EXPECT_EQ(sounds("mixer"), mixers) << "the loop stays stopped";
@@ -531,7 +508,7 @@ TEST_F(LaterPhases, FullScoopOverTwoCupsFillsBoth) {
   untilPhase(7);
 }
 
-TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
+TEST_F(LaterPhases, ScoopMissOrRepickKeepsItAndTrayMissReturnsIt) {
   untilLook("spMc", 2);
   kit().wait(1100);
   dragTo("spMc", "fillMc");
@@ -540,6 +517,11 @@ TEST_F(LaterPhases, ScoopMissKeepsItAndTrayMissReturnsIt) {
   until([&] { return carried() == 67; }, "a full scoop");
   dropOn("fridgeMc");
   EXPECT_EQ(carried(), 67) << "the full scoop stays in the hand";
+  int taps = sounds("btn");
+  kit().down("spMc");
+  release();
+  EXPECT_EQ(carried(), 67) << "picking the scoop again keeps it full";
+  EXPECT_EQ(sounds("btn") - taps, 1);
   for (int cup = 1; cup <= 4; ++cup) {
     if (cup > 1) {
       dropOn("foodAnim");
@@ -641,7 +623,7 @@ TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
   dragTo("foodMc01", "mainAnim1");
   kit().frames(40);  // the praise bubble is showing and its hiding step is pending
   ASSERT_EQ(look("dreamClip1"), 5);
-  h.unload();  // the exit dialog's home button
+  harness().unload();  // the exit dialog's home button
   kit().wait(3000);
   enterPage();
   EXPECT_EQ(phase(), 1);
@@ -652,6 +634,97 @@ TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
   playPhase1();
   EXPECT_EQ(voices().back(), "voice amaizing") << "the first call of the new visit shows the bubble";
   EXPECT_EQ(m->voiceNr, 2);
+}
+
+// ---- timing ---------------------------------------------------------------------------------------
+
+// Phases 6 to 8 played once, every cue (picks' and taps' clicks aside) and voice checked against
+// times computed from the clips' frame numbers and the delayed steps (24 frames a second), and
+// each delayed phase change at its time.
+TEST_F(LaterPhases, TimedPlayOfTheCupsTheOvenAndTheTopping) {
+  using harness::frameTime;
+  using harness::TimedCue;
+  auto now = [] { return platform::clock().now(); };
+  // The bowl's four scoop runs: the frames of their "spray" cues and their stop frames.
+  struct ScoopRun {
+    const char* label;
+    int spray1, spray2, stop;
+  };
+  const ScoopRun runs[] = {{"start1", 4, 12, 21}, {"start2", 25, 32, 41}, {"start3", 46, 53, 61}, {"start4", 65, 72, 81}};
+  constexpr int kCupFull = 15;
+  constexpr double kToOven = 1000, kToTopping = 1000;
+  const int kTicks[] = {2, 7, 13, 19, 24, 30, 35, 39, 44, 50, 55, 61, 66, 71};
+  constexpr int kBell = 76;
+  const int kToppingSprays[] = {3, 25, 50, 75, 98, 121, 140};
+  constexpr int kToppingDone = 150;
+
+  harness::CueLog heard(host());
+  std::vector<TimedCue> want;
+  auto near = [&](double at, const std::string& what) { EXPECT_NEAR(now(), at, 10.0 + 1) << what; };
+
+  untilLook("spMc", 2);
+  kit().wait(1100);
+  Clip& bowl = c("foodAnim");
+  double cupFull = 0;
+  for (int cup = 1; cup <= 4; ++cup) {
+    const ScoopRun& r = runs[cup - 1];
+    const int start = bowl.frameOf(r.label);
+    const double t = now();
+    if (cup == 1)
+      dragTo("spMc", "foodAnim");
+    else
+      dropOn("foodAnim");
+    want.push_back({"playsound dreeupsud1", t});
+    want.push_back({"playsound spray", frameTime(t, start, r.spray1)});
+    want.push_back({"playsound spray", frameTime(t, start, r.spray2)});
+    until([&] { return carried() == 67; }, "a full scoop");
+    near(frameTime(t, start, r.stop), "the scoop run stops on its frame");
+    const double filled = now();
+    dropOn("creamMc" + std::to_string(cup) + ".hitMc");
+    want.push_back({"playsound dreeupsud1", filled});
+    cupFull = frameTime(filled, 2, kCupFull);
+    untilLook("creamMc" + std::to_string(cup), kCupFull);
+  }
+  kit().wait(cupFull + kToOven - 1 - now());
+  EXPECT_EQ(phase(), 6);
+  kit().wait(1);
+  EXPECT_EQ(phase(), 7) << "the oven comes " << kToOven << " ms after the last cup is full";
+
+  kit().wait(1100);
+  want.push_back({"playsound door", now()});
+  tapGuide();  // open
+  want.push_back({"playsound dreeupsud1", now()});
+  dragTo("mainMc.foodMc1", "ovenMc");
+  want.push_back({"playsound door", now()});
+  tapGuide();  // close
+  const double baking = now();
+  tapGuide();  // switch on: the timer plays from 2
+  for (int f : kTicks) want.push_back({"playsound tick", frameTime(baking, 2, f)});
+  want.push_back({"playsound bell", frameTime(baking, 2, kBell)});
+  untilLook("arrowMc1", 13);
+  near(frameTime(baking, 2, kBell), "the bell frame offers switching off");
+  tapGuide();  // switch off
+  want.push_back({"playsound door", now()});
+  tapGuide();  // open
+  want.push_back({"playsound door", now()});
+  tapGuide();  // take the tray out
+  const double out = now();
+  dropOn("mainMc.foodMc1");
+  want.push_back({"playsound dreeupsud1", out});
+  kit().wait(out + kToTopping - 1 - now());
+  EXPECT_EQ(phase(), 7);
+  kit().wait(1);
+  EXPECT_EQ(phase(), 8) << "the topping comes " << kToTopping << " ms after the tray is on the table";
+
+  placeCupcake();
+  want.push_back({"playsound dreeupsud1", now() - 1100});  // the cupcake on the stand, before the wait
+  kit().down("creamTool");
+  const double rubbing = now();
+  for (int f : kToppingSprays) want.push_back({"playsound spray", rubbing});
+  rub(kToppingDone - 1);
+  want.push_back({"playsound gift", rubbing});
+  release();
+  harness::expectCues(heard.cues({"playsound btn"}), want);
 }
 
 }  // namespace

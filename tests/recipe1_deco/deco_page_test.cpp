@@ -33,7 +33,10 @@ TEST_F(DecoPageTest, EntrySpeaksThenShowsTheControlsInTheIntroOrder) {
   Clip& intro = kit().clip("page.introMc");
   for (Step s : {Step{4, "sidePanel"}, Step{7, "menu1"}, Step{11, "menu2"}, Step{15, "menu3"}, Step{19, "menu4"},
                  Step{22, "menu5"}, Step{25, "pannelClip"}}) {
-    while (intro.currentFrame() < s.frame - 1) kit().frames(1);
+    for (int guard = 0; intro.currentFrame() < s.frame - 1; ++guard) {
+      ASSERT_LT(guard, 100) << "the intro never reaches frame " << s.frame - 1;
+      kit().frames(1);
+    }
     EXPECT_FALSE(kit().need(s.element).visible) << s.element << " before frame " << s.frame;
     kit().frames(1);
     EXPECT_EQ(intro.currentFrame(), s.frame);
@@ -166,6 +169,32 @@ TEST_F(DecoPageTest, LayerDropsTable) {
     }
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(layer(n).currentFrame(), c.frames[n - 1]) << "dressMc" << n;
   }
+}
+
+// Only a sticker that follows the pointer is dropped by a release over the cake: the release of
+// the tap that entered the page, a tap on the scenery and a choice let go just beside the drop
+// area (its carried picture still over it) make no sound.
+TEST_F(DecoPageTest, StrayReleasesAreSilent) {
+  enterPage();
+  std::size_t mark = host().calls.size();
+  kit().upAt(kCakeX, kCakeY);
+  EXPECT_TRUE(effectsSince(mark).empty()) << "the entry tap's release";
+  settleIntro();
+  auto area = kit().need("bgMc.hitMc1").stageBounds();
+  ASSERT_TRUE(area);
+  const double besideX = area->x + area->w + 30, besideY = area->cy();  // the proxy's hit mark is 30 wide
+  mark = host().calls.size();
+  kit().downAt(besideX, besideY);
+  kit().upAt(besideX, besideY);
+  EXPECT_TRUE(effectsSince(mark).empty()) << "a tap on the scenery";
+
+  openMenu(2);
+  pressOn("pannelClip.clip.dragClip1");
+  mark = host().calls.size();
+  moveAndRelease(besideX, besideY);
+  EXPECT_TRUE(effectsSince(mark).empty()) << "a choice released beside the cake";
+  EXPECT_EQ(layer(2).currentLabel(), "end");
+  EXPECT_EQ(root->needClip("dragMc").currentFrame(), 1);
 }
 
 TEST_F(DecoPageTest, ClearOnMenuTwoUndressesOnlyLayerTwo) {

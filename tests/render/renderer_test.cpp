@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/clip_library.h"
+#include "platform/test_kit.h"
 #include "render_support.h"
 
 using namespace platform;
@@ -244,3 +245,20 @@ TEST_F(Renderer, ScreenshotFailsWithFalseOnAnUnwritablePath) {
 }
 
 }  // namespace
+
+// A gallery shot that shows nothing (an empty stage, everything fully transparent, a single flat
+// drawing) is refused, so a gallery whose drawing broke fails instead of writing black pictures.
+class GalleryShot : public RenderTest {};
+
+TEST_F(GalleryShot, RefusesBlankPictures) {
+  platform::TestKit kit;
+  const std::string png = std::string(GAME_ROOT) + "/test-render-gallery-blank.png";
+  EXPECT_NE(kit.galleryShot(png).find("is blank"), std::string::npos) << "empty stage";
+  auto square = add("red_square", 100, 100);
+  square->alpha = 0;
+  EXPECT_NE(kit.galleryShot(png, false).find("is blank"), std::string::npos) << "all transparent";
+  square->alpha = 1;
+  EXPECT_NE(kit.galleryShot(png, false).find("is blank"), std::string::npos) << "one flat square";
+  EXPECT_LE(kit.lastShot().colours, 8);
+  std::remove(png.c_str());
+}

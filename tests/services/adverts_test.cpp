@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "event_capture.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -101,6 +103,9 @@ TEST_F(AdvertsTest, HouseInterstitialCoversTheViewUntilItsCloseButtonIsPressed) 
   EXPECT_DOUBLE_EQ(box->w, Stage::kWidth);
   EXPECT_DOUBLE_EQ(box->h, Stage::kHeight);
   EXPECT_FALSE(inter->isLoaded()) << "an ad shows once";
+  auto close = stage().root().find("interstitialClose")->stageBounds();
+  ASSERT_TRUE(close);
+  EXPECT_GE(std::min(close->w, close->h), 90) << "a close button a small finger finds";
 
   TestKit kit(false);
   kit.tap("interstitialClose");

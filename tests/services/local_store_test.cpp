@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "event_capture.h"
@@ -56,20 +59,28 @@ TEST(LocalStore, LogsSetsAndFlushes) {
   EXPECT_EQ(log.count("flush"), 1);
 }
 
-TEST(LocalStore, DamagedFileGivesDefaultsOneLogLineAndIsReplacedAtFlush) {
+// A file that cannot be read is moved aside before the defaults are saved over it, so what it
+// held survives; only the newest one set aside is kept. Nothing to read is just the defaults.
+TEST(LocalStore, DamagedFileGivesDefaultsOneLogLineAndIsSetAsideBeforeTheFlush) {
   struct Case {
     const char* what;
-    const char* content;  // nullptr: no file
+    std::optional<std::string> content;  // nullopt: no file
+    bool setAside;
   };
   const Case cases[] = {
-      {"missing", nullptr},       {"empty", ""},
-      {"truncated", "{\"jucat1\": 1, \"jucat2\""}, {"garbled", "\x01\x02 not json at all"},
-      {"not an object", "[1, 2, 3]"},
+      {"missing", std::nullopt, false},
+      {"empty", "", false},
+      {"truncated", "{\"jucat1\": 1, \"jucat2\"", true},
+      {"garbled", "\x01\x02 not json at all", true},
+      {"not an object", "[1, 2, 3]", true},
+      {"too large to be a store", "{\"jucat1\": 1, \"pad\": \"" + std::string(platform::kMaxStoreBytes, 'x') + "\"}",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    if (c.content) dir.write("pennyplay.json", c.content);
+    dir.write("pennyplay.json.unreadable", "an older unreadable store");
+    if (c.content) dir.write("pennyplay.json", *c.content);
     LocalStore store;
     {
       EventCapture log;
@@ -82,7 +93,29 @@ TEST(LocalStore, DamagedFileGivesDefaultsOneLogLineAndIsReplacedAtFlush) {
     ASSERT_TRUE(store.flush());
     auto doc = nlohmann::json::parse(dir.read("pennyplay.json"));
     EXPECT_EQ(doc, nlohmann::json({{"jucat1", 0}}));
+    EXPECT_EQ(dir.read("pennyplay.json.unreadable"), c.setAside ? *c.content : "an older unreadable store");
+    EXPECT_EQ(filesIn(dir), 2);
   }
+}
+
+// A save killed half-way leaves its temporary file; the next start removes it. A fresh one may
+// belong to a save in progress and stays, as do other files of the folder.
+TEST(LocalStore, OpeningRemovesStaleTemporaryFilesOfTheStore) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  dir.write("pennyplay.json", "{\"jucat2\": 1}");
+  dir.write("pennyplay.json.tmp-a1B2c3", "{\"jucat2\": ");
+  dir.write("pennyplay.json.tmp-fresh0", "{");
+  dir.write("other.json.tmp-x9y8z7", "{");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dir.file("pennyplay.json.tmp-a1B2c3"), hourAgo);
+  fs::last_write_time(dir.file("other.json.tmp-x9y8z7"), hourAgo);
+  LocalStore store;
+  store.open("pennyplay", dir.str());
+  EXPECT_EQ(store.get("jucat2"), 1.0);
+  EXPECT_FALSE(fs::exists(dir.file("pennyplay.json.tmp-a1B2c3")));
+  EXPECT_TRUE(fs::exists(dir.file("pennyplay.json.tmp-fresh0")));
+  EXPECT_TRUE(fs::exists(dir.file("other.json.tmp-x9y8z7")));
 }
 
 TEST(LocalStore, IgnoresValuesOfTheWrongType) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "event_capture.h"
@@ -233,6 +234,14 @@ TEST_F(ModuleLoaderTest, FailuresGiveTheErrorCallbackAndOneLogLine) {
       {"unknown class in a library",
        [](ModuleCopy& c) { c.write("extra.json", R"({"classes": {"Extra": {"layers": [{"class": "NoSuchClass"}]}}})"); }},
       {"not a library", [](ModuleCopy& c) { c.write("copied.so", "not a shared object"); }},
+      {"library cut short", [](ModuleCopy& c) { fs::resize_file(c.so(), 4000); }},
+      {"empty library", [](ModuleCopy& c) { fs::resize_file(c.so(), 0); }},
+      {"library for another machine",
+       [](ModuleCopy& c) {
+         std::fstream f(c.so(), std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(18);  // e_machine
+         f.put(char(0xB7 ^ 0x3E)).put(0);  // neither x86-64 (0x3E) nor arm64 (0xB7)
+       }},
       {"no entry point",
        [](ModuleCopy& c) {
          fs::copy_file(fs::path(GAME_ROOT) / "test-fixtures/noentry.so", c.so(), fs::copy_options::overwrite_existing);

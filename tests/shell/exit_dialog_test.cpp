@@ -89,6 +89,35 @@ INSTANTIATE_TEST_SUITE_P(Where, ExitDialogAt,
                          ::testing::Values(Where{"Home", false, 2}, Where{"Recipe", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// After an ad pause the banner step raises the band; the open dialog's container and the curtain
+// must stay above it, whether the dialog opened before or after that step.
+TEST_F(ShellTest, TheOpenDialogCoversTheBannerBandWhicheverCameFirst) {
+  storeBefore({{"agree_privacy", 1}});
+  toHome();
+  enterRecipe(1);
+  for (bool dialogFirst : {false, true}) {
+    SCOPED_TRACE(dialogFirst ? "dialog during the pause" : "dialog after the pause");
+    double t = now();
+    shell->goAds();
+    if (dialogFirst) {
+      kit.wait(1000);
+      platform::lifecycle().key(platform::DeviceKey::Back);
+    }
+    kit.waitUntil([&] { return timeOf("screen", t) < 0 && shell->bannerRunning == !dialogFirst &&
+                               now() > t + 92 * 1000.0 / 24 + 1300; }, 10000, "the banner step");
+    if (!dialogFirst) platform::lifecycle().key(platform::DeviceKey::Back);
+    kit.wait(1000);
+    ASSERT_TRUE(shell->exitDialogOpen());
+    auto* band = shell->child("banda");
+    EXPECT_TRUE(band->visible);
+    EXPECT_LT(shell->childIndex(band), shell->childIndex(shell->container.get())) << "the backdrop covers the band";
+    EXPECT_LT(shell->childIndex(shell->container.get()), shell->childIndex(curtain()));
+    kit.tap("mv_exit.btn1");
+    kit.wait(1000);
+    ASSERT_FALSE(shell->exitDialogOpen());
+  }
+}
+
 TEST_F(ShellTest, TheHomeButtonOnTheHomeMenuOnlyClosesTheDialog) {
   storeBefore({{"agree_privacy", 1}});
   toHome();

@@ -45,15 +45,31 @@ TEST_F(ShellTest, LoadCompletionLayersTheModuleUnderOverlayBandDialogAndCurtain)
   kit.waitUntil([&] { return kit.hittable("newmenu"); }, 5000, "the menu button above the module");
 }
 
-TEST_F(ShellTest, AModuleThatFailsToLoadLeavesTheCurtainClosedOnTheLoadingFrame) {
+TEST_F(ShellTest, AModuleThatFailsToLoadLeadsBackHomeAndCanBeTriedAgain) {
+  storeBefore({{"agree_privacy", 1}});
   toHome();
   shell->moduleOverride["recipe1"] = "no_such_module";
   kit.tap("b1");
-  kit.wait(6000);
-  EXPECT_EQ(shell->currentLabel(), "loadRecipe");
+  kit.waitUntil([&] { return countContaining("error", "no_such_module") > 0; }, 10000, "the failed load");
+  EXPECT_EQ(shell->currentFrame(), 248);
+  EXPECT_EQ(shell->screen, "home");
   EXPECT_EQ(module(), nullptr);
-  EXPECT_EQ(curtain()->y, 300);
-  EXPECT_EQ(countContaining("error", "no_such_module"), 1);
+  kit.waitUntil([&] { return curtain()->y <= -369.99; }, 2100, "the curtain opening on the home menu");
+  kit.wait(3000);
+  EXPECT_EQ(countContaining("error", "no_such_module"), 1) << "logged once";
+  EXPECT_FALSE(shell->child("banda")->visible) << "no band over the home menu";
+  EXPECT_EQ(count("music snd_recipe1"), 0);
+  EXPECT_TRUE(kit.hittable("b1"));
+  EXPECT_TRUE(kit.hittable("newmenu"));
+  platform::lifecycle().key(platform::DeviceKey::Back);
+  kit.wait(1000);
+  EXPECT_EQ(shell->exitDialog()->currentFrame(), 2) << "the home variant";
+  EXPECT_TRUE(kit.hittable("mv_exit.btn1")) << "the dialog can be seen and used";
+  kit.tap("mv_exit.btn1");
+  kit.wait(1000);
+  shell->moduleOverride["recipe1"] = "testrecipe";
+  kit.tap("b1");
+  kit.waitUntil([&] { return module() && curtain()->y <= -369.99; }, 20000, "the recipe, second try");
 }
 
 struct WayHome {
@@ -84,9 +100,9 @@ TEST_P(GoingHome, ShowsTheRebuiltHomeMenuAtOnceWithoutCurtainOrBanner) {
   EXPECT_EQ(module(), nullptr);
   EXPECT_EQ(curtain()->y, -370);
   EXPECT_EQ(curtain()->currentFrame(), 1);
-  EXPECT_EQ(kit.need("newmenu").x, 901);
-  EXPECT_EQ(kit.need("newmenu").y, 540);
-  EXPECT_EQ(kit.need("mute_mc").x, 978);
+  EXPECT_EQ(kit.need("newmenu").x, 852);
+  EXPECT_EQ(kit.need("newmenu").y, 536);
+  EXPECT_EQ(kit.need("mute_mc").x, 956);
   EXPECT_EQ(kit.clip("mute_mc").currentFrame(), GetParam().muted ? 2 : 1);
   EXPECT_EQ(kit.clip("mv_exit").currentFrame(), 1);
   EXPECT_EQ(shell->container->parent(), shell.get());
@@ -134,3 +150,35 @@ TEST_F(ShellTest, MutingInARecipeShowsTheMutedLookOnTheLoadingFrameToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rosettes of the recipe buttons, as the home menu shows them.
+std::vector<bool> rosettes(platform::TestKit& kit) {
+  std::vector<bool> shown;
+  for (int n = 1; n <= 3; ++n) shown.push_back(kit.need("b" + std::to_string(n) + ".doneMark").visible);
+  return shown;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, ARecipePlayedToItsEndWearsItsRosetteOnTheHomeMenuAlsoAfterARestart) {
+  storeBefore({{"agree_privacy", 1}, {"jucat3", 0}});
+  toHome();
+  EXPECT_EQ(rosettes(kit), (std::vector<bool>{false, false, false}));
+  enterRecipe(2);
+  shell->so_PPG().set("jucat2", 1);  // as recipe 2's final page does
+  kit.tap("doneBtn");
+  ASSERT_EQ(shell->currentFrame(), 248);
+  EXPECT_EQ(rosettes(kit), (std::vector<bool>{false, true, false})) << "read from the store at the home menu";
+
+  // The app quits and starts again.
+  platform::lifecycle().quit();
+  shell->queue.empty();
+  shell.reset();
+  platform::settleModuleLoads();
+  platform::resetEngine();
+  platform::initEngine({true, GAME_ROOT});
+  toHome();
+  EXPECT_EQ(rosettes(kit), (std::vector<bool>{false, true, false}));
+}

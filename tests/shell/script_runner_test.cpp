@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "shell/script_runner.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -42,8 +43,12 @@ TEST_P(ScriptRunner, ExitsWithTheStatusAndNamesTheLine) {
   int status = shell::runScript(o);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, GetParam().status) << err;
-  if (*GetParam().message) EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
-  if (std::string(GetParam().name) == "Screenshot") EXPECT_TRUE(fs::exists(dir_ / "shots" / "first.png"));
+  if (*GetParam().message) {
+    EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+  }
+  if (std::string(GetParam().name) == "Screenshot") {
+    EXPECT_TRUE(fs::exists(dir_ / "shots" / "first.png"));
+  }
   std::ifstream in(o.log);
   std::stringstream log;
   log << in.rdbuf();
@@ -63,8 +68,66 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UntilLogLineTimesOut", "until screen home 300\n", 1, "timed out after 300 ms"},
         ScriptCase{"UnknownCommand", "wait 100\n# a comment\nhop 3\n", 1, "s.script:3: unknown command 'hop'"},
         ScriptCase{"CommentsAndQuit", "# start\nwait 100 # then agree\ntap btnAgree\nkey back\nquit\ntap nothing\n", 0, ""},
-        ScriptCase{"Screenshot", "wait 100\nscreenshot first\nbackground\nforeground\n", 0, ""}),
+        ScriptCase{"Screenshot", "wait 100\nscreenshot first\nbackground\nforeground\n", 0, ""},
+        ScriptCase{"ShotThatDidNotChange", "wait 100\nscreenshot a\nwait 1\nscreenshot b\n", 1,
+                   "s.script:4: "},
+        ScriptCase{"ShotMarkedUnchanged", "wait 100\nscreenshot a\nscreenshot b unchanged\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Paths on the command line that cannot be used end the run with a message and status 2, not an
+// abort.
+TEST(ScriptPaths, AnUnusablePathIsAWrongCommandLine) {
+  fs::path dir = fs::temp_directory_path() / ("cupcake-paths-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "plain") << "x";
+  std::ofstream(dir / "s.script") << "wait 100\n";
+  struct Case {
+    const char* what;
+    std::string shell::ScriptOptions::*option;
+    fs::path value;
+    const char* message;
+  } cases[] = {
+      {"store is a plain file", &shell::ScriptOptions::store, dir / "plain", "cannot use store folder"},
+      {"store under a plain file", &shell::ScriptOptions::store, dir / "plain" / "store", "cannot use store folder"},
+      {"log under a plain file", &shell::ScriptOptions::log, dir / "plain" / "log.txt", "cannot write log"},
+      {"log is a folder", &shell::ScriptOptions::log, dir / "folder", "cannot write log"},
+      {"shots is a plain file", &shell::ScriptOptions::shots, dir / "plain", "cannot use screenshot folder"},
+      {"no script", &shell::ScriptOptions::script, dir / "none.script", "cannot read script"},
+      {"script is a folder", &shell::ScriptOptions::script, dir / "folder", "cannot read script"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::ScriptOptions o;
+    o.script = (dir / "s.script").string();
+    o.log = (dir / "log.txt").string();
+    o.store = (dir / "store").string();
+    o.gameRoot = GAME_ROOT;
+    o.*c.option = c.value.string();
+    testing::internal::CaptureStderr();
+    int status = shell::runScript(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2) << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_NE(err.find(c.value.string()), std::string::npos) << err;
+  }
+  fs::remove_all(dir);
+}
+
+// The open curtain waits above the view; something hit there is out of the player's reach, so
+// until-target and tap must not count it.
+TEST_F(ShellTest, AnElementWhoseCentreLiesOutsideTheViewIsNotATarget) {
+  storeBefore({{"agree_privacy", 1}});
+  toHome();
+  auto b = curtain()->stageBounds();
+  ASSERT_TRUE(b);
+  ASSERT_LT(b->cy(), 0);
+  platform::DisplayObject* there = platform::stage().targetAt(b->cx(), b->cy());
+  ASSERT_TRUE(there && curtain()->contains(there)) << "the curtain is hit at its centre, above the view";
+  EXPECT_FALSE(kit.hittable("col"));
+  EXPECT_THROW(kit.tap("col"), platform::TestKitError);
+  EXPECT_TRUE(kit.hittable("b1"));
+}
 
 TEST(ScriptArgs, HeadlessRunsNeedAScript) {
   shell::ScriptOptions o;

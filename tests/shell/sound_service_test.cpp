@@ -56,16 +56,53 @@ TEST_F(SoundTest, AVoiceDuringTheFadeInTakesOverTheMusicVolume) {
   EXPECT_DOUBLE_EQ(music(), 1);
 }
 
-TEST_F(SoundTest, AVoiceDuringTheFadeOutKeepsTheNextMusicFromStarting) {
+// A voice during the 1.5 s fade-out must not cancel the scene change: the next track starts on
+// time, lowered while the voice still speaks, and the fading track is never raised again.
+TEST_F(SoundTest, AVoiceDuringTheFadeOutLeavesTheNextMusicOnTime) {
+  sound("test_voice_long", 3000);
+  struct Case {
+    const char* voice;
+    double startsAt;     // ms into the fade-out
+    double ducked;       // the new track's volume 600 ms after it starts
+  } cases[] = {
+      {"test_voice_long", 500, 0.2},  // still speaking when the new track starts
+      {"test_voice_a", 200, 0.2},     // ended (at 1200 ms) before: a plain 3 s fade-in, 0.2 at 600 ms
+  };
   homeWithMusic();
-  double t = now();
-  shell->playSceneSound();
-  kit.wait(500);
-  shell->playsoundvoice("test_voice_a");
-  kit.wait(6000);
-  EXPECT_EQ(count("music", t), 0);
-  EXPECT_DOUBLE_EQ(music(), 1) << "the voice's end raised the old music again";
-  EXPECT_TRUE(shell->sndChannel->playing());
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.voice);
+    auto old = shell->sndChannel;
+    double t = now();
+    shell->playSceneSound();
+    kit.wait(c.startsAt);
+    shell->playsoundvoice(c.voice);
+    kit.waitUntil([&] { return now() >= t + 1400; });
+    EXPECT_LT(old->volume(), 0.1) << "the fading track keeps fading";
+    kit.waitUntil([&] { return count("music snd_home", t) > 0; }, 2000, "the next music");
+    EXPECT_NEAR(timeOf("music snd_home", t) - t, 1500, kFrame);
+    EXPECT_FALSE(old->playing());
+    kit.wait(600);
+    EXPECT_NEAR(music(), c.ducked, 0.02);
+    kit.waitUntil([&] { return !shell->voiceSpeaking(); }, 4000, "the voice's end");
+    kit.wait(3000 + kFrame);
+    EXPECT_DOUBLE_EQ(music(), 1);
+    EXPECT_DOUBLE_EQ(old->volume(), 0) << "the faded track is never raised again";
+  }
+}
+
+// The case seen in play: a voice about a second after the recipe appears, during the cross-fade
+// that the load completion starts; the recipe's music still follows.
+TEST_F(SoundTest, AVoiceSoonAfterARecipeAppearsStillLetsTheRecipeMusicIn) {
+  sound("snd_recipe1", 60000);
+  homeWithMusic();
+  kit.tap("b1");
+  kit.waitUntil([&] { return module() != nullptr; }, 20000, "the module");
+  double loaded = now();
+  kit.wait(1000);
+  shell->playsoundvoice("test_voice_b");
+  kit.wait(1000);
+  EXPECT_EQ(shell->sndChannel->soundId(), "snd_recipe1");
+  EXPECT_EQ(count("music snd_recipe1", loaded), 1);
 }
 
 TEST_F(SoundTest, EachOverlappingVoiceRaisesTheMusicAtItsOwnEnd) {

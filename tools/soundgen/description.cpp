@@ -101,6 +101,13 @@ class Reader {
       bank_.espeak.clear();
       std::string a;
       while (in >> a) bank_.espeak.push_back(a);
+    } else if (word == "festival") {
+      in >> bank_.festivalVoice;
+      if (bank_.festivalVoice.empty()) throw std::runtime_error("festival needs the voice's select function");
+    } else if (word == "festival-sox") {
+      bank_.festivalSox.clear();
+      std::string a;
+      while (in >> a) bank_.festivalSox.push_back(a);
     } else if (word == "voice") {
       SoundDef d;
       d.kind = SoundDef::Kind::Voice;

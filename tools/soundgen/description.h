@@ -43,6 +43,8 @@ struct Bank {
   std::map<std::string, SoundDef> defs;  // everything the bank and its includes define
   std::vector<std::string> make;         // the ids this bank writes
   std::vector<std::string> espeak;       // espeak-ng options for voices
+  std::string festivalVoice;             // festival's voice select function ("festival" line)
+  std::vector<std::string> festivalSox;  // sox effects on festival's output ("festival-sox" line)
 };
 
 // Reads a bank file and its includes (paths relative to the including file). Throws

@@ -1,5 +1,7 @@
 // soundgen: writes a bank of game sounds as WAV files from a text description.
-//   soundgen --out DIR [--espeak PROGRAM] [--verbose] BANK
+//   soundgen --out DIR [--voices festival|espeak] [--text2wave PROGRAM] [--sox PROGRAM]
+//            [--espeak PROGRAM] [--verbose] BANK
+// Voices are spoken by festival (shaped by sox) or by espeak-ng, with the bank's options for each.
 // BANK names the ids to make ("make" lines) and includes the files that define them.
 #include <chrono>
 #include <cstdio>
@@ -16,12 +18,16 @@
 using namespace soundgen;
 
 int main(int argc, char** argv) {
-  std::string out, bankFile, espeak = "espeak-ng";
+  std::string out, bankFile, voices = "espeak";
+  VoiceEngine engine;
   bool verbose = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--espeak" && i + 1 < argc) espeak = argv[++i];
+    else if (a == "--espeak" && i + 1 < argc) engine.espeak = argv[++i];
+    else if (a == "--text2wave" && i + 1 < argc) engine.text2wave = argv[++i];
+    else if (a == "--sox" && i + 1 < argc) engine.sox = argv[++i];
+    else if (a == "--voices" && i + 1 < argc) voices = argv[++i];
     else if (a == "--verbose") verbose = true;
     else if (!a.empty() && a[0] != '-' && bankFile.empty()) bankFile = a;
     else {
@@ -29,8 +35,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (voices != "festival" && voices != "espeak") {
+    std::cerr << "soundgen: --voices is festival or espeak, not " << voices << "\n";
+    return 2;
+  }
   if (out.empty() || bankFile.empty()) {
-    std::cerr << "usage: soundgen --out DIR [--espeak PROGRAM] [--verbose] BANK\n";
+    std::cerr << "usage: soundgen --out DIR [--voices festival|espeak] [--text2wave PROGRAM] [--sox PROGRAM] "
+                 "[--espeak PROGRAM] [--verbose] BANK\n";
     return 2;
   }
   auto started = std::chrono::steady_clock::now();
@@ -38,6 +49,10 @@ int main(int argc, char** argv) {
   try {
     bank = loadBank(bankFile);
     std::filesystem::create_directories(out);
+    engine.kind = voices == "festival" ? VoiceEngine::Kind::Festival : VoiceEngine::Kind::Espeak;
+    engine.festivalVoice = bank.festivalVoice;
+    engine.soxEffects = bank.festivalSox;
+    engine.espeakOptions = bank.espeak;
   } catch (const std::exception& e) {
     std::cerr << "soundgen: " << e.what() << "\n";
     return 1;
@@ -54,8 +69,11 @@ int main(int argc, char** argv) {
           case SoundDef::Kind::Effect: s = renderEffect(d); break;
           case SoundDef::Kind::Music: s = renderMusic(d); break;
           case SoundDef::Kind::Voice: {
-            if (bank.espeak.empty()) throw std::runtime_error("voices need an espeak line with the voice options");
-            s = renderVoice(d, espeak, bank.espeak, out + "/." + id + ".espeak.wav");
+            if (engine.kind == VoiceEngine::Kind::Espeak && engine.espeakOptions.empty())
+              throw std::runtime_error("voices by espeak-ng need an espeak line with the voice options");
+            if (engine.kind == VoiceEngine::Kind::Festival && engine.festivalVoice.empty())
+              throw std::runtime_error("voices by festival need a festival line naming the voice");
+            s = renderVoice(d, engine, out + "/." + id + ".voice");
             break;
           }
         }
@@ -82,5 +100,8 @@ int main(int argc, char** argv) {
   if (failed) return 1;
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   std::cout << "soundgen: " << bank.make.size() << " sounds from " << bankFile << " in " << static_cast<int>(ms) << " ms\n";
+  bool anyVoice = false;
+  for (const std::string& id : bank.make) anyVoice |= bank.defs.at(id).kind == SoundDef::Kind::Voice;
+  if (anyVoice) std::cout << "soundgen: voices spoken by " << engine.describe() << "\n";
   return 0;
 }

@@ -1,11 +1,13 @@
 #include "render.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -201,26 +203,65 @@ Samples renderMusic(const SoundDef& d) {
   return s;
 }
 
-Samples renderVoice(const SoundDef& d, const std::string& espeak, const std::vector<std::string>& options,
-                    const std::string& scratch) {
-  std::vector<std::string> args = {espeak};
-  args.insert(args.end(), options.begin(), options.end());
-  args.insert(args.end(), {"-w", scratch, d.text});
+namespace {
+
+// Runs a program and waits for it; throws naming it and, for `what`, the words it was given.
+void runProgram(const std::vector<std::string>& args, const std::string& what, const char* package) {
+  std::vector<std::string> own = args;
   std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
+  for (auto& a : own) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The programs' chatter stays out of the build output.
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid;
-  int rc = posix_spawnp(&pid, espeak.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) throw std::runtime_error("cannot run " + espeak + " (is espeak-ng installed? apt-get install espeak-ng)");
+  int rc = posix_spawnp(&pid, own[0].c_str(), &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0)
+    throw std::runtime_error("cannot run " + own[0] + " (is " + package + " installed? apt-get install " + package + ")");
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(espeak + " failed on \"" + d.text + "\" (exit " + std::to_string(WEXITSTATUS(status)) + ")");
-  Samples s = readWav(scratch);
-  std::remove(scratch.c_str());
+    throw std::runtime_error(own[0] + " failed on \"" + what + "\" (exit " + std::to_string(WEXITSTATUS(status)) + ")");
+}
+
+}  // namespace
+
+std::string VoiceEngine::describe() const {
+  if (kind == Kind::Espeak) {
+    std::string o;
+    for (auto& a : espeakOptions) o += " " + a;
+    return "espeak-ng" + o;
+  }
+  std::string fx;
+  for (auto& a : soxEffects) fx += " " + a;
+  return "festival (" + festivalVoice + "), sox" + fx;
+}
+
+Samples renderVoice(const SoundDef& d, const VoiceEngine& engine, const std::string& scratch) {
+  std::string spoken = scratch + ".wav";
+  if (engine.kind == VoiceEngine::Kind::Festival) {
+    std::string textFile = scratch + ".txt", raw = scratch + ".raw.wav";
+    std::ofstream(textFile) << d.text << "\n";
+    runProgram({engine.text2wave, "-eval", "(" + engine.festivalVoice + ")", "-o", raw, textFile}, d.text, "festival");
+    std::remove(textFile.c_str());
+    // Headroom first, so raising and brightening cannot clip; the level is set below.
+    std::vector<std::string> args = {engine.sox, raw, "-r", std::to_string(kRate), spoken, "gain", "-n", "-6"};
+    args.insert(args.end(), engine.soxEffects.begin(), engine.soxEffects.end());
+    runProgram(args, d.text, "sox");
+    std::remove(raw.c_str());
+  } else {
+    std::vector<std::string> args = {engine.espeak};
+    args.insert(args.end(), engine.espeakOptions.begin(), engine.espeakOptions.end());
+    args.insert(args.end(), {"-w", spoken, d.text});
+    runProgram(args, d.text, "espeak-ng");
+  }
+  Samples s = readWav(spoken);
+  std::remove(spoken.c_str());
   // Trim the silence around the words, then leave a short breath on each side.
   double peak = peakOf(s);
-  if (peak <= 0) throw std::runtime_error(espeak + " spoke nothing for \"" + d.text + "\"");
+  if (peak <= 0) throw std::runtime_error(engine.describe() + " spoke nothing for \"" + d.text + "\"");
   std::size_t first = 0, last = s.data.size();
   while (first < last && std::fabs(s.data[first]) < peak * 0.02) ++first;
   while (last > first && std::fabs(s.data[last - 1]) < peak * 0.02) --last;

@@ -429,10 +429,30 @@ def door():
     b += hl(40, 80, 8, 48, 0.25)
     b += circle(DOOR_W - 26, 170, 11, P['yellow'], stroke='#A88414')
     b += hl(DOOR_W - 29, 166, 4, 3, 0.8)
-    # a little wreath of wheat on the door
-    b += circle(90, 88, 30, 'none', sw=6, stroke='#E8B23A')
-    b += circle(90, 88, 30, 'none', sw=2, stroke='#B07F1C')
-    b += path('M78,118 Q90,108 102,118', 'none', sw=5, stroke=P['red'])
+    # a wreath on the door: a ring of leaves and wheat ears, berries in threes, a bow at the top
+    # (all round the ring, nothing that pairs up into eyes or curves into a mouth)
+    cx, cy, rr = 90, 96, 30
+    b += circle(cx, cy, rr, 'none', sw=9, stroke='#6E8F3A')
+    for i in range(14):
+        a = math.radians(i * 360 / 14)
+        t = a + math.pi / 2  # along the ring
+        px, py = cx + rr * math.cos(a), cy + rr * math.sin(a)
+        col = P['green'] if i % 2 == 0 else '#E8B23A'
+        dx, dy = 11 * math.cos(t), 11 * math.sin(t)
+        nx, ny = 5 * math.cos(a), 5 * math.sin(a)
+        b += path(f'M{px - dx:.1f},{py - dy:.1f} Q{px + nx:.1f},{py + ny:.1f} {px + dx:.1f},{py + dy:.1f} '
+                  f'Q{px - nx:.1f},{py - ny:.1f} {px - dx:.1f},{py - dy:.1f} Z', col, sw=2)
+    for a0 in (200, 330, 80):
+        for k, da in enumerate((-9, 0, 9)):
+            a = math.radians(a0 + da)
+            b += circle(round(cx + rr * math.cos(a), 1), round(cy + rr * math.sin(a), 1), 4, P['red'], sw=1.5)
+    # the bow: two loops and two tails meeting at a knot on top of the ring
+    by = cy - rr
+    b += path(f'M{cx},{by} L{cx - 10},{by + 22} L{cx - 4},{by + 20} L{cx - 2},{by + 26} Z', P['red'], sw=2)
+    b += path(f'M{cx},{by} L{cx + 10},{by + 22} L{cx + 4},{by + 20} L{cx + 2},{by + 26} Z', P['red'], sw=2)
+    b += path(f'M{cx},{by} Q{cx - 22},{by - 18} {cx - 20},{by + 2} Q{cx - 10},{by + 6} {cx},{by} Z', P['red'], sw=2)
+    b += path(f'M{cx},{by} Q{cx + 22},{by - 18} {cx + 20},{by + 2} Q{cx + 10},{by + 6} {cx},{by} Z', P['red'], sw=2)
+    b += circle(cx, by, 5, P['red'], sw=2)
     return b
 
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: its Depends are exactly the packages that ship the
+# shared libraries the executable, the engine and the recipe modules link (found with readelf,
+# ldd and dpkg -S, independently of how the package computed them), plus the font package in
+# place of the bundled font; then plays a headless script from the unpacked package.
+# usage: debian_package.sh CPACK BUILD_DIR SCRIPT
+set -euo pipefail
+cpack_cmd=$1 build=$2 script=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "debian_package: $*" >&2; exit 1; }
+
+"$cpack_cmd" --config "$build/CPackConfig.cmake" -B "$tmp/out" > "$tmp/cpack.log" 2>&1 ||
+  fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
+debs=("$tmp"/out/cupcake-bakery_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one cupcake-bakery_*.deb, got: $(ls "$tmp/out")"
+deb=${debs[0]}
+[ "$(dpkg-deb -f "$deb" Package)" = cupcake-bakery ] || fail "the package is not named cupcake-bakery"
+# Package names in Depends, without versions or alternatives.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/[(|].*//; s/ //g' | grep . | sort -u)
+
+dpkg-deb -x "$deb" "$tmp/root"
+[ -x "$tmp/root/usr/bin/cupcake" ] || fail "no /usr/bin/cupcake"
+[ -f "$tmp/root/usr/share/applications/cupcake-bakery.desktop" ] || fail "no desktop entry"
+if [ -n "$(find "$tmp/root" -name '*.ttf' -print -quit)" ]; then fail "the package carries its own font"; fi
+echo "$depends" | grep -qx fonts-sil-andika || fail "Depends lacks fonts-sil-andika: $depends"
+
+# Every library an ELF file of the package needs, and not shipped by the package, resolved with
+# ldd and owned by a Debian package.
+needed_pkgs=""
+while IFS= read -r elf; do
+  for lib in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    [ -n "$(find "$tmp/root" -name "$lib" -print -quit)" ] && continue
+    path=$(ldd "$elf" | awk -v l="$lib" '$1 == l && $2 == "=>" {print $3}')
+    [ -n "$path" ] && [ "$path" != "not" ] || fail "$elf: $lib does not resolve"
+    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null) ||
+      fail "$lib ($path) belongs to no package"
+    needed_pkgs+="${owner%%:*}"$'\n'
+  done
+done < <(find "$tmp/root" -type f \( -name '*.so' -o -path '*/bin/*' \))
+needed_pkgs=$(echo "$needed_pkgs" | grep . | sort -u)
+expected=$( (echo "$needed_pkgs"; echo fonts-sil-andika) | sort -u)
+[ "$depends" = "$expected" ] ||
+  fail "Depends differ from the linked libraries' packages + the font:
+$(diff <(echo "$depends") <(echo "$expected"))"
+for p in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0; do
+  echo "$depends" | grep -qx "$p" || fail "Depends lacks $p"
+done
+echo "$depends" | grep -q '^libcurl' || fail "Depends lacks libcurl"
+
+# The unpacked package plays, with the distribution's font.
+mkdir -p "$tmp/run" "$tmp/userdata"
+cd "$tmp/run"
+XDG_DATA_HOME=$tmp/userdata SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$tmp/root/usr/bin/cupcake" --headless --script "$script" --log "$tmp/run.log" ||
+  fail "the script failed from the unpacked package (log: $(tail -5 "$tmp/run.log"))"
+grep -q " page selectPage$" "$tmp/run.log" || fail "recipe 1 did not load from the package"
+if grep -q " error " "$tmp/run.log"; then fail "errors in the run: $(grep ' error ' "$tmp/run.log")"; fi
+echo "$(basename "$deb"): Depends $(echo $depends)"
