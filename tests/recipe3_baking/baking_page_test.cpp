@@ -16,6 +16,7 @@
 
 #include "baking/recipe3_baking_page.h"
 #include "platform/stage.h"
+#include "tests/harness/cue_times.h"
 #include "tests/harness/page_fixture.h"
 #include "tests/recipe3_baking/play_table.h"
 
@@ -63,7 +64,7 @@ class BakingPage : public harness::PageTest {
         segT0 = at;
         segFirst = e.first;
       } else if (e.frame) {
-        at = frameTime(segT0, e.frame - segFirst + 1);
+        at = harness::frameTime(segT0, segFirst, e.frame);
       } else {
         at = prev + e.delay;
       }
@@ -217,7 +218,9 @@ TEST_F(BakingPage, ScissorsSpoonAndGloveStayOnThePointerWhereverTheyAreLetGo) {
       pressHere();
       release();
       EXPECT_EQ(carried(), code);
-        if (code != 79) EXPECT_FALSE(pointerShown());
+      if (code != 79) {
+        EXPECT_FALSE(pointerShown());
+      }
     }
     EXPECT_EQ(heard("btn"), accepted);
     // Let go over its place, it is accepted at last.
@@ -265,7 +268,9 @@ TEST_F(BakingPage, AMissedDropGoesBackSilentlyAndIsOfferedAgain) {
     EXPECT_TRUE(effects().empty()) << "a miss makes no sound";
     EXPECT_EQ(page().countG1, counted) << "a miss is not counted";
     for (auto& [path, want] : mc.looks) EXPECT_EQ(look(path), want) << path;
-    if (!mc.hidden.empty()) EXPECT_TRUE(c(mc.hidden).visible);
+    if (!mc.hidden.empty()) {
+      EXPECT_TRUE(c(mc.hidden).visible);
+    }
     EXPECT_TRUE(offered(r)) << "the guide points at it again";
     perform(r);
     EXPECT_EQ(heard("btn"), 1) << "the second try is accepted";

@@ -28,7 +28,7 @@ TEST(Recipe3BakingGallery, EveryStageAndMoment) {
   auto shot = [&](const std::string& what) {
     char name[96];
     std::snprintf(name, sizeof name, "recipe3_gamepage_%02d_%s.png", ++n, what.c_str());
-    EXPECT_TRUE(h.kit().screenshot((dir / name).string())) << what;
+    EXPECT_EQ(h.kit().galleryShot((dir / name).string()), "") << what;
   };
   // Shots when a row is offered (after a little wait for the slide-ins to settle), and in the middle
   // of some actions: the carried thing over its place before it is let go, or an animation half way.
