@@ -1,4 +1,5 @@
 // Recipe 3: baking on frame 3, the shopping list and checkout, and decorating.
+#include "decorating/recipes23_deco_page.h"
 #include "module/pages.h"
 #include "shopping/shop_pages.h"
 #include "platform/clip_library.h"
@@ -54,6 +55,6 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The checkout page "purpage1".
   m.addPage(shopping::makeRecipe3Checkout(m));
   // The decorating page "decoPage".
-  m.addPage(module::makeUnbuiltPage(m, "decoPage"));
+  m.addPage(module::makeRecipes23DecoPage(m));
   *root = r;
 }
