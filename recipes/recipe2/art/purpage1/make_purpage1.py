@@ -4,7 +4,7 @@ drawing of the shop's till for both recipes, with identical class and instance n
 only by the recipe's data below (its look, goods, the bag's segments, the card machine's frames,
 recipe 3's receipt printer, the customer's looks and the places of a few things).
 
-Run from anywhere: python3 make_checkout.py. It rewrites recipes/recipeN/art/purpage1/*.svg and
+Run from anywhere: python3 make_purpage1.py. It rewrites recipes/recipeN/art/purpage1/*.svg and
 recipes/recipeN/purpage1.json for N = 2 and 3. The goods are the recipe's ingredients from
 recipes/recipeN/art/ingredientsN.py, in the order of its shopping list.
 """
@@ -15,8 +15,8 @@ import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 import shopdraw as sd  # noqa: E402
 from svgkit import clip_layer, write_json  # noqa: E402
 
