@@ -396,6 +396,10 @@ std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height) {
 
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A software renderer (the fallback, or the one SDL_RENDER_DRIVER names) draws into the
+  // window's own surface (shared memory on X11), not into a texture that a GL driver, likely a
+  // software one itself where the software renderer is used, would copy again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
