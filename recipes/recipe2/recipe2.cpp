@@ -1,4 +1,6 @@
 // Recipe 2: baking first on frame 3, then the shopping list and checkout, and decorating.
+#include "baking/recipe2_baking_page.h"
+#include "decorating/recipes23_deco_page.h"
 #include "module/pages.h"
 #include "shopping/shop_pages.h"
 #include "platform/clip_library.h"
@@ -48,10 +50,10 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The shopping list page "purpage".
   m.addPage(shopping::makeRecipe2ListPage(m));
   // The baking page "gamePage".
-  m.addPage(module::makeUnbuiltPage(m, "gamePage"));
+  m.addPage(baking::makeRecipe2BakingPage(m));
   // The checkout page "purpage1".
   m.addPage(shopping::makeRecipe2Checkout(m));
   // The decorating page "decoPage".
-  m.addPage(module::makeUnbuiltPage(m, "decoPage"));
+  m.addPage(module::makeRecipes23DecoPage(m));
   *root = r;
 }

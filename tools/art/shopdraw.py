@@ -90,12 +90,13 @@ THEMES = {
     "r2": dict(wall=P["cream"], wall2=P["cream2"], stripe=P["chocLight"], accent=P["choc"], accentD=P["chocDark"],
                bright=P["yellow"], brightD=P["yellowDark"], shelf=P["wood"], shelfD=P["woodDark"],
                floor=P["peach"], shirt=P["yellow"], skirt=P["choc"], hair=P["chocDark"], trolley=P["red"],
-               arrow=P["orange"], arrowD=P["orangeDark"], panel=P["paper"], awning=P["chocLight"]),
+               arrow=P["orange"], arrowD=P["orangeDark"], panel=P["paper"], awning=P["chocLight"],
+               card=P["blueberry"]),
     "r3": dict(wall=P["skyLight"], wall2=P["sky"], stripe=P["blueberryLight"], accent=P["blueberry"],
                accentD=P["blueberryDark"], bright=P["pink"], brightD=P["pinkDark"], shelf=P["lilac"],
                shelfD=P["lilacDark"], floor=P["pinkLight"], shirt=P["pink"], skirt=P["blueberry"],
                hair=P["orangeDark"], trolley=P["mintDark"], arrow=P["pink"], arrowD=P["pinkDark"],
-               panel=P["paper"], awning=P["blueberryLight"]),
+               panel=P["paper"], awning=P["blueberryLight"], card=P["orange"]),
 }
 
 
@@ -232,8 +233,8 @@ def tap_ring(t, r=52):
 
 
 def hit_area(w, h):
-    """An invisible drop or tap area (drawn almost transparent so that it is hit)."""
-    return rect(-w / 2, -h / 2, w, h, "#ffffff", 0, "none", op=0.01)
+    """An invisible drop area: only its bounds count, for the drag proxy's overlap."""
+    return '<rect x="%g" y="%g" width="%g" height="%g" fill="#ffffff" fill-opacity="0"/>' % (-w / 2, -h / 2, w, h)
 
 
 def sparkle(r=26, fill=None):
@@ -324,6 +325,15 @@ def lollipop():
     return (line("M0,-70 L0,-4", P["paper"], 8) + line("M0,-70 L0,-4", P["greyDark"], 2) +
             circle(0, -104, 38, P["pink"]) +
             line("M0,-104 m-26,0 a26,26 0 1 1 26,26 a16,16 0 1 1 -16,-16", "#ffffff", 5, 0.8) + hl(-16, -120, 8, 6, 0.6))
+
+
+# Goods drawn low and flat in the standard box, shown larger wherever goods stand in a row so that
+# each is as easy to see and to take as the tall ones.
+FLAT_GOODS_SCALE = {"butter": 1.4, "fish": 1.3, "watermelon": 1.15}
+
+
+def good_scale(name):
+    return FLAT_GOODS_SCALE.get(name, 1.0)
 
 
 OTHER_GOODS = {
@@ -434,7 +444,7 @@ def bag_whole(t):
 
 
 def bank_card(t):
-    return (rect(-44, -28, 88, 56, t["bright"], 9, t["brightD"], 4) + rect(-44, -16, 88, 12, P["outline"], 0, "none") +
+    return (rect(-44, -28, 88, 56, t["card"], 9, None, 4) + rect(-44, -16, 88, 12, P["outline"], 0, "none") +
             rect(-32, 4, 20, 15, P["yellow"], 3, P["yellowDark"], 2) + circle(22, 12, 8, P["red"], "none") +
             circle(30, 12, 8, P["yellow"], "none", op=0.85) + hl(-18, -22, 14, 3, 0.5))
 
