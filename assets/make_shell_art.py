@@ -134,6 +134,14 @@ for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"
         body += c(118 * math.cos(a), 118 * math.sin(a), 6, "#ffffff", None, extra=' opacity="0.8"')
     body += hl(-60, -70, 34, 14, 0.5)
     svg("plate_" + k, (-135, -135, 270, 270), body)
+# The recipes' task select badges: each recipe's home-menu cupcake on a small plate of its colours,
+# drawn by the same function so the recipe looks the same on both screens.
+for n, (k, col, dark) in enumerate((("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]),
+                                    ("blue", P["sky"], P["blueberryDark"])), 1):
+    body = c(0, 4, 62, dark) + c(0, 0, 62, col, dark, 6) + c(0, 0, 52, "#ffffff", None, extra=' opacity="0.45"')
+    body += g(cupcake(k), "translate(0,6) scale(0.4)") + hl(-30, -36, 14, 6, 0.5)
+    write_text(os.path.join(HERE, "..", "recipes", f"recipe{n}", "art", "common", "recipe_badge.svg"),
+               svg_doc((-68, -68, 136, 140), body, "\n"))
 svg("shadow", (-100, -20, 200, 40), e(0, 0, 96, 16, P["outline"], extra=' opacity="0.25"'))
 
 # ---------------------------------------------------------------- backgrounds

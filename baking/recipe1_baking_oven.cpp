@@ -25,11 +25,11 @@ bool Recipe1BakingPage::pickOven(DisplayObject& t, const std::string& n, int loo
   if (n == "spMc" && ph == 6) {
     // A press on the scoop while the full scoop is in the hand keeps it full: the bowl's run it
     // came from is spent, and swapping it for an empty one would leave a cup that can never fill.
-    if (m.carried() == 67) {
+    if (m.carried() == kFullScoop) {
       cue("rollsound1");
       return true;
     }
-    pick(66);
+    pick(kScoop);
     star(7);
     tc->stopAt(4);
     return true;
@@ -37,16 +37,16 @@ bool Recipe1BakingPage::pickOven(DisplayObject& t, const std::string& n, int loo
   // The tray can be picked while it is offered; once it waits for the baked tray (look 4) a press
   // on it is the drop of the baked tray, not a new pick.
   if (n == "foodMc1" && ph == 7 && look == 2) {
-    pick(68);
+    pick(kTray);
     star(9);
     tc->stopAt(3);
     return true;
   }
   if (n == "creamTool" && ph == 8) {
     cue("rollsound1");
-    Clip& hand = at("mouseMc");
+    Clip& hand = el("mouseMc");
     platform::transitionIn(hand, TransitionKind::Fade, 1, Ease::StrongOut);
-    m.carry(71);
+    m.carry(kCreamTool);
     star(10);
     tc->stopAt(3);
     return true;
@@ -56,8 +56,8 @@ bool Recipe1BakingPage::pickOven(DisplayObject& t, const std::string& n, int loo
 
 void Recipe1BakingPage::dropOven(int code, int ph) {
   Clip& t = table();
-  if ((code == 66 || code == 67) && ph == 6) {
-    if (code == 66) {  // the empty scoop into the batter: the bowl's step label picks the run
+  if ((code == kScoop || code == kFullScoop) && ph == 6) {
+    if (code == kScoop) {  // the empty scoop into the batter: the bowl's step label picks the run
       Clip& bowl = t.needClip("foodAnim");
       if (!m.carriedOver(bowl)) return;
       acceptDrop();
@@ -81,9 +81,9 @@ void Recipe1BakingPage::dropOven(int code, int ph) {
     }
     return;
   }
-  if ((code == 68 || code == 69) && ph == 7) {
+  if ((code == kTray || code == kBakedTray) && ph == 7) {
     Clip& tray = t.needClip("foodMc1");
-    if (code == 68) {
+    if (code == kTray) {
       if (!m.carriedOver(t.need("ovenMc"))) {
         m.dropCarry();  // the tray goes back to the table; the hint keeps pointing at the oven
         tray.stopAt(2);
@@ -101,11 +101,11 @@ void Recipe1BakingPage::dropOven(int code, int ph) {
     tray.stopAt(5);
     tray.pointerEnabled = false;
     platform::transitionOut(t.need("ovenMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
-    m.after(1000, label, [this] { stepone38(); });
+    after(1000, [this] { stepone38(); });
     return;
   }
-  if (code == 70 && ph == 8) {  // the cupcake onto the stand
-    if (!m.carriedOver(at("arrowMc1").need("hitClip"))) return;
+  if (code == kCupcake && ph == 8) {  // the cupcake onto the stand
+    if (!m.carriedOver(el("arrowMc1").need("hitClip"))) return;
     acceptDrop();
     arrow(1);
     platform::transitionIn(t.need("cakeClip.bunMc"), TransitionKind::Photo, 1, Ease::Linear);
@@ -150,7 +150,7 @@ void Recipe1BakingPage::tapOven(int arrowLook) {
       break;
     case 14:
       arrow(1);
-      m.carry(69);
+      m.carry(kBakedTray);
       t.need("ovenMc.foodClip").visible = false;
       t.needClip("foodMc1").stopAt(4);
       cue("doorsound");
@@ -158,7 +158,7 @@ void Recipe1BakingPage::tapOven(int arrowLook) {
       break;
     case 15:
       arrow(16);
-      m.carry(70);
+      m.carry(kCupcake);
       t.needClip("cupcakeMc").stopAt(2);
       break;
   }
@@ -175,17 +175,13 @@ void Recipe1BakingPage::rub() {
 
 void Recipe1BakingPage::finish() {
   cue("rollsound1");
-  m.offSurface(PointerKind::Down, "downfun03");
-  m.offSurface(PointerKind::Up, "upfun03");
-  m.offSurface(PointerKind::Move, "moveFun03");
   m.selectNo2 = 1;
-  m.goPage("selectPage");
+  leaveTo("selectPage");
 }
 
 // ---- phase 6: filling the cups -----------------------------------------------------------------
 
 void Recipe1BakingPage::stepone33() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(6);
   DisplayObject& bowl = t.need("foodAnim");
@@ -200,52 +196,38 @@ void Recipe1BakingPage::stepone33() {
 
 void Recipe1BakingPage::wirePhase6() {
   Clip& t = table();
-  Clip& bowl = t.needClip("foodAnim");
-  for (auto [a, b, stopFrame] : {std::tuple{4, 12, 21}, {25, 32, 41}, {46, 53, 61}, {65, 72, 81}}) {
-    bowl.onFrame(a, [this] { cue("spraysound"); });
-    bowl.onFrame(b, [this] { cue("spraysound"); });
-    bowl.onFrame(stopFrame, [this, &bowl] {
-      bowl.stop();
-      stepone34();
-    });
-  }
-  Clip& tray = t.needClip("fillMc");
-  for (int k = 1; k <= 4; ++k) {
-    Clip& cup = tray.needClip(platform::numbered("creamMc", k));
-    cup.onFrame(15, [this, &cup] {
-      cup.stop();
-      stepone35();
-    });
-  }
+  // The bowl's four scoop runs, each with two spray cues, ending with the full scoop in the hand.
+  auto bowl = script(t.needClip("foodAnim"));
+  for (auto [a, b, stopFrame] : {std::tuple{4, 12, 21}, {25, 32, 41}, {46, 53, 61}, {65, 72, 81}})
+    bowl.cues("spraysound", {a, b}).end(stopFrame, [this] { stepone34(); });
+  for (int k = 1; k <= 4; ++k)
+    script(t.needClip("fillMc." + platform::numbered("creamMc", k))).end(15, [this] { stepone35(); });
 }
 
 void Recipe1BakingPage::stepone34() {
-  if (!shown()) return;
   star(8);
-  m.carry(67);
+  m.carry(kFullScoop);
 }
 
 void Recipe1BakingPage::stepone35() {
-  if (!shown()) return;
   Clip& t = table();
   bool anyEmpty = false;
   for (int k = 1; k <= 4; ++k)
     if (t.needClip("fillMc." + platform::numbered("creamMc", k)).currentFrame() == 1) anyEmpty = true;
   if (anyEmpty) {  // the empty scoop comes back to the hand for the next cup
     star(7);
-    m.carry(66);
+    m.carry(kScoop);
     return;
   }
   m.dropCarry();
   platform::transitionOut(t.need("foodAnim"), TransitionKind::Zoom, 1, Ease::StrongOut);
   platform::transitionOut(t.need("spMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
-  m.after(1000, label, [this] { stepone36(); });
+  after(1000, [this] { stepone36(); });
 }
 
 // ---- phase 7: baking ---------------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone36() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(7);
   flyIn(t.need("ovenMc"), 6);
@@ -256,17 +238,12 @@ void Recipe1BakingPage::stepone36() {
 }
 
 void Recipe1BakingPage::wirePhase7() {
-  Clip& timer = table().needClip("loaderClip");
-  for (int f : {2, 7, 13, 19, 24, 30, 35, 39, 44, 50, 55, 61, 66, 71})
-    timer.onFrame(f, [this] { cue("ticksound"); });
-  timer.onFrame(76, [this, &timer] {
-    timer.stop();
-    stepone37();
-  });
+  script(table().needClip("loaderClip"))
+      .cues("ticksound", {2, 7, 13, 19, 24, 30, 35, 39, 44, 50, 55, 61, 66, 71})
+      .end(76, [this] { stepone37(); });
 }
 
 void Recipe1BakingPage::stepone37() {
-  if (!shown()) return;
   cue("bellsound");
   table().needClip("ovenMc.foodClip").stopAt(2);
   arrow(13, true);
@@ -275,7 +252,6 @@ void Recipe1BakingPage::stepone37() {
 // ---- phase 8: the topping ----------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone38() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(8);
   Clip& tool = t.needClip("creamTool");
@@ -287,21 +263,17 @@ void Recipe1BakingPage::stepone38() {
 }
 
 void Recipe1BakingPage::wirePhase8() {
-  Clip& topping = table().needClip("cakeClip.creamAnim");
-  for (int f : {3, 25, 50, 75, 98, 121, 140}) topping.onFrame(f, [this] { cue("spraysound"); });
-  topping.onFrame(150, [this, &topping] {
-    topping.stop();
-    stepone41();
-  });
+  script(table().needClip("cakeClip.creamAnim"))
+      .cues("spraysound", {3, 25, 50, 75, 98, 121, 140})
+      .end(150, [this] { stepone41(); });
 }
 
 void Recipe1BakingPage::stepone41() {
-  if (!shown()) return;
-  platform::transitionOut(at("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
+  platform::transitionOut(el("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
   Clip& tool = table().needClip("creamTool");
   tool.stopAt(1);
   tool.pointerEnabled = false;
-  Clip& bubble = at("dreamClip1");
+  Clip& bubble = el("dreamClip1");
   bubble.stopAt(1);
   cue("giftsound");
   m.dropCarry();

@@ -15,27 +15,15 @@ using platform::TransitionKind;
 
 namespace {
 
-// Sound cues on frames of a run.
-void cueAt(module::RecipeModule& m, Clip& c, const char* cueName, std::initializer_list<int> frames) {
-  for (int f : frames) c.onFrame(f, [&m, cueName] { m.cue(cueName); });
-}
+using module::Come;
+using module::ConductorRow;
 
-// Items come and go on the table with a one-second zoom.
-void zoomIn(DisplayObject& d) { platform::transitionIn(d, TransitionKind::Zoom, 1, Ease::StrongOut); }
-void zoomOut(DisplayObject& d) { platform::transitionOut(d, TransitionKind::Zoom, 1, Ease::StrongOut); }
-
-// A conductor frame that zooms an item onto the table or off it, with the effect cue or without.
-void zoomInAt(module::RecipeModule& m, Clip& ctrl, int frame, DisplayObject& d, bool withCue) {
-  ctrl.onFrame(frame, [&m, &d, withCue] {
-    zoomIn(d);
-    if (withCue) m.cue("effectsound");
-  });
-}
-void zoomOutAt(module::RecipeModule& m, Clip& ctrl, int frame, DisplayObject& d, bool withCue) {
-  ctrl.onFrame(frame, [&m, &d, withCue] {
-    zoomOut(d);
-    if (withCue) m.cue("effectsound");
-  });
+// Items come and go on the table with a one-second zoom, with the effect cue or without.
+ConductorRow zoomIn(int frame, const char* item, bool withCue) { return {frame, item, Come::ZoomIn, 0, withCue}; }
+ConductorRow zoomOut(int frame, const char* item, bool withCue) { return {frame, item, Come::ZoomOut, 0, withCue}; }
+// Phase 1's items fly in with a spring.
+ConductorRow flyIn(int frame, const char* item, int from, bool withCue) {
+  return {frame, item, Come::FlyIn, from, withCue, Ease::ElasticOut};
 }
 
 // Hidden until its conductor brings it in; usable only when a step enables it.
@@ -45,14 +33,6 @@ void hideOffered(module::RecipeModule& m, DisplayObject& d) {
 }
 
 }  // namespace
-
-// The clip stops on that frame and the step runs.
-void Recipe1BakingPage::endRun(Clip& run, int frame, void (Recipe1BakingPage::*step)()) {
-  run.onFrame(frame, [this, &run, step] {
-    run.stop();
-    (this->*step)();
-  });
-}
 
 // The item `used` rests on its used look and is no longer usable; the item `next` is offered.
 void Recipe1BakingPage::passTurn(const char* used, int usedLook, const char* next) {
@@ -102,20 +82,20 @@ void Recipe1BakingPage::enter() {
   starthit3 = 0;
   drawing3 = false;
   rand = 1;
-  at("mouseMc").visible = false;
-  at("dreamClip1").stopAt("end");
+  el("mouseMc").visible = false;
+  el("dreamClip1").stopAt("end");
 
   wirePage();
-  Clip& box = at("bgClip.boxMc");
+  Clip& box = el("bgClip.boxMc");
   for (int k = 1; k <= 3; ++k) m.offer(box.need(platform::numbered("glassMc", k)));
   m.offer(box.need("itemMc1"), false);
   m.offer(box.need("itemMc2"), false);
   hideOffered(m, table().need("foodClip1"));
   hideOffered(m, table().need("foodClip2"));
 
-  m.onSurface(PointerKind::Down, "downfun03", [this](PointerEvent& e) { downfun03(e); });
-  m.onSurface(PointerKind::Up, "upfun03", [this](PointerEvent& e) { upfun03(e); });
-  m.onSurface(PointerKind::Move, "moveFun03", [this](PointerEvent& e) { moveFun03(e); });
+  on(PointerKind::Down, "downfun03", [this](PointerEvent& e) { downfun03(e); });
+  on(PointerKind::Up, "upfun03", [this](PointerEvent& e) { upfun03(e); });
+  on(PointerKind::Move, "moveFun03", [this](PointerEvent& e) { moveFun03(e); });
   m.voiceNr = 0;
 }
 
@@ -123,18 +103,18 @@ void Recipe1BakingPage::enter() {
 // voices, the mixer sound loop, the hint overlays (see-through for presses), and each phase's
 // frame actions, attached as the work table arrives at the phase.
 void Recipe1BakingPage::wirePage() {
+  // Each carried code shows its own picture, named by the code.
   std::map<int, std::string> looks;
-  for (int code = 44; code <= 71; ++code) looks[code] = "l3_carry" + std::to_string(code);
+  for (const module::CodeRange& r : {kBatter, kOven})
+    for (int k = 1; k <= r.count; ++k) looks[r.code(k)] = "l3_carry" + std::to_string(r.code(k));
   m.setCarryLooks(looks);
 
-  Clip& bubble = at("dreamClip1");
+  auto bubble = script(el("dreamClip1"));
   const std::pair<int, const char*> voices[] = {{2, "amaizing"}, {3, "excellent"}, {4, "fabulous"},
                                                 {5, "fantastic"}, {6, "amaizing"}};
-  for (auto [frame, voice] : voices) bubble.onFrame(frame, [this, voice = voice] { m.speak(voice); });
+  for (auto [frame, voice] : voices) bubble.at(frame, [this, voice = voice] { m.speak(voice); });
 
-  Clip& loop = at("mixsudCtrl");
-  cueAt(m, loop, "mixersound", {3, 37});
-  loop.onFrame(73, [&loop] { loop.playFrom(2); });
+  script(el("mixsudCtrl")).cues("mixersound", {3, 37}).at(73, [this] { el("mixsudCtrl").playFrom(2); });
 
   for (const char* overlay : {"arrowMc1.arrowPic", "starClip", "line1", "mouseMc"}) {
     DisplayObject& d = content().need(overlay);
@@ -142,14 +122,14 @@ void Recipe1BakingPage::wirePage() {
     d.pointerChildren = false;
   }
 
-  Clip& t = table();
-  t.onFrame(2, [this] { wirePhase2(); });
-  t.onFrame(3, [this] { wirePhase3(); });
-  t.onFrame(4, [this] { wirePhase4(); });
-  t.onFrame(5, [this] { wirePhase5(); });
-  t.onFrame(6, [this] { wirePhase6(); });
-  t.onFrame(7, [this] { wirePhase7(); });
-  t.onFrame(8, [this] { wirePhase8(); });
+  script(table())
+      .at(2, [this] { wirePhase2(); })
+      .at(3, [this] { wirePhase3(); })
+      .at(4, [this] { wirePhase4(); })
+      .at(5, [this] { wirePhase5(); })
+      .at(6, [this] { wirePhase6(); })
+      .at(7, [this] { wirePhase7(); })
+      .at(8, [this] { wirePhase8(); });
   wirePhase1();
 }
 
@@ -172,14 +152,13 @@ void Recipe1BakingPage::returnDrop() {
 }
 
 void Recipe1BakingPage::giveSwipeTool() {
-  m.dragMc().stopAt(56);
-  platform::stage().setSystemPointerVisible(true);
+  m.carry(kSwipeTool, true);
 }
 
-void Recipe1BakingPage::star(int look) { at("starClip").stopAt(look); }
+void Recipe1BakingPage::star(int look) { el("starClip").stopAt(look); }
 
 void Recipe1BakingPage::arrow(int look, bool offerTapArea) {
-  Clip& a = at("arrowMc1");
+  Clip& a = el("arrowMc1");
   a.stopAt(look);
   if (offerTapArea) m.offer(a.need("hitClip"));
 }
@@ -204,7 +183,7 @@ void Recipe1BakingPage::downfun03(PointerEvent& e) {
   }
   // A swipe tool in the hand: this press arms the swipe (also the press that picked the knife).
   int code = m.carried();
-  if ((code == 48 || code == 56) && starthit3 != 3) {
+  if (swipes(code) && starthit3 != 3) {
     drawing3 = true;
     starthit3 = 1;
   }
@@ -213,12 +192,12 @@ void Recipe1BakingPage::downfun03(PointerEvent& e) {
 void Recipe1BakingPage::upfun03(PointerEvent&) {
   int code = m.carried();
   if (code == 1) return;
-  if (code == 48 || code == 56) {  // swipe tools have no drop: the swipe starts again next press
+  if (swipes(code)) {  // swipe tools have no drop: the swipe starts again next press
     starthit3 = 0;
     return;
   }
   int ph = phase();
-  if (code <= 65)
+  if (kBatter.contains(code))
     dropBatter(code, ph);
   else
     dropOven(code, ph);
@@ -226,22 +205,22 @@ void Recipe1BakingPage::upfun03(PointerEvent&) {
 
 void Recipe1BakingPage::moveFun03(PointerEvent&) {
   int code = m.carried();
-  if ((code == 48 || code == 56) && starthit3 != 3) {
-    Clip& line = at("line1");
+  if (swipes(code) && starthit3 != 3) {
+    Clip& line = el("line1");
     if (drawing3 && starthit3 == 1 && m.carriedOver(line.need("hit1"))) {
       starthit3 = 2;
     } else if (starthit3 == 2 && m.carriedOver(line.need("hit2"))) {
       starthit3 = 3;
       swipeDone();
     }
-  } else if (code == 71) {
+  } else if (code == kCreamTool) {
     rub();
   }
 }
 
 // A complete swipe acts by the path the swipe line shows.
 void Recipe1BakingPage::swipeDone() {
-  Clip& line = at("line1");
+  Clip& line = el("line1");
   int path = line.currentFrame();
   if (path < 2 || path > 6) return;
   cue("rollsound1");
@@ -251,7 +230,7 @@ void Recipe1BakingPage::swipeDone() {
   starthit3 = 0;
   drawing3 = false;
   Clip& t = table();
-  Clip& fridge = at("bgClip.fridgeMc");
+  Clip& fridge = el("bgClip.fridgeMc");
   switch (path) {
     case 2:
       t.needClip("foodClip1.Anim1").playFrom(2);
@@ -282,7 +261,7 @@ void Recipe1BakingPage::swipeDone() {
 
 void Recipe1BakingPage::tapArrow() {
   cue("rollsound1");
-  int look = at("arrowMc1").currentFrame();
+  int look = el("arrowMc1").currentFrame();
   if (look >= 6 && look <= 9)
     mixerSwitch(look);
   else if (look >= 10 && look <= 15)
@@ -306,18 +285,27 @@ void Recipe1BakingPage::mixerSwitch(int arrowLook) {
   Clip& bowl = table().needClip(b.name);
   Clip& sw = bowl.needClip("blenderMc.onMc1");
   if (sw.currentFrame() == 1) {
-    at("mixsudCtrl").playFrom(2);
+    el("mixsudCtrl").playFrom(2);
     bowl.playFrom(b.on);
     sw.stopAt(2);
   } else if (sw.currentFrame() == 2) {
-    if (m.incarca) m.incarca->effectChannel().stop();
-    at("mixsudCtrl").stopAt(1);
+    stopEffect();
+    el("mixsudCtrl").stopAt(1);
     bowl.playFrom(b.off);
     sw.stopAt(1);
   }
 }
 
 // ---- picks and drops of phases 1 to 5 ----------------------------------------------------------
+
+// The bowls whose ingredients come one by one: item k of the family (named item + k) is picked
+// on its offered look (3) where the family says so, carried as the family's code k, and poured
+// in by the bowl's run label run + k; a miss puts it back on look 3.
+const Recipe1BakingPage::BowlFamily Recipe1BakingPage::kBowlFamilies[] = {
+    {kFirstBowl, "foodMc_", 2, true, "mainAnim", "start", 4},
+    {kSecondBowl, "foodMc0", 3, true, "mainAnim1", "star", 5},
+    {kFourthBowl, "itemClip", 5, false, "mainAnim3", "start", 6},
+};
 
 bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int look, int ph) {
   if (!t.asClip()) return false;
@@ -332,7 +320,7 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
     return true;
   }
   if ((n == "itemMc1" || n == "itemMc2") && look == 1) {
-    pick(n == "itemMc1" ? 44 : 45);
+    pick(kPacks.code(n == "itemMc1" ? 1 : 2));
     arrow(1);
     tc.stopAt(2);
     Clip& place = table.needClip(n == "itemMc1" ? "foodClip1" : "foodClip2");
@@ -341,9 +329,9 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
     return true;
   }
   if (n == "knifeMc" && look == 2) {
-    pick(48);
+    pick(kKnife);
     tc.stopAt(3);
-    Clip& line = at("line1");
+    Clip& line = el("line1");
     if (table.needClip("foodClip1").currentFrame() == 2)
       line.stopAt(2);
     else if (table.needClip("foodClip2").currentFrame() == 2)
@@ -351,34 +339,30 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
     return true;
   }
   if ((n == "foodClip1" || n == "foodClip2") && ph == 1 && look == 4) {
-    pick(n == "foodClip1" ? 46 : 47);
+    pick(kOpenPacks.code(n == "foodClip1" ? 1 : 2));
     tc.stopAt(3);
     star(n == "foodClip1" ? 2 : 3);
     return true;
   }
-  if (int k = platform::familyNumber(n, "foodMc_"); k >= 1 && k <= 3 && ph == 2 && look == 3) {
-    pick(48 + k);
+  for (const BowlFamily& f : kBowlFamilies) {
+    int k = platform::familyNumber(n, f.item);
+    if (ph != f.phase || k < 1 || k > f.codes.count || (f.offeredLookOnly && look != 3)) continue;
+    pick(f.codes.code(k));
     tc.stopAt(4);
-    star(4);
-    return true;
-  }
-  if (int k = platform::familyNumber(n, "foodMc0"); k >= 1 && k <= 3 && ph == 3 && look == 3) {
-    pick(51 + k);
-    tc.stopAt(4);
-    star(5);
+    star(f.star);
     return true;
   }
   if (ph == 4) {
     if (n == "itemMc01") {
-      pick(55);
+      pick(kEgg);
       tc.stepForward();
       star(5);
       return true;
     }
-    static const std::pair<const char*, int> items[] = {{"itemMc02", 57}, {"itemMc03", 58}, {"itemMc04", 59}};
-    for (auto [name, code] : items)
-      if (n == name) {
-        pick(code);
+    static const char* const bottles[] = {"itemMc02", "itemMc03", "itemMc04"};
+    for (int k = 1; k <= kBottles.count; ++k)
+      if (n == bottles[k - 1]) {
+        pick(kBottles.code(k));
         tc.stopAt(4);
         star(5);
         return true;
@@ -387,17 +371,11 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
   if (ph == 5) {
     if (n == "milkMc2" || n == "milkMc3") {
       bool first = n == "milkMc2";
-      pick(first ? 60 : 61);
+      pick(kMilk.code(first ? 1 : 2));
       tc.stopAt(4);
       Clip& glass = table.needClip(first ? "itemClip2" : "itemClip3");
       glass.visible = true;
       glass.stopAt(2);
-      return true;
-    }
-    if (int k = platform::familyNumber(n, "itemClip"); k >= 1 && k <= 4) {
-      pick(61 + k);
-      tc.stopAt(4);
-      star(6);
       return true;
     }
   }
@@ -406,9 +384,9 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
 
 void Recipe1BakingPage::dropBatter(int code, int ph) {
   Clip& t = table();
-  Clip& box = at("bgClip.boxMc");
-  if ((code == 44 || code == 45) && ph == 1) {  // a cupboard pack to its place; a miss keeps it
-    bool first = code == 44;
+  Clip& box = el("bgClip.boxMc");
+  if (kPacks.contains(code) && ph == 1) {  // a cupboard pack to its place; a miss keeps it
+    bool first = kPacks.index(code) == 1;
     Clip& place = t.needClip(first ? "foodClip1" : "foodClip2");
     if (!m.carriedOver(place)) return;
     acceptDrop();
@@ -428,8 +406,8 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     }
     return;
   }
-  if ((code == 46 || code == 47) && ph == 1) {  // an opened pack poured into its bowl
-    bool first = code == 46;
+  if (kOpenPacks.contains(code) && ph == 1) {  // an opened pack poured into its bowl
+    bool first = kOpenPacks.index(code) == 1;
     if (m.carriedOver(t.need(first ? "foodAnim1" : "foodAnim2"))) {
       acceptDrop();
       t.needClip(first ? "foodAnim1" : "foodAnim2").playFrom(2);
@@ -439,22 +417,22 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     }
     return;
   }
-  if (code >= 49 && code <= 54 && ph == (code <= 51 ? 2 : 3)) {
-    bool second = code >= 52;
-    int k = second ? code - 51 : code - 48;
-    Clip& bowl = t.needClip(second ? "mainAnim1" : "mainAnim");
+  for (const BowlFamily& f : kBowlFamilies) {
+    if (ph != f.phase || !f.codes.contains(code)) continue;
+    const int k = f.codes.index(code);
+    Clip& bowl = t.needClip(f.bowl);
     if (m.carriedOver(bowl)) {
       acceptDrop();
-      bowl.playFrom((second ? "star" : "start") + std::to_string(k));
+      bowl.playFrom(f.run + std::to_string(k));
     } else {
       returnDrop();
-      t.needClip((second ? "foodMc0" : "foodMc_") + std::to_string(k)).stopAt(3);
+      t.needClip(f.item + std::to_string(k)).stopAt(3);
     }
     return;
   }
-  if (code >= 55 && code <= 59 && ph == 4) {
+  if ((code == kEgg || kBottles.contains(code)) && ph == 4) {
     Clip& bowl = t.needClip("mainAnim2");
-    if (code == 55) {  // one egg: the bowl's step label says which egg run comes next
+    if (code == kEgg) {  // one egg: the bowl's step label says which egg run comes next
       Clip& eggs = t.needClip("itemMc01");
       if (m.carriedOver(bowl)) {
         acceptDrop();
@@ -467,8 +445,8 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
       }
       return;
     }
-    const char* name = code == 57 ? "itemMc02" : code == 58 ? "itemMc03" : "itemMc04";
-    Clip& item = t.needClip(name);
+    const int k = kBottles.index(code);
+    Clip& item = t.needClip(platform::numbered("itemMc0", k + 1));
     if (!m.carriedOver(bowl)) {
       returnDrop();
       item.stopAt(3);  // the opened bottle's look 3 enables it again
@@ -476,9 +454,9 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     }
     acceptDrop();
     item.pointerEnabled = false;
-    if (code == 57) {
+    if (k == 1) {
       bowl.playFrom("start5");
-    } else if (code == 58) {
+    } else if (k == 2) {
       bowl.playFrom("start6");
     } else {  // the last ingredient: the bowl waits for its mixer, switch off
       bowl.stopAt("start7");
@@ -486,10 +464,10 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     }
     return;
   }
-  if ((code == 60 || code == 61) && ph == 5) {  // milk into its glass
-    bool first = code == 60;
+  if (kMilk.contains(code) && ph == 5) {  // milk into its glass
+    bool first = kMilk.index(code) == 1;
     Clip& glass = t.needClip(first ? "itemClip2" : "itemClip3");
-    Clip& milk = at(first ? "bgClip.fridgeMc.milkMc2" : "bgClip.fridgeMc.milkMc3");
+    Clip& milk = el(first ? "bgClip.fridgeMc.milkMc2" : "bgClip.fridgeMc.milkMc3");
     if (!m.carriedOver(glass)) {
       returnDrop();
       glass.stopAt(4);
@@ -499,25 +477,14 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     acceptDrop();
     glass.stopAt(1);
     if (first) {
-      Clip& next = at("bgClip.fridgeMc.milkMc3");
+      Clip& next = el("bgClip.fridgeMc.milkMc3");
       next.stopAt(2);
       next.pointerEnabled = true;
     } else {
-      at("line1").stopAt(6);
+      el("line1").stopAt(6);
       giveSwipeTool();
     }
     return;
-  }
-  if (code >= 62 && code <= 65 && ph == 5) {
-    int k = code - 61;
-    Clip& bowl = t.needClip("mainAnim3");
-    if (m.carriedOver(bowl)) {
-      acceptDrop();
-      bowl.playFrom("start" + std::to_string(k));
-    } else {
-      returnDrop();
-      t.needClip(platform::numbered("itemClip", k)).stopAt(3);
-    }
   }
 }
 
@@ -525,56 +492,27 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
 
 void Recipe1BakingPage::wirePhase1() {
   Clip& t = table();
-  Clip& ctrl = t.needClip("ctrlMc1");
-  Clip& flour = t.needClip("foodAnim1");
-  Clip& sugar = t.needClip("foodAnim2");
-  Clip& knife = t.needClip("knifeMc");
   // The conductor flies these in; hidden until then so they do not show at their place first.
-  flour.visible = sugar.visible = knife.visible = false;
-  auto fly = [](DisplayObject& d, int from) { platform::transitionIn(d, TransitionKind::Fly, 1, Ease::ElasticOut, from); };
-  ctrl.onFrame(4, [this, &flour, fly] {
-    fly(flour, 4);
-    cue("effectsound");
-  });
-  ctrl.onFrame(10, [&sugar, fly] { fly(sugar, 4); });
-  ctrl.onFrame(15, [this, &ctrl, &knife, fly] {
-    cue("effectsound");
-    fly(knife, 6);
-    ctrl.stop();
-    startFunc1();
-  });
-  zoomOutAt(m, ctrl, 19, flour, true);
-  zoomOutAt(m, ctrl, 27, sugar, false);
-  zoomOutAt(m, ctrl, 34, knife, true);
-  endRun(ctrl, 40, &Recipe1BakingPage::stepone4);
-
-  cueAt(m, flour, "mixsound", {10, 14, 18, 21, 24, 28, 32, 35, 39, 44});
-  flour.onFrame(18, [this] {
-    m.cue("mixsound");
-    rand = 2;
-    stepone39();
-  });
-  flour.onFrame(55, [this, &flour] {
-    flour.stop();
-    stepone2();
-  });
-  cueAt(m, sugar, "mixsound", {12, 16, 20, 24, 29, 33, 37, 40});
-  sugar.onFrame(20, [this] {
-    m.cue("mixsound");
-    rand = 3;
-    stepone39();
-  });
-  sugar.onFrame(46, [this, &sugar, &ctrl] {
-    sugar.stop();
-    ctrl.playFrom(16);
-  });
+  for (const char* item : {"foodAnim1", "foodAnim2", "knifeMc"}) t.need(item).visible = false;
+  script(t.needClip("ctrlMc1"))
+      .conduct("effectsound", {flyIn(4, "foodAnim1", 4, true), flyIn(10, "foodAnim2", 4, false),
+                               flyIn(15, "knifeMc", 6, true), zoomOut(19, "foodAnim1", true),
+                               zoomOut(27, "foodAnim2", false), zoomOut(34, "knifeMc", true)})
+      .end(15, [this] { startFunc1(); })
+      .end(40, [this] { stepone4(); });
+  script(t.needClip("foodAnim1"))
+      .cues("mixsound", {10, 14, 18, 21, 24, 28, 32, 35, 39, 44})
+      .at(18, [this] { praise(2); })
+      .end(55, [this] { stepone2(); });
+  script(t.needClip("foodAnim2"))
+      .cues("mixsound", {12, 16, 20, 24, 29, 33, 37, 40})
+      .at(20, [this] { praise(3); })
+      .end(46, [this] { table().needClip("ctrlMc1").playFrom(16); });
 }
 
 // The pack-opening clip exists while its pack shows look 2 (closed pack on the table).
 void Recipe1BakingPage::wirePackOpener(int pack) {
-  Clip& anim = table().needClip(pack == 1 ? "foodClip1.Anim1" : "foodClip2.Anim1");
-  anim.onFrame(11, [this, &anim, pack] {
-    anim.stop();
+  script(table().needClip(pack == 1 ? "foodClip1.Anim1" : "foodClip2.Anim1")).end(11, [this, pack] {
     if (pack == 1)
       stepone1();
     else
@@ -583,14 +521,12 @@ void Recipe1BakingPage::wirePackOpener(int pack) {
 }
 
 void Recipe1BakingPage::startFunc1() {
-  if (!shown()) return;
   arrow(2);
-  at("bgClip.boxMc.itemMc1").pointerEnabled = true;
+  el("bgClip.boxMc.itemMc1").pointerEnabled = true;
   m.offer(table().need("knifeMc"), false);
 }
 
 void Recipe1BakingPage::stepone1() {
-  if (!shown()) return;
   Clip& pack = table().needClip("foodClip1");
   pack.stopAt(4);
   pack.pointerEnabled = true;
@@ -600,14 +536,12 @@ void Recipe1BakingPage::stepone1() {
 }
 
 void Recipe1BakingPage::stepone2() {
-  if (!shown()) return;
   Clip& knife = table().needClip("knifeMc");
   knife.stopAt(2);
   knife.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone3() {
-  if (!shown()) return;
   Clip& pack = table().needClip("foodClip2");
   pack.stopAt(4);
   pack.pointerEnabled = true;
@@ -619,7 +553,6 @@ void Recipe1BakingPage::stepone3() {
 // ---- phase 2: the first bowl -------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone4() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(2);
   t.need("mainAnim").visible = false;
@@ -628,74 +561,53 @@ void Recipe1BakingPage::stepone4() {
 
 void Recipe1BakingPage::wirePhase2() {
   Clip& t = table();
-  Clip& ctrl = t.needClip("ctrlMc2");
-  Clip& bowl = t.needClip("mainAnim");
-  DisplayObject& a = t.need("foodMc_1");
-  DisplayObject& b = t.need("foodMc_2");
-  DisplayObject& c = t.need("foodMc_3");
-  zoomInAt(m, ctrl, 4, a, true);
-  zoomInAt(m, ctrl, 10, b, false);
-  zoomInAt(m, ctrl, 15, c, true);
-  ctrl.onFrame(19, [this, &ctrl, &bowl] {
-    zoomIn(bowl);
-    ctrl.stop();
-    startFunc2();
-  });
-  zoomOutAt(m, ctrl, 20, a, true);
-  zoomOutAt(m, ctrl, 26, b, false);
-  zoomOutAt(m, ctrl, 31, c, true);
-  zoomOutAt(m, ctrl, 35, bowl, false);
-  endRun(ctrl, 40, &Recipe1BakingPage::stepone10);
-
-  cueAt(m, bowl, "mixsound", {22, 26, 31, 36, 41, 45, 49, 79, 91, 102, 112});
-  cueAt(m, bowl, "spraysound", {66});
-  endRun(bowl, 60, &Recipe1BakingPage::stepone5);
-  endRun(bowl, 121, &Recipe1BakingPage::stepone6);
-  endRun(bowl, 123, &Recipe1BakingPage::stepone7);
-  bowl.onFrame(134, [this] {
-    rand = 4;
-    stepone39();
-  });
-  endRun(bowl, 200, &Recipe1BakingPage::stepone8);
-  endRun(bowl, 215, &Recipe1BakingPage::stepone9);
+  script(t.needClip("ctrlMc2"))
+      .conduct("effectsound", {zoomIn(4, "foodMc_1", true), zoomIn(10, "foodMc_2", false), zoomIn(15, "foodMc_3", true),
+                               zoomIn(19, "mainAnim", false), zoomOut(20, "foodMc_1", true),
+                               zoomOut(26, "foodMc_2", false), zoomOut(31, "foodMc_3", true),
+                               zoomOut(35, "mainAnim", false)})
+      .end(19, [this] { startFunc2(); })
+      .end(40, [this] { stepone10(); });
+  script(t.needClip("mainAnim"))
+      .cues("mixsound", {22, 26, 31, 36, 41, 45, 49, 79, 91, 102, 112})
+      .cues("spraysound", {66})
+      .end(60, [this] { stepone5(); })
+      .end(121, [this] { stepone6(); })
+      .end(123, [this] { stepone7(); })
+      .at(134, [this] { praise(4); })
+      .end(200, [this] { stepone8(); })
+      .end(215, [this] { stepone9(); });
 }
 
 void Recipe1BakingPage::startFunc2() {
-  if (!shown()) return;
   Clip& first = table().needClip("foodMc_1");
   first.stopAt(3);
   first.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone5() {
-  if (!shown()) return;
   passTurn("foodMc_1", 2, "foodMc_2");
 }
 
 void Recipe1BakingPage::stepone6() {
-  if (!shown()) return;
   passTurn("foodMc_2", 2, "foodMc_3");
 }
 
 void Recipe1BakingPage::stepone7() {
-  if (!shown()) return;
   arrow(6, true);
 }
 
 void Recipe1BakingPage::stepone8() {
-  if (!shown()) return;
   arrow(6, true);
 }
 
 void Recipe1BakingPage::stepone9() {
-  if (!shown()) return;
   table().needClip("ctrlMc2").playFrom(20);
 }
 
 // ---- phase 3: the second bowl ------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone10() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(3);
   t.need("mainAnim1").visible = false;
@@ -704,73 +616,49 @@ void Recipe1BakingPage::stepone10() {
 
 void Recipe1BakingPage::wirePhase3() {
   Clip& t = table();
-  Clip& ctrl = t.needClip("ctrlMc3");
-  Clip& bowl = t.needClip("mainAnim1");
-  DisplayObject& a = t.need("foodMc01");
-  DisplayObject& b = t.need("foodMc02");
-  DisplayObject& c = t.need("foodMc03");
-  zoomInAt(m, ctrl, 4, a, true);
-  zoomInAt(m, ctrl, 10, b, false);
-  zoomInAt(m, ctrl, 15, c, true);
-  ctrl.onFrame(19, [this, &ctrl, &bowl] {
-    zoomIn(bowl);
-    ctrl.stop();
-    startFunc3();
-  });
-  zoomOutAt(m, ctrl, 20, a, true);
-  zoomOutAt(m, ctrl, 26, b, false);
-  zoomOutAt(m, ctrl, 31, c, true);
-  endRun(ctrl, 37, &Recipe1BakingPage::stepone15);
-
-  cueAt(m, bowl, "mixsound", {23, 28, 45, 50, 66, 70});
-  for (int f : {33, 39})
-    bowl.onFrame(f, [this] {
-      m.cue("mixsound");
-      rand = 5;
-      stepone39();
-    });
-  endRun(bowl, 60, &Recipe1BakingPage::stepone11);
-  endRun(bowl, 83, &Recipe1BakingPage::stepone12);
-  endRun(bowl, 85, &Recipe1BakingPage::stepone13);
-  bowl.onFrame(117, [this] {
-    rand = 2;
-    stepone39();
-  });
-  endRun(bowl, 176, &Recipe1BakingPage::stepone13);
-  endRun(bowl, 201, &Recipe1BakingPage::stepone14);
+  script(t.needClip("ctrlMc3"))
+      .conduct("effectsound", {zoomIn(4, "foodMc01", true), zoomIn(10, "foodMc02", false), zoomIn(15, "foodMc03", true),
+                               zoomIn(19, "mainAnim1", false), zoomOut(20, "foodMc01", true),
+                               zoomOut(26, "foodMc02", false), zoomOut(31, "foodMc03", true)})
+      .end(19, [this] { startFunc3(); })
+      .end(37, [this] { stepone15(); });
+  script(t.needClip("mainAnim1"))
+      .cues("mixsound", {23, 28, 33, 39, 45, 50, 66, 70})
+      .at(33, [this] { praise(5); })
+      .at(39, [this] { praise(5); })
+      .end(60, [this] { stepone11(); })
+      .end(83, [this] { stepone12(); })
+      .end(85, [this] { stepone13(); })
+      .at(117, [this] { praise(2); })
+      .end(176, [this] { stepone13(); })
+      .end(201, [this] { stepone14(); });
 }
 
 void Recipe1BakingPage::startFunc3() {
-  if (!shown()) return;
   Clip& first = table().needClip("foodMc01");
   first.stopAt(3);
   first.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone11() {
-  if (!shown()) return;
   passTurn("foodMc01", 2, "foodMc02");
 }
 
 void Recipe1BakingPage::stepone12() {
-  if (!shown()) return;
   passTurn("foodMc02", 2, "foodMc03");
 }
 
 void Recipe1BakingPage::stepone13() {
-  if (!shown()) return;
   arrow(7, true);
 }
 
 void Recipe1BakingPage::stepone14() {
-  if (!shown()) return;
   table().needClip("ctrlMc3").playFrom(20);
 }
 
 // ---- phase 4: eggs, vanilla and the third bowl -------------------------------------------------
 
 void Recipe1BakingPage::stepone15() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(4);
   for (int k = 1; k <= 4; ++k) hideOffered(m, t.need("itemMc0" + std::to_string(k)));
@@ -778,100 +666,72 @@ void Recipe1BakingPage::stepone15() {
 
 void Recipe1BakingPage::wirePhase4() {
   Clip& t = table();
-  Clip& ctrl = t.needClip("ctrlMc4");
-  Clip& bowl = t.needClip("mainAnim2");
-  Clip& bottle = t.needClip("itemMc02");
-  DisplayObject& a = t.need("itemMc01");
-  DisplayObject& b = t.need("itemMc02");
-  DisplayObject& c = t.need("itemMc03");
-  DisplayObject& d = t.need("itemMc04");
-  zoomInAt(m, ctrl, 4, a, true);
-  zoomInAt(m, ctrl, 10, b, false);
-  zoomInAt(m, ctrl, 15, c, true);
-  zoomInAt(m, ctrl, 19, d, false);
-  endRun(ctrl, 24, &Recipe1BakingPage::stepone16);
-  zoomOutAt(m, ctrl, 25, a, true);
-  zoomOutAt(m, ctrl, 31, b, false);
-  zoomOutAt(m, ctrl, 36, c, true);
-  zoomOutAt(m, ctrl, 40, d, false);
-  endRun(ctrl, 46, &Recipe1BakingPage::stepone26);
-
-  bottle.onFrame(3, [this] { stepone21(); });
-
-  cueAt(m, bowl, "eggbreaksound", {4, 8, 39, 43, 74, 78, 110, 114});
-  cueAt(m, bowl, "dressupsound", {20, 55, 90, 126});
-  cueAt(m, bowl, "mixsound", {224, 230, 235, 240, 246});
-  endRun(bowl, 36, &Recipe1BakingPage::stepone17);
-  endRun(bowl, 71, &Recipe1BakingPage::stepone18);
-  endRun(bowl, 107, &Recipe1BakingPage::stepone19);
-  endRun(bowl, 142, &Recipe1BakingPage::stepone20);
-  bowl.onFrame(152, [this] {
-    m.cue("teapoursound");
-    rand = 3;
-    stepone39();
-  });
-  bowl.onFrame(193, [this] {
-    if (m.incarca) m.incarca->effectChannel().stop();
-  });
-  endRun(bowl, 204, &Recipe1BakingPage::stepone22);
-  endRun(bowl, 258, &Recipe1BakingPage::stepone23);
-  bowl.onFrame(260, [&bowl] { bowl.needClip("blenderMc.onMc1").stopAt(2); });
-  bowl.onFrame(262, [this] {
-    rand = 4;
-    stepone39();
-  });
-  endRun(bowl, 345, &Recipe1BakingPage::stepone24);
-  endRun(bowl, 367, &Recipe1BakingPage::stepone25);
+  script(t.needClip("ctrlMc4"))
+      .conduct("effectsound", {zoomIn(4, "itemMc01", true), zoomIn(10, "itemMc02", false), zoomIn(15, "itemMc03", true),
+                               zoomIn(19, "itemMc04", false), zoomOut(25, "itemMc01", true),
+                               zoomOut(31, "itemMc02", false), zoomOut(36, "itemMc03", true),
+                               zoomOut(40, "itemMc04", false)})
+      .end(24, [this] { stepone16(); })
+      .end(46, [this] { stepone26(); });
+  script(t.needClip("itemMc02")).at(3, [this] { stepone21(); });
+  script(t.needClip("mainAnim2"))
+      .cues("eggbreaksound", {4, 8, 39, 43, 74, 78, 110, 114})
+      .cues("dressupsound", {20, 55, 90, 126})
+      .cues("mixsound", {224, 230, 235, 240, 246})
+      .cues("teapoursound", {152})
+      .end(36, [this] { stepone17(); })
+      .end(71, [this] { stepone18(); })
+      .end(107, [this] { stepone19(); })
+      .end(142, [this] { stepone20(); })
+      .at(152, [this] { praise(3); })
+      .at(193, [this] { stopEffect(); })
+      .end(204, [this] { stepone22(); })
+      .end(258, [this] { stepone23(); })
+      .at(260, [this] { table().needClip("mainAnim2.blenderMc.onMc1").stopAt(2); })
+      .at(262, [this] { praise(4); })
+      .end(345, [this] { stepone24(); })
+      .end(367, [this] { stepone25(); });
 }
 
 // The bottle's opener plays its twist, then steps the bottle on to its opened look.
 void Recipe1BakingPage::wireBottleOpener() {
-  Clip& bottle = table().needClip("itemMc02");
-  Clip& opener = bottle.needClip("opener");
-  opener.onFrame(10, [&bottle] { bottle.stepForward(); });
+  script(table().needClip("itemMc02.opener")).at(10, [this] { table().needClip("itemMc02").stepForward(); });
 }
 
 void Recipe1BakingPage::stepone16() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(2);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone17() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(4);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone18() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(6);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone19() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(8);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone20() {
-  if (!shown()) return;
-  at("line1").stopAt(4);
+  el("line1").stopAt(4);
   giveSwipeTool();
 }
 
 void Recipe1BakingPage::stepone21() {
-  if (!shown()) return;
   table().need("itemMc02").pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone22() {
-  if (!shown()) return;
   Clip& next = table().needClip("itemMc03");
   next.stopAt(3);
   next.pointerEnabled = true;
@@ -881,122 +741,100 @@ void Recipe1BakingPage::stepone22() {
 }
 
 void Recipe1BakingPage::stepone23() {
-  if (!shown()) return;
   passTurn("itemMc03", 2, "itemMc04");
 }
 
 void Recipe1BakingPage::stepone24() {
-  if (!shown()) return;
   table().needClip("mainAnim2.blenderMc.onMc1").stopAt(2);
   arrow(8, true);
 }
 
 void Recipe1BakingPage::stepone25() {
-  if (!shown()) return;
   table().needClip("ctrlMc4").playFrom(25);
 }
 
 // ---- phase 5: milk and the fourth bowl ---------------------------------------------------------
 
 void Recipe1BakingPage::stepone26() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(5);
   for (int k = 1; k <= 4; ++k) hideOffered(m, t.need(platform::numbered("itemClip", k)));
-  Clip& fridge = at("bgClip.fridgeMc");
+  Clip& fridge = el("bgClip.fridgeMc");
   m.offer(fridge.need("milkMc2"), false);
   m.offer(fridge.need("milkMc3"), false);
 }
 
 void Recipe1BakingPage::wirePhase5() {
   Clip& t = table();
-  Clip& ctrl = t.needClip("ctrlMc5");
-  Clip& bowl = t.needClip("mainAnim3");
-  DisplayObject& a = t.need("itemClip1");
-  DisplayObject& b = t.need("itemClip2");
-  DisplayObject& c = t.need("itemClip3");
-  DisplayObject& d = t.need("itemClip4");
-  zoomInAt(m, ctrl, 4, a, true);
-  zoomInAt(m, ctrl, 10, d, false);
-  endRun(ctrl, 14, &Recipe1BakingPage::stepone27);
-  zoomOutAt(m, ctrl, 15, a, false);
-  zoomOutAt(m, ctrl, 21, b, true);
-  zoomOutAt(m, ctrl, 26, c, false);
-  zoomOutAt(m, ctrl, 30, d, true);
-  endRun(ctrl, 36, &Recipe1BakingPage::stepone33);
-
-  cueAt(m, bowl, "mixsound", {11, 16, 20, 24, 29, 34, 40, 45});
-  cueAt(m, bowl, "teapoursound", {140});
-  bowl.onFrame(70, [this] {
-    m.cue("teapoursound");
-    rand = 5;
-    stepone39();
-  });
-  for (int f : {112, 178})
-    bowl.onFrame(f, [this] {
-      if (m.incarca) m.incarca->effectChannel().stop();
-    });
-  endRun(bowl, 52, &Recipe1BakingPage::stepone28);
-  endRun(bowl, 115, &Recipe1BakingPage::stepone29);
-  endRun(bowl, 191, &Recipe1BakingPage::stepone30);
-  endRun(bowl, 193, &Recipe1BakingPage::stepone31);
-  bowl.onFrame(208, [this] {
-    rand = 2;
-    stepone39();
-  });
-  endRun(bowl, 272, &Recipe1BakingPage::stepone31);
-  endRun(bowl, 288, &Recipe1BakingPage::stepone32);
+  script(t.needClip("ctrlMc5"))
+      .conduct("effectsound", {zoomIn(4, "itemClip1", true), zoomIn(10, "itemClip4", false),
+                               zoomOut(15, "itemClip1", false), zoomOut(21, "itemClip2", true),
+                               zoomOut(26, "itemClip3", false), zoomOut(30, "itemClip4", true)})
+      .end(14, [this] { stepone27(); })
+      .end(36, [this] { stepone33(); });
+  script(t.needClip("mainAnim3"))
+      .cues("mixsound", {11, 16, 20, 24, 29, 34, 40, 45})
+      .cues("teapoursound", {70, 140})
+      .end(52, [this] { stepone28(); })
+      .at(70, [this] { praise(5); })
+      .at(112, [this] { stopEffect(); })
+      .end(115, [this] { stepone29(); })
+      .at(178, [this] { stopEffect(); })
+      .end(191, [this] { stepone30(); })
+      .end(193, [this] { stepone31(); })
+      .at(208, [this] { praise(2); })
+      .end(272, [this] { stepone31(); })
+      .end(288, [this] { stepone32(); });
 }
 
 void Recipe1BakingPage::stepone27() {
-  if (!shown()) return;
-  at("line1").stopAt(5);
+  el("line1").stopAt(5);
   giveSwipeTool();
 }
 
 void Recipe1BakingPage::stepone28() {
-  if (!shown()) return;
   passTurn("itemClip1", 2, "itemClip2");
 }
 
 void Recipe1BakingPage::stepone29() {
-  if (!shown()) return;
   passTurn("itemClip2", 1, "itemClip3");
 }
 
 void Recipe1BakingPage::stepone30() {
-  if (!shown()) return;
   passTurn("itemClip3", 1, "itemClip4");
 }
 
 void Recipe1BakingPage::stepone31() {
-  if (!shown()) return;
   arrow(9, true);
 }
 
 void Recipe1BakingPage::stepone32() {
-  if (!shown()) return;
   table().needClip("ctrlMc5").playFrom(15);
 }
 
 // ---- the praise bubble -------------------------------------------------------------------------
 
+// A praise moment of a run: the bubble's look for it, then the count.
+void Recipe1BakingPage::praise(int look) {
+  rand = look;
+  stepone39();
+}
+
 // Counts every call; shows the bubble on every third one while the page is shown.
 void Recipe1BakingPage::stepone39() {
   if (shown() && m.voiceNr % 3 == 0) {
     cue("iconsound");
-    Clip& bubble = at("dreamClip1");
+    Clip& bubble = el("dreamClip1");
     bubble.stopAt(rand);
     platform::transitionIn(bubble, TransitionKind::Zoom, 0.7, Ease::StrongOut);
-    m.after(2000, label, [this] { stepone40(); });
+    after(2000, [this] { stepone40(); });
   }
   m.voiceNr += 1;
 }
 
 void Recipe1BakingPage::stepone40() {
-  if (!shown()) return;
   cue("iconsound");
-  platform::transitionOut(at("dreamClip1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  platform::transitionOut(el("dreamClip1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
 }
 
 }  // namespace baking

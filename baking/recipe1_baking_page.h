@@ -5,6 +5,7 @@
 // offers the next action. Phases 6 to 8 live in recipe1_baking_oven.cpp.
 #include <string>
 
+#include "module/code_range.h"
 #include "module/page.h"
 
 namespace baking {
@@ -18,6 +19,30 @@ class Recipe1BakingPage : public module::Page {
   explicit Recipe1BakingPage(module::RecipeModule& m);
   void enter() override;
 
+  // Carried-item codes: phases 1 to 5 (the packs, the bowls' ingredients, the milk) and phases
+  // 6 to 8 (scoop, trays, cupcake, cream tool).
+  static constexpr module::CodeRange kBatter{44, 22}, kOven{66, 6};
+  static constexpr module::CodeRange kPacks{44, 2};       // closed packs from the cupboard
+  static constexpr module::CodeRange kOpenPacks{46, 2};   // the same, cut open
+  static constexpr module::CodeRange kFirstBowl{49, 3};   // foodMc_1..3
+  static constexpr module::CodeRange kSecondBowl{52, 3};  // foodMc01..03
+  static constexpr module::CodeRange kBottles{57, 3};     // itemMc02..04
+  static constexpr module::CodeRange kMilk{60, 2};        // milkMc2, milkMc3
+  static constexpr module::CodeRange kFourthBowl{62, 4};  // itemClip1..4
+  static constexpr int kKnife = 48, kEgg = 55, kSwipeTool = 56;
+  static constexpr int kScoop = 66, kFullScoop = 67, kTray = 68, kBakedTray = 69, kCupcake = 70, kCreamTool = 71;
+  static bool swipes(int code) { return code == kKnife || code == kSwipeTool; }
+  struct BowlFamily {
+    module::CodeRange codes;
+    const char* item;       // items item1..itemN
+    int phase;              // the work table's frame
+    bool offeredLookOnly;   // picked only on the offered look 3
+    const char* bowl;
+    const char* run;        // the bowl's run label for item k: run + k
+    int star;               // the hint star while carried
+  };
+  static const BowlFamily kBowlFamilies[3];
+
   // Page state.
   int starthit3 = 0;      // swipe progress: 0 none, 1 armed, 2 start mark passed, 3 complete
   bool drawing3 = false;  // a press has begun with a swipe tool in the proxy
@@ -28,7 +53,8 @@ class Recipe1BakingPage : public module::Page {
   void upfun03(PointerEvent& e);
   void moveFun03(PointerEvent& e);
 
-  // Steps of phases 1 to 5 (called by conductors, run ends and handlers).
+  // Steps of phases 1 to 5, called by conductors, run ends, delayed steps and handlers: all of them
+  // page-guarded by the page tools, so a step never acts on a page left.
   void startFunc1();
   void startFunc2();
   void startFunc3();
@@ -77,11 +103,11 @@ class Recipe1BakingPage : public module::Page {
   void stepone40();
 
  private:
-  bool shown() const { return m.onPage(label); }  // the page guard
-  Clip& at(const std::string& path) const { return content().needClip(path); }
-  Clip& table() const { return at("mainMc"); }
+  Clip& table() const { return el("mainMc"); }
   int phase() const { return table().currentFrame(); }
   void cue(const char* name) { m.cue(name); }
+  void stopEffect() { if (m.incarca) m.incarca->effectChannel().stop(); }
+  void praise(int look);  // the bubble's look for the next praise, then stepone39
 
   // Drag proxy helpers: an item is picked (click cue, code, hidden pointer), an accepted drop
   // (accept cue, empty hand, no hint), a returned item (empty hand, no hint).
@@ -91,7 +117,6 @@ class Recipe1BakingPage : public module::Page {
   void giveSwipeTool();   // code 56; the system pointer stays visible
   void star(int look);
   void arrow(int look, bool offerTapArea = false);
-  void endRun(Clip& run, int frame, void (Recipe1BakingPage::*step)());
   void passTurn(const char* used, int usedLook, const char* next);
 
   // Frame actions of the clips of each phase, attached when the work table arrives there.

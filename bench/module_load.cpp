@@ -159,6 +159,7 @@ void loads(const fs::path& store) {
 
 // The shell launched until its first frame is drawn, in a fresh engine each round.
 double startUp(int w, int h, const fs::path& store) {
+  symbols().setRasterScale(1.0);  // as in a fresh process (the store keeps the last renderer's scale)
   auto t0 = std::chrono::steady_clock::now();
   initEngine({true, GAME_ROOT});
   setStoreFolderOverride(store.string());

@@ -88,13 +88,15 @@ bool Guide::pick(const DisplayObject* target) const {
   if (!target) return false;
   Clip* g = guide();
   if (!g) return false;
-  // Rows of the same tap area: the one offered on the guide's current frame first.
+  // A tap area's row; of several rows sharing the name, the one offered on the guide's frame.
   const PickRow* chosen = nullptr;
+  int named = 0;
   for (auto& r : picks_) {
     if (r.tapArea != target->name) continue;
+    ++named;
     if (!chosen || r.offerFrame == g->currentFrame()) chosen = &r;
   }
-  if (!chosen) return false;
+  if (!chosen || (named > 1 && chosen->offerFrame != g->currentFrame())) return false;
   DisplayObject* area = g->path(chosen->tapArea);
   if (!area || !area->handCursor) return false;
   runPick(*chosen);
@@ -105,6 +107,8 @@ void Guide::runPick(const PickRow& row) const {
   RecipeModule& m = page_.module();
   m.cue(options_.pickCue);
   if (row.code) m.carry(row.code, row.pointerShown);
+  if (options_.pickTakesCursor)
+    if (DisplayObject* area = page_.el(path_).path(row.tapArea)) area->handCursor = false;
   applyAll(page_, row.looks);
   if (row.guideFrame != kGuideUnchanged) show(row.guideFrame);
   if (row.effects) row.effects();

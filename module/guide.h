@@ -12,7 +12,8 @@
 //   void up(PointerEvent&) { guide.drop(); }
 //
 // A pick acts when the target is named like a row's tap area and the guide's child of that name
-// has the hand cursor: the pick cue, then (for a carried code) the system pointer hidden and the
+// has the hand cursor (where several rows share a tap area's name, the row offered on the guide's
+// current frame): the pick cue, then (for a carried code) the system pointer hidden and the
 // drag proxy on the code, the row's looks, the guide's frame while carried, the row's effects. A
 // row with code 0 is a tap: the cue, the guide's frame, the effects; the pointer stays.
 //
@@ -103,6 +104,7 @@ class Guide {
     std::string pickCue = "clicksound";  // "btns" in recipes 2 and 3
     std::string dropCue = "rollsound";   // "btn"
     std::function<void()> onGoodDrop;    // after every good drop (a praise counter)
+    bool pickTakesCursor = false;        // a pick takes the tap area's hand cursor away
   };
 
   Guide(Page& page, std::string guidePath) : Guide(page, std::move(guidePath), Options{}) {}

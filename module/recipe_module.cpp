@@ -290,17 +290,14 @@ void RecipeModule::stopVoice() {
 }
 
 void RecipeModule::playVoi() {
-  praiseFor(voiceNr);
-  voiceNr += 1;
-}
-
-void RecipeModule::praiseFor(int n) {
+  const int n = voiceNr;
   if (n % 3 == 0)
     speak("fancy");
   else if (n % 5 == 0)
     speak("excellent");
   else if (n % 7 == 0)
     speak("amaizing");
+  voiceNr += 1;
 }
 
 // ---- hover grow, surface handlers, delayed steps ---------------------------------------------

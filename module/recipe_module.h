@@ -86,7 +86,6 @@ class RecipeModule : public Clip {
   // Pages register themselves for their label (a later page for a label replaces the earlier).
   void addPage(std::unique_ptr<Page> page);
   Page* page(const std::string& label) const;
-  Page* shownPage() const { return shown_; }
   // The task buttons cakeSelect1..3 (inside mainClip in recipe 1).
   Clip* taskButton(int k) const;
   void goPage(const std::string& label);  // stopAt(label)
@@ -129,8 +128,6 @@ class RecipeModule : public Clip {
   // The praise rotation by voiceNr: "fancy" when it divides by 3, else "excellent" by 5, else
   // "amaizing" by 7; voiceNr then grows by one.
   void playVoi();
-  // The same choice without counting.
-  void praiseFor(int n);
   void speak(const std::string& voiceId);  // the shell's playsoundvoice
 
   // Locked tint.

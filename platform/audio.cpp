@@ -86,6 +86,11 @@ class Channel final : public SoundChannel {
   std::vector<std::pair<OwnerId, std::function<void()>>> ends_;
 };
 
+std::uint64_t nextSerial() {
+  static std::uint64_t n = 0;
+  return ++n;
+}
+
 class Library final : public Audio {
  public:
   explicit Library(std::unique_ptr<SoundOutput> out) : out_(std::move(out)) {}
@@ -93,28 +98,51 @@ class Library final : public Audio {
     for (auto& c : channels_) c->detach();
   }
 
-  void addFolder(const std::string& folder, OwnerId owner) override {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-      eventLog().error("sound folder not found: " + folder);
+  void addFolder(const std::string& folder, OwnerId owner) override { addPrepared(folderReader(folder)(), owner); }
+
+  std::function<PreparedFolder()> folderReader(const std::string& folder) const override {
+    return [folder, read = out_->reader(), library = serial_] {
+      namespace fs = std::filesystem;
+      PreparedFolder out;
+      out.library = library;
+      out.folder = folder;
+      std::error_code ec;
+      if (!fs::is_directory(folder, ec)) return out;
+      out.found = true;
+      std::vector<fs::path> files;
+      for (const auto& e : fs::directory_iterator(folder, ec)) {
+        auto ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".wav" || ext == ".ogg")) files.push_back(e.path());
+      }
+      std::sort(files.begin(), files.end());
+      for (const auto& f : files) {
+        PreparedSound s{f.stem().string(), f.string(), std::max(0.0, wavLengthMs(f.string())), nullptr, ""};
+        s.data = read(s.file, s.error);
+        out.sounds.push_back(std::move(s));
+      }
+      return out;
+    };
+  }
+
+  void addPrepared(PreparedFolder prepared, OwnerId owner) override {
+    if (prepared.library != serial_) prepared = folderReader(prepared.folder)();
+    if (!prepared.found) {
+      eventLog().error("sound folder not found: " + prepared.folder);
       return;
     }
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(folder, ec)) {
-      auto ext = e.path().extension().string();
-      if (e.is_regular_file() && (ext == ".wav" || ext == ".ogg")) files.push_back(e.path());
+    for (auto& s : prepared.sounds) {
+      if (!s.data) {
+        eventLog().error(s.error);
+        continue;
+      }
+      add(s.id, s.file, owner, s.lengthMs, std::move(s.data));
     }
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) addSound(f.stem().string(), f.string(), owner);
   }
 
   void addSound(const std::string& id, const std::string& file, OwnerId owner) override {
     auto data = out_->load(file);
     if (!data) return;  // the output logged why
-    auto& stack = sounds_[id];
-    std::erase_if(stack, [&](const Entry& e) { return e.owner == owner; });
-    stack.push_back({file, owner, std::max(0.0, wavLengthMs(file)), std::move(data)});
+    add(id, file, owner, std::max(0.0, wavLengthMs(file)), std::move(data));
   }
 
   bool has(const std::string& id) const override { return sounds_.count(id) != 0; }
@@ -182,11 +210,18 @@ class Library final : public Audio {
     double lengthMs;
     std::shared_ptr<void> data;
   };
+  void add(const std::string& id, const std::string& file, OwnerId owner, double lengthMs, std::shared_ptr<void> data) {
+    auto& stack = sounds_[id];
+    std::erase_if(stack, [&](const Entry& e) { return e.owner == owner; });
+    stack.push_back({file, owner, lengthMs, std::move(data)});
+  }
+
   void prune() {
     std::erase_if(channels_, [](const std::shared_ptr<Channel>& c) { return !c->playing(); });
   }
 
   std::unique_ptr<SoundOutput> out_;
+  std::uint64_t serial_ = nextSerial();  // tells prepared folders of an earlier library apart
   std::map<std::string, std::vector<Entry>> sounds_;  // the last entry of an id is heard
   // Channels that may still be playing, held so a play nobody keeps still ends with its event.
   std::vector<std::shared_ptr<Channel>> channels_;
@@ -225,6 +260,13 @@ Library*& current() {
 }
 
 }  // namespace
+
+std::shared_ptr<void> SoundOutput::load(const std::string& file) {
+  std::string error;
+  auto data = reader()(file, error);
+  if (!data) eventLog().error(error);
+  return data;
+}
 
 Audio& audio() { return *current(); }
 

@@ -36,6 +36,20 @@ struct SoundRecord {
   double value = 0;  // loops for Play, volume for Volume
 };
 
+// A folder's sound files read off the game thread (Audio::folderReader), for Audio::addPrepared.
+struct PreparedSound {
+  std::string id, file;
+  double lengthMs = 0;
+  std::shared_ptr<void> data;  // null: unusable, `error` says why
+  std::string error;
+};
+struct PreparedFolder {
+  std::uint64_t library = 0;  // the library whose backend read them
+  std::string folder;
+  bool found = false;
+  std::vector<PreparedSound> sounds;
+};
+
 class Audio {
  public:
   virtual ~Audio() = default;
@@ -43,6 +57,12 @@ class Audio {
   // The recording backend takes WAV only: it reads the length from the header.
   virtual void addFolder(const std::string& folder, OwnerId owner) = 0;
   virtual void addSound(const std::string& id, const std::string& file, OwnerId owner) = 0;
+  // On the game thread: a job that reads and decodes a folder's sounds as addFolder does, safe
+  // to run on any thread; its result goes to addPrepared on the game thread, which registers the
+  // sounds (and logs what could not be used). A result read for a library since replaced is read
+  // again there.
+  virtual std::function<PreparedFolder()> folderReader(const std::string& folder) const = 0;
+  virtual void addPrepared(PreparedFolder prepared, OwnerId owner) = 0;
   virtual bool has(const std::string& id) const = 0;
   virtual std::vector<std::string> ids() const = 0;
   // Plays once (loops = 0) or `loops` more times (-1: until stopped). An unknown id logs an
@@ -67,7 +87,10 @@ class SoundOutput {
   virtual bool records() const = 0;  // whether the library keeps SoundRecords
   virtual std::unique_ptr<SoundOutput> reopen() const = 0;  // a fresh one of its kind (resetAudio)
   // Prepares a file for playing; null (after a log line) if it cannot be used.
-  virtual std::shared_ptr<void> load(const std::string& file) = 0;
+  std::shared_ptr<void> load(const std::string& file);
+  // The same without logging, safe on any thread: null with `error` set if it cannot be used.
+  using FileReader = std::function<std::shared_ptr<void>(const std::string& file, std::string& error)>;
+  virtual FileReader reader() const = 0;
   // Starts a play of a loaded sound `loops` more times (-1: until stopped); 0 if it failed.
   virtual std::uint64_t start(const std::shared_ptr<void>& data, double lengthMs, int loops, double volume,
                               std::function<void()> finished) = 0;

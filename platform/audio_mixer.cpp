@@ -78,13 +78,17 @@ class MixerOutput final : public SoundOutput {
     return std::make_unique<MixerOutput>();
   }
 
-  std::shared_ptr<void> load(const std::string& file) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-      eventLog().error("cannot load sound " + file + ": " + Mix_GetError());
-      return nullptr;
-    }
-    return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+  // SDL_mixer decodes and converts a file to the device's format without touching the device,
+  // so this runs on any thread (its error text is per thread).
+  FileReader reader() const override {
+    return [](const std::string& file, std::string& error) -> std::shared_ptr<void> {
+      Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+      if (!chunk) {
+        error = "cannot load sound " + file + ": " + Mix_GetError();
+        return nullptr;
+      }
+      return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    };
   }
 
   std::uint64_t start(const std::shared_ptr<void>& data, double, int loops, double volume,

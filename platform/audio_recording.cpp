@@ -16,13 +16,15 @@ class RecordingOutput final : public SoundOutput {
   // and the old timer ids may name new timers. The token makes any left-over end do nothing.
   bool records() const override { return true; }
   std::unique_ptr<SoundOutput> reopen() const override { return std::make_unique<RecordingOutput>(); }
-  std::shared_ptr<void> load(const std::string& file) override {
-    double ms = wavLengthMs(file);
-    if (ms < 0) {
-      eventLog().error("cannot read sound file " + file);
-      return nullptr;
-    }
-    return std::make_shared<double>(ms);
+  FileReader reader() const override {
+    return [](const std::string& file, std::string& error) -> std::shared_ptr<void> {
+      double ms = wavLengthMs(file);
+      if (ms < 0) {
+        error = "cannot read sound file " + file;
+        return nullptr;
+      }
+      return std::make_shared<double>(ms);
+    };
   }
   std::uint64_t start(const std::shared_ptr<void>& data, double lengthMs, int loops, double volume,
                       std::function<void()> finished) override {

@@ -290,10 +290,16 @@ const ClipLibrary& ClassRegistry::add(std::unique_ptr<ClipLibrary> lib, OwnerId 
     for (auto& l : cls->layers)
       if (l.kind == Layer::Kind::Clip && !lib->classes.count(l.className) && !find(l.className))
         throw LoadError(cls->describe() + ": layer '" + l.name + "' names the unknown class '" + l.className + "'");
+  // The symbols not loaded yet are decoded on the decoding threads together.
+  std::vector<std::string> missing;
   for (auto& s : lib->symbols) {
     std::string path = (fs::path(lib->symbolDir) / (s + ".svg")).string();
-    if (!symbols().info(path)) symbols().load(path, path, owner);
+    if (!symbols().info(path))
+      missing.push_back(path);
+    else
+      symbols().load(path, path, owner);
   }
+  for (auto& d : decodeSymbols(missing, symbols().rasterScale())) symbols().adopt(std::move(d), owner);
   libs_.push_back({owner, std::move(lib)});
   return *libs_.back().lib;
 }

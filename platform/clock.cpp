@@ -83,6 +83,12 @@ void Clock::advanceFrame() {
   advance(std::max(0.0, nextTick_ - running_));
 }
 
+double Clock::tickFraction() const {
+  if (frameRate_ <= 0) return 1;
+  double frame = 1000.0 / frameRate_;
+  return std::clamp(1 - (nextTick_ - running_) / frame, 0.0, 1.0);
+}
+
 double Clock::random() {
   std::uniform_real_distribution<double> d(0.0, 1.0);
   return d(rng_);

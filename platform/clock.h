@@ -43,6 +43,9 @@ class Clock {
   void seed(std::uint64_t s) { rng_.seed(s); }
 
   double frameMs() const { return frameRate_ > 0 ? 1000.0 / frameRate_ : 0.0; }
+  // How far running time is past the last frame tick, as a fraction of a frame (0..1); 1 while
+  // halted, when nothing moves between ticks.
+  double tickFraction() const;
   std::uint64_t frameCount() const { return frames_; }
 
  private:

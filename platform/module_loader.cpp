@@ -61,11 +61,12 @@ bool inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
 
 OwnerId g_nextOwner = 100;  // module owners; the app is 0, tests use small numbers
 
-// What the worker thread reads and parses.
+// What the worker thread reads, parses and decodes.
 struct Decoded {
   std::vector<std::unique_ptr<ClipLibrary>> libs;
   std::vector<DecodedSymbol> symbols;  // every symbol the libraries use, decoded and rasterized
-  std::string soundsDir;  // "" when the module has no sounds folder
+  bool hasSounds = false;  // the module has a sounds folder, read into `sounds`
+  PreparedFolder sounds;
   std::string error;
 };
 
@@ -129,45 +130,66 @@ class DecodePool {
   std::deque<std::function<void()>> jobs_;
 };
 
-// Decodes symbols on the calling thread and on idle pool threads; rethrows the first failure.
-std::vector<DecodedSymbol> decodeAll(const std::vector<std::string>& paths, double rasterScale) {
+}  // namespace
+
+void onDecodeThreads(std::size_t count, std::function<void(std::size_t)> job) {
   struct Batch {
-    std::vector<std::string> paths;
-    double scale = 0;
-    std::vector<DecodedSymbol> out;
-    std::vector<std::string> errors;
+    std::size_t count;
+    std::function<void(std::size_t)> job;
     std::atomic<std::size_t> next{0};
     std::mutex m;
     std::condition_variable cv;
     std::size_t finished = 0;
   };
   auto b = std::make_shared<Batch>();
-  b->paths = paths;
-  b->scale = rasterScale;
-  b->out.resize(paths.size());
-  b->errors.resize(paths.size());
+  b->count = count;
+  b->job = std::move(job);
   auto work = [b] {
-    for (std::size_t i = b->next++; i < b->paths.size(); i = b->next++) {
-      try {
-        b->out[i] = decodeSymbol(b->paths[i], b->paths[i], b->scale);
-      } catch (const std::exception& e) {
-        b->errors[i] = e.what();
-      }
+    for (std::size_t i = b->next++; i < b->count; i = b->next++) {
+      b->job(i);
       std::lock_guard<std::mutex> lock(b->m);
       ++b->finished;
       b->cv.notify_all();
     }
   };
   // A helper that starts late finds nothing left and returns; no one waits for it.
-  unsigned helpers = std::min<std::size_t>(DecodePool::get().size() - 1, paths.size() / 8);
+  unsigned helpers = std::min<std::size_t>(DecodePool::get().size() - 1, count / 8);
   for (unsigned t = 0; t < helpers; ++t) DecodePool::get().submit(work);
   work();
   std::unique_lock<std::mutex> lock(b->m);
-  b->cv.wait(lock, [&] { return b->finished == b->paths.size(); });
-  for (auto& e : b->errors)
-    if (!e.empty()) throw LoadError(e);
-  return std::move(b->out);
+  b->cv.wait(lock, [&] { return b->finished == b->count; });
 }
+
+struct BackgroundState : DecodeJob {
+  std::function<void()> job;
+};
+
+BackgroundJob::BackgroundJob(std::function<void()> job) : state_(std::make_shared<BackgroundState>()) {
+  state_->job = std::move(job);
+  DecodePool::get().submit([s = state_] {
+    s->job();
+    s->finish();
+  });
+}
+
+void BackgroundJob::wait() { state_->wait(); }
+
+std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale) {
+  std::vector<DecodedSymbol> out(paths.size());
+  std::vector<std::string> errors(paths.size());
+  onDecodeThreads(paths.size(), [&](std::size_t i) {
+    try {
+      out[i] = decodeSymbol(paths[i], paths[i], rasterScale);
+    } catch (const std::exception& e) {
+      errors[i] = e.what();
+    }
+  });
+  for (auto& e : errors)
+    if (!e.empty()) throw LoadError(e);
+  return out;
+}
+
+namespace {
 
 // An open module library, closed once its owner has no element left.
 struct OpenLibrary {
@@ -272,9 +294,10 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
 
   void start() {
     job_ = std::make_shared<DecodeJob>();
-    DecodePool::get().submit([job = job_, file = file_, data = moduleDataFolder(file_),
-                              scale = symbols().rasterScale()] {
-      decode(file, data, scale, job->result);
+    fs::path data = moduleDataFolder(file_);
+    DecodePool::get().submit([job = job_, file = file_, data, scale = symbols().rasterScale(),
+                              readSounds = audio().folderReader((data / "sounds").string())] {
+      decode(file, data, scale, readSounds, job->result);
       job->finish();
     });
   }
@@ -298,7 +321,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
           symbols().adopt(std::move(sym), owner_);
       }
       for (auto& lib : decoded.libs) classes().add(std::move(lib), owner_);
-      if (!decoded.soundsDir.empty()) audio().addFolder(decoded.soundsDir, owner_);
+      if (decoded.hasSounds) audio().addPrepared(std::move(decoded.sounds), owner_);
     } catch (const std::exception& e) {
       return fail(e.what());
     }
@@ -346,7 +369,8 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
 
  private:
   // `dataFolder` holds the module's clip libraries and its sounds folder.
-  static void decode(const std::string& file, const fs::path& dataFolder, double rasterScale, Decoded& out) {
+  static void decode(const std::string& file, const fs::path& dataFolder, double rasterScale,
+                     const std::function<PreparedFolder()>& readSounds, Decoded& out) {
     try {
       fs::path so(file);
       if (!fs::is_regular_file(so)) {
@@ -361,9 +385,11 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
       std::vector<std::string> paths;  // symbol ids as the libraries use them
       for (auto& lib : out.libs)
         for (auto& sym : lib->symbols) paths.push_back((fs::path(lib->symbolDir) / (sym + ".svg")).string());
-      out.symbols = decodeAll(paths, rasterScale);
-      fs::path sounds = dataFolder / "sounds";
-      if (fs::is_directory(sounds)) out.soundsDir = sounds.string();
+      out.symbols = decodeSymbols(paths, rasterScale);
+      if (fs::is_directory(dataFolder / "sounds")) {
+        out.hasSounds = true;
+        out.sounds = readSounds();  // decoded here, off the game thread
+      }
     } catch (const std::exception& e) {
       out.libs.clear();
       out.symbols.clear();

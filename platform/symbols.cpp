@@ -65,9 +65,9 @@ int rasterSide(double units, double scale) {
   return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kMaxRasterSide);
 }
 
-// Rasterizes at about `scale` pixels per unit into an RGBA32 surface of whole pixels that spans
-// exactly the viewBox (each axis rounded to whole pixels, so the raster maps onto the viewBox
-// without a partly covered last row or column).
+// Rasterizes at about `scale` pixels per unit into an ARGB8888 surface (the renderers' target
+// format) of whole pixels that spans exactly the viewBox (each axis rounded to whole pixels, so
+// the raster maps onto the viewBox without a partly covered last row or column).
 SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
   double maxSide = std::max(viewBox.w, viewBox.h) * scale;
   if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
@@ -81,8 +81,8 @@ SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, 
   SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!raw) throw LoadError(file + ": the SVG could not be rasterized (" + SDL_GetError() + ")");
-  if (raw->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     if (!conv) throw LoadError(file + ": the SVG raster could not be converted (" + SDL_GetError() + ")");
     raw = conv;
@@ -90,21 +90,78 @@ SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, 
   return wrap(raw);
 }
 
-// r' = m0 r + m1 g + m2 b + m3 a + m4 (and so on per row), on unpremultiplied RGBA32 pixels.
+const Uint32* row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// True when every pixel of an ARGB8888 surface has alpha 255.
+bool allOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* r = row(s, y);
+    for (int x = 0; x < s->w; ++x)
+      if ((r[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
+// The alpha of an ARGB8888 raster averaged down to maskW x maskH cells (each cell the mean of
+// the raster pixels whose centres lie in it, at least one).
+std::vector<std::uint8_t> alphaMask(const SDL_Surface* s, int maskW, int maskH) {
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(maskW) * maskH);
+  if (s->w == maskW && s->h == maskH) {
+    for (int y = 0; y < maskH; ++y) {
+      const Uint32* r = row(s, y);
+      for (int x = 0; x < maskW; ++x) mask[static_cast<std::size_t>(y) * maskW + x] = static_cast<std::uint8_t>(r[x] >> 24);
+    }
+    return mask;
+  }
+  // Where each cell starts on an axis (cells + 1 bounds).
+  auto bounds = [](int cells, int pixels) {
+    std::vector<int> b(cells + 1);
+    for (int c = 0; c <= cells; ++c) b[c] = static_cast<int>((static_cast<long>(c) * pixels + cells / 2) / cells);
+    for (int c = 0; c < cells; ++c) b[c] = std::min(b[c], pixels - 1);
+    for (int c = 1; c <= cells; ++c) b[c] = std::max(b[c], b[c - 1] + 1);
+    return b;
+  };
+  std::vector<int> xb = bounds(maskW, s->w), yb = bounds(maskH, s->h);
+  std::vector<unsigned> sums(maskW);
+  for (int my = 0; my < maskH; ++my) {
+    std::fill(sums.begin(), sums.end(), 0u);
+    int y1 = std::min(yb[my + 1], s->h);
+    for (int y = yb[my]; y < y1; ++y) {
+      const Uint32* r = row(s, y);
+      for (int mx = 0; mx < maskW; ++mx) {
+        int x1 = std::min(xb[mx + 1], s->w);
+        unsigned sum = 0;
+        for (int x = xb[mx]; x < x1; ++x) sum += r[x] >> 24;
+        sums[mx] += sum;
+      }
+    }
+    for (int mx = 0; mx < maskW; ++mx) {
+      unsigned n = static_cast<unsigned>((y1 - yb[my]) * (std::min(xb[mx + 1], s->w) - xb[mx]));
+      mask[static_cast<std::size_t>(my) * maskW + mx] = static_cast<std::uint8_t>(n ? sums[mx] / n : 0);
+    }
+  }
+  return mask;
+}
+
+// c' = m0 r + m1 g + m2 b + m3 a + m4 for c = r, g, b, a, on unpremultiplied ARGB8888 pixels.
 SurfacePtr filtered(SDL_Surface* src, const ColorMatrix& cm) {
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   const float* m = cm.m.data();
   for (int y = 0; y < src->h; ++y) {
-    const std::uint8_t* s = static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch;
-    std::uint8_t* d = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch;
-    for (int x = 0; x < src->w; ++x, s += 4, d += 4) {
-      float r = s[0], g = s[1], b = s[2], a = s[3];
-      for (int row = 0; row < 4; ++row) {
-        const float* k = m + row * 5;
-        float v = k[0] * r + k[1] * g + k[2] * b + k[3] * a + k[4];
-        d[row] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+    const Uint32* s = row(src, y);
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < src->w; ++x) {
+      float in[4] = {float((s[x] >> 16) & 0xff), float((s[x] >> 8) & 0xff), float(s[x] & 0xff), float(s[x] >> 24)};
+      Uint32 c[4];
+      for (int r = 0; r < 4; ++r) {
+        const float* k = m + r * 5;
+        float v = k[0] * in[0] + k[1] * in[1] + k[2] * in[2] + k[3] * in[3] + k[4];
+        c[r] = static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
       }
+      d[x] = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
     }
   }
   return wrap(out);
@@ -120,16 +177,6 @@ std::string readFile(const std::string& file) {
 
 bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
-// True when every pixel of an ARGB8888 surface has alpha 255.
-bool allOpaque(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xff) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
@@ -142,17 +189,18 @@ DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, doubl
   d.info.file = file;
   d.info.viewBox = Rect{lint.viewBox[0], lint.viewBox[1], lint.viewBox[2], lint.viewBox[3]};
   d.svg = withoutRootSize(std::move(text));
-  SurfacePtr unit = rasterize(d.svg, d.info.viewBox, 1.0, file);
-  d.maskW = unit->w;
-  d.maskH = unit->h;
-  d.mask.resize(static_cast<std::size_t>(d.maskW) * d.maskH);
-  for (int y = 0; y < unit->h; ++y) {
-    const std::uint8_t* row = static_cast<const std::uint8_t*>(unit->pixels) + y * unit->pitch;
-    for (int x = 0; x < unit->w; ++x) d.mask[static_cast<std::size_t>(y) * d.maskW + x] = row[x * 4 + 3];
-  }
+  // The coverage mask is the window-scale raster's alpha averaged down to design units, so a
+  // load rasterizes each symbol once; below scale 1 there is too little detail, and a raster at
+  // scale 1 is made for it.
+  d.maskW = rasterSide(d.info.viewBox.w, 1.0);
+  d.maskH = rasterSide(d.info.viewBox.h, 1.0);
+  SurfacePtr raster = rasterize(d.svg, d.info.viewBox, std::max(rasterScale, 1.0), file);
+  d.mask = alphaMask(raster.get(), d.maskW, d.maskH);
   if (rasterScale > 0) {
+    if (rasterScale < 1) raster = rasterize(d.svg, d.info.viewBox, rasterScale, file);
     d.rasterScale = rasterScale;
-    d.raster = sameScale(rasterScale, 1.0) ? unit : rasterize(d.svg, d.info.viewBox, rasterScale, file);
+    d.raster = raster;
+    d.rasterOpaque = allOpaque(raster.get());
   }
   return d;
 }
@@ -161,6 +209,7 @@ struct SymbolHandle {
   struct Raster {
     double scale;
     SurfacePtr surface;
+    bool opaque;  // every pixel fully opaque
   };
   struct Texture {
     SDL_Renderer* renderer;
@@ -189,6 +238,7 @@ class Store final : public SymbolStore {
   ~Store() override {
     // At exit the renderers may already be gone; their textures went with them.
     for (auto& [id, h] : symbols_) h->textures.clear();
+    dropped_.clear();
   }
 
   void load(const std::string& id, const std::string& file, OwnerId owner) override {
@@ -207,7 +257,7 @@ class Store final : public SymbolStore {
       return;
     }
     auto h = std::make_unique<SymbolHandle>();
-    if (decoded.raster) h->rasters.push_back({decoded.rasterScale, decoded.raster});
+    if (decoded.raster) h->rasters.push_back({decoded.rasterScale, decoded.raster, decoded.rasterOpaque});
     h->data = std::move(decoded);
     h->owners.push_back(owner);
     auto it = symbols_.find(h->data.id);
@@ -260,19 +310,7 @@ class Store final : public SymbolStore {
 
   const SymbolInfo& info(const SymbolHandle& h) const override { return h.data.info; }
 
-  SDL_Surface* raster(const SymbolHandle& ch, double scale) override {
-    auto& h = const_cast<SymbolHandle&>(ch);
-    for (auto& r : h.rasters)
-      if (sameScale(r.scale, scale)) return r.surface.get();
-    SurfacePtr s;
-    try {
-      s = rasterize(h.data.svg, h.data.info.viewBox, scale, h.data.info.file);
-    } catch (const LoadError& e) {
-      eventLog().error(e.what());  // once: the failure is cached as an empty raster
-    }
-    h.rasters.push_back({scale, s});
-    return s.get();
-  }
+  SDL_Surface* raster(const SymbolHandle& h, double scale) override { return rasterEntry(h, scale).surface.get(); }
 
   SDL_Texture* texture(const SymbolHandle& ch, SDL_Renderer* renderer, double scale,
                        const ColorMatrix* filter, bool* opaque) override {
@@ -287,20 +325,19 @@ class Store final : public SymbolStore {
         if (opaque) *opaque = t.opaque;
         return t.texture;
       }
-    SDL_Surface* base = raster(h, scale);
-    if (!base) return nullptr;
+    const SymbolHandle::Raster& base = rasterEntry(h, scale);
+    if (!base.surface) return nullptr;
     SurfacePtr keep;
-    SDL_Surface* src = base;
+    SDL_Surface* src = base.surface.get();
+    bool isOpaque = base.opaque;
     if (isFiltered) {
-      keep = filtered(base, *filter);
+      keep = filtered(src, *filter);
       if (!keep) return nullptr;
       src = keep.get();
+      isOpaque = allOpaque(src);
       dropOldestFiltered(h, renderer);
     }
-    // The target's format: blits of the same layout take SDL's fast paths.
-    SurfacePtr argb = wrap(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0));
-    SDL_Texture* tex = argb ? SDL_CreateTextureFromSurface(renderer, argb.get()) : nullptr;
-    bool isOpaque = tex && allOpaque(argb.get());
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, src);
     if (tex) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -308,18 +345,46 @@ class Store final : public SymbolStore {
       // Logged once: the failure is cached as an empty texture.
       eventLog().error(h.data.info.file + ": texture not created (" + SDL_GetError() + ")");
     }
+    isOpaque = isOpaque && tex;
     h.textures.push_back({renderer, scale, isFiltered, isFiltered ? *filter : ColorMatrix{}, tex, useCounter_, isOpaque});
     if (opaque) *opaque = isOpaque;
     return tex;
   }
 
+  void endFrame() override {
+    for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
+    dropped_.clear();
+  }
+
   void releaseTextures(SDL_Renderer* renderer) override {
+    endFrame();
     for (auto& [id, h] : symbols_) {
       auto& ts = h->textures;
       for (auto& t : ts)
         if (t.renderer == renderer && t.texture) SDL_DestroyTexture(t.texture);
       ts.erase(std::remove_if(ts.begin(), ts.end(), [&](const auto& t) { return t.renderer == renderer; }),
                ts.end());
+    }
+  }
+
+  void prepareScale(double scale) override {
+    std::vector<SymbolHandle*> todo;
+    for (auto& [id, h] : symbols_)
+      if (std::none_of(h->rasters.begin(), h->rasters.end(), [&](const auto& r) { return sameScale(r.scale, scale); }))
+        todo.push_back(h.get());
+    std::vector<SymbolHandle::Raster> made(todo.size());
+    std::vector<std::string> errors(todo.size());
+    onDecodeThreads(todo.size(), [&](std::size_t i) {
+      try {
+        SurfacePtr s = rasterize(todo[i]->data.svg, todo[i]->data.info.viewBox, scale, todo[i]->data.info.file);
+        made[i] = {scale, s, allOpaque(s.get())};
+      } catch (const LoadError& e) {
+        errors[i] = e.what();
+      }
+    });
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+      if (!errors[i].empty()) eventLog().error(errors[i]);  // cached as an empty raster, like a lazy one
+      todo[i]->rasters.push_back(std::move(made[i]));
     }
   }
 
@@ -338,11 +403,27 @@ class Store final : public SymbolStore {
   }
 
  private:
+  // The raster at `scale`, made on first use (a failure is logged once and cached as empty).
+  static const SymbolHandle::Raster& rasterEntry(const SymbolHandle& ch, double scale) {
+    auto& h = const_cast<SymbolHandle&>(ch);
+    for (auto& r : h.rasters)
+      if (sameScale(r.scale, scale)) return r;
+    SurfacePtr s;
+    try {
+      s = rasterize(h.data.svg, h.data.info.viewBox, scale, h.data.info.file);
+    } catch (const LoadError& e) {
+      eventLog().error(e.what());
+    }
+    bool opaque = s && allOpaque(s.get());
+    h.rasters.push_back({scale, s, opaque});
+    return h.rasters.back();
+  }
+
   static void addOwner(SymbolHandle& h, OwnerId owner) {
     if (std::find(h.owners.begin(), h.owners.end(), owner) == h.owners.end()) h.owners.push_back(owner);
   }
 
-  static void dropOldestFiltered(SymbolHandle& h, SDL_Renderer* renderer) {
+  void dropOldestFiltered(SymbolHandle& h, SDL_Renderer* renderer) {
     std::size_t n = 0;
     auto oldest = h.textures.end();
     for (auto it = h.textures.begin(); it != h.textures.end(); ++it)
@@ -351,12 +432,13 @@ class Store final : public SymbolStore {
         if (oldest == h.textures.end() || it->lastUse < oldest->lastUse) oldest = it;
       }
     if (n >= kMaxFilteredVariants) {
-      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+      if (oldest->texture) dropped_.push_back(oldest->texture);
       h.textures.erase(oldest);
     }
   }
 
   std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
+  std::vector<SDL_Texture*> dropped_;  // let go of, destroyed at endFrame
   double scale_ = 1.0;
   std::uint64_t useCounter_ = 0;
 };

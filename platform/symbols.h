@@ -2,6 +2,7 @@
 // SVG symbols by id. A symbol's registration point is its viewBox origin; its drawn area is the
 // viewBox. The store keeps a coverage mask of each symbol for pointer hit tests.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +31,33 @@ struct DecodedSymbol {
   int maskW = 0, maskH = 0;        // coverage mask, one byte of alpha per design unit
   std::vector<std::uint8_t> mask;
   double rasterScale = 0;          // 0: no raster made
-  std::shared_ptr<SDL_Surface> raster;
+  std::shared_ptr<SDL_Surface> raster;  // ARGB8888
+  bool rasterOpaque = false;            // every pixel of the raster fully opaque
 };
 
 // Parses and checks one SVG file; with rasterScale > 0 also rasterizes it at that many pixels
 // per symbol unit. Thread-safe. Throws LoadError naming the file.
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale = 0);
+// Decodes many files (each id its path) on the calling thread and the decoding threads together;
+// throws the first failure's LoadError.
+std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale);
+// Runs job(0) .. job(count - 1) on the calling thread and the decoding threads together and
+// returns when all are done. The job must not throw.
+void onDecodeThreads(std::size_t count, std::function<void(std::size_t)> job);
+
+// One job run on a decoding thread beside the caller's work; wait() (and the destructor) blocks
+// until it has finished. The job must not throw.
+class BackgroundJob {
+ public:
+  explicit BackgroundJob(std::function<void()> job);
+  ~BackgroundJob() { wait(); }
+  BackgroundJob(const BackgroundJob&) = delete;
+  BackgroundJob& operator=(const BackgroundJob&) = delete;
+  void wait();
+
+ private:
+  std::shared_ptr<struct BackgroundState> state_;
+};
 
 // A loaded symbol as the renderer sees it; stable while the symbol stays loaded.
 struct SymbolHandle;
@@ -60,8 +82,8 @@ class SymbolStore {
   virtual void setRasterScale(double pixelsPerUnit) = 0;
   virtual const SymbolHandle* handle(const std::string& id) const = 0;  // nullptr if not loaded
   virtual const SymbolInfo& info(const SymbolHandle& h) const = 0;
-  // The symbol rasterized at `scale` pixels per unit (cached; owned by the store). The raster
-  // spans the viewBox exactly: each side is the viewBox side x scale, rounded to whole pixels.
+  // The symbol rasterized at `scale` pixels per unit, ARGB8888 (cached; owned by the store). The
+  // raster spans the viewBox exactly: each side is the viewBox side x scale, rounded to whole pixels.
   virtual SDL_Surface* raster(const SymbolHandle& h, double scale) = 0;
   // A texture of the raster for one renderer, optionally with a colour matrix applied to its
   // pixels (cached per symbol, renderer, scale and matrix; released on unload). Its pixels are
@@ -69,9 +91,16 @@ class SymbolStore {
   // given) tells whether every pixel of it is fully opaque, so it can be drawn unblended.
   virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, double scale,
                                const ColorMatrix* filter = nullptr, bool* opaque = nullptr) = 0;
+  // Destroys the textures the cache let go of since the last call (a filtered variant pushed
+  // out by a newer one): a renderer may still draw them until its frame is submitted, so it
+  // calls this after each frame.
+  virtual void endFrame() = 0;
   // Drops every texture made for the renderer (before it is destroyed, or when its scale
   // changes).
   virtual void releaseTextures(SDL_Renderer* renderer) = 0;
+  // Rasterizes every loaded symbol that has no raster at `scale` yet, on the decoding threads
+  // (a renderer whose scale differs from the one the art was decoded at, before its first frame).
+  virtual void prepareScale(double scale) = 0;
   // Drops cached rasters and textures at scales other than those listed (after a resize).
   virtual void keepOnlyScales(const std::vector<double>& scales) = 0;
 };

@@ -59,6 +59,7 @@ TweenId tweenTo(DisplayObject& element, const std::string& property, double to, 
   s.property = property;
   s.get = [f] { return *f; };
   s.set = [f](double v) { *f = v; };
+  s.field = f;
   s.alive = element.weak();
   s.watchAlive = true;
   s.to = to;

@@ -32,6 +32,7 @@ void Tweens::cancelOwner(OwnerId owner) {
 }
 
 void Tweens::step(double ms) {
+  moved_.clear();
   // Step a snapshot by id: completions may start or replace tweens.
   std::vector<TweenId> ids;
   ids.reserve(tweens_.size());
@@ -48,7 +49,10 @@ void Tweens::step(double ms) {
     double v = it->from + (it->job.to - it->from) * applyEase(it->job.ease, t);
     OwnerId owner = it->owner;
     auto set = it->job.set;  // the setter may start tweens and move the list
+    double* field = it->job.watchAlive ? it->job.field : nullptr;
+    Moved moved{it->job.alive, field, field ? *field : 0, v};
     if (set) runGuarded(owner, "tween", [&] { set(v); });
+    if (field && moved.before != v) moved_.push_back(std::move(moved));
     if (t >= 1.0) {
       auto again = std::find_if(tweens_.begin(), tweens_.end(), [&](const Running& r) { return r.id == id; });
       if (again == tweens_.end()) continue;
@@ -57,6 +61,23 @@ void Tweens::step(double ms) {
       if (done) runGuarded(owner, "tween completion", done);
     }
   }
+}
+
+void Tweens::beginDrawing(double fraction) {
+  endDrawing();
+  if (fraction >= 1) return;
+  fraction = std::max(0.0, fraction);
+  for (const Moved& m : moved_) {
+    if (m.alive.expired() || *m.field != m.after) continue;  // gone, or set since by other code
+    shown_.emplace_back(m.field, m.after);
+    *m.field = m.before + (m.after - m.before) * fraction;
+  }
+}
+
+void Tweens::endDrawing() {
+  // Backwards, so a field moved twice ends at its tick value.
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) *it->first = it->second;
+  shown_.clear();
 }
 
 Tweens& tweens() {

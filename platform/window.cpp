@@ -19,6 +19,7 @@
 #include "lifecycle.h"
 #include "renderer.h"
 #include "stage.h"
+#include "tween.h"
 
 namespace platform {
 
@@ -28,10 +29,11 @@ namespace {
 constexpr int kWindowIconSize = 128;
 // Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
 constexpr double kMaxStepMs = 100;
-// An unchanged scene is not drawn again, but at least this often, and on every pass for a
-// while after the window changed (the renderer re-rasterizes once a resize settles).
-constexpr Uint32 kRedrawAtLeastMs = 500;
+// An unchanged scene is not drawn again, except on every pass for a while after the window
+// changed (an uncovered window, and the renderer re-rasterizes once a resize settles).
 constexpr Uint32 kRedrawAfterWindowChangeMs = 400;
+
+WindowStats g_stats;
 
 // A fingerprint of everything the renderer draws, so a still screen costs no drawing.
 class SceneSignature {
@@ -112,15 +114,22 @@ class Window {
         if (everyFrame) everyFrame();
       });
       updateCursor();
+      ++g_stats.passes;
       Uint32 ticks = SDL_GetTicks();
-      std::uint64_t sig = signature_.of(stage().root());
-      bool due = sig != lastSignature_ || ticks - lastDrawn_ >= kRedrawAtLeastMs ||
-                 ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
-      if (!hidden_ && due) {
-        renderer_->render(stage().root());
+      bool drawn = false;
+      {
+        TweenedDrawing between(clock().tickFraction());
+        std::uint64_t sig = signature_.of(stage().root());
+        bool due = sig != lastSignature_ || ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
+        if (!hidden_ && due) {
+          guarded([&] { renderer_->render(stage().root()); });
+          lastSignature_ = sig;
+          drawn = true;
+        }
+      }
+      if (drawn) {
         renderer_->present();
-        lastSignature_ = sig;
-        lastDrawn_ = ticks;
+        ++g_stats.drawn;
       }
       // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.
       double took = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(freq);
@@ -208,6 +217,7 @@ class Window {
         break;
       case SDL_WINDOWEVENT:
         windowChanged_ = SDL_GetTicks();
+        renderer_->redrawAll();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
             hidden_ = true;
@@ -272,7 +282,7 @@ class Window {
   double minFrameMs_ = 1000.0 / 60;
   SceneSignature signature_;
   std::uint64_t lastSignature_ = 0;
-  Uint32 lastDrawn_ = 0, windowChanged_ = 0;
+  Uint32 windowChanged_ = 0;
 };
 
 }  // namespace
@@ -290,7 +300,10 @@ std::string displayProblem() {
   return "";
 }
 
+const WindowStats& windowStats() { return g_stats; }
+
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame) {
+  g_stats = WindowStats{};
   // Touch arrives as finger events only; the back key reaches the game instead of closing it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -2,6 +2,7 @@
 // The game window and its loop: a resizable window showing the 1024 x 600 design area stretched
 // to it, mouse and touch as the one pointer, the device keys, background and return, and the
 // game clock advanced by real time.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,8 +23,16 @@ struct WindowOptions {
 
 // Opens the window and runs until the window is closed or lifecycle().quit() is called.
 // Each pass: events (pointer, keys, window state), clock().advance(real ms, at most 100 per
-// pass), `everyFrame` (may be empty), render and present with vsync, capped at the display's
-// refresh rate. Returns 0, or 1 when no window or renderer could be made (an error line says why).
+// pass), `everyFrame` (may be empty), then, if the picture changed, render and present with
+// vsync, capped at the display's refresh rate. Between two ticks the tweened properties are
+// drawn part way between their values at those ticks (TweenedDrawing), so motion is smooth at
+// any refresh rate while the game's logic stays on its ticks. Returns 0, or 1 when no window or renderer could be made (an error line says why).
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame = {});
+
+// What the window loop did since it last started: its passes and the frames it drew.
+struct WindowStats {
+  std::uint64_t passes = 0, drawn = 0;
+};
+const WindowStats& windowStats();
 
 }  // namespace platform

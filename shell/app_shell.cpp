@@ -9,6 +9,7 @@
 #include "platform/event_log.h"
 #include "platform/launch_request.h"
 #include "platform/settings.h"
+#include "platform/symbols.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
 
@@ -79,9 +80,16 @@ void checkShellLibrary() {
 std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> ads) {
   platform::OwnerScope app(platform::kAppOwner);
   auto& reg = platform::classes();
-  reg.load(platform::gamePath(kLibrary));
-  checkShellLibrary();
-  platform::audio().addFolder(platform::gamePath(kSounds), platform::kAppOwner);
+  // The sounds are decoded on a decoding thread while the art is decoded (a failed load waits
+  // for it as the job goes).
+  platform::PreparedFolder sounds;
+  {
+    platform::BackgroundJob readSounds(
+        [&sounds, read = platform::audio().folderReader(platform::gamePath(kSounds))] { sounds = read(); });
+    reg.load(platform::gamePath(kLibrary));
+    checkShellLibrary();
+  }
+  platform::audio().addPrepared(std::move(sounds), platform::kAppOwner);
   auto held = std::make_shared<std::unique_ptr<platform::AdService>>(std::move(ads));
   reg.bind("AppShell", [held](const platform::ClipClass* c) -> Clip* { return new AppShell(c, std::move(*held)); });
   auto shell = std::static_pointer_cast<AppShell>(reg.instantiate("AppShell"));

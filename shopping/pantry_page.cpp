@@ -31,9 +31,9 @@ PantryPage::PantryPage(module::RecipeModule& m) : Page(m, kLabel) {
   if (!reg.find("page_level1")) return;  // a module without this page's library
   std::vector<std::string> names = {"bgMc1", "doorMc", "bgMc2", "bucketMc", "pannelClip", "clip", "arrowMc1",
                                     "arrowMc2", "dreamClip", "nextBut1", "starmc"};
-  for (int k = 1; k <= kIngredients; ++k)
+  for (int k = 1; k <= kIngredients.count; ++k)
     for (const char* p : {"foodClip", "item", "foodMc"}) names.push_back(numbered(p, k));
-  for (int w = 1; w <= kWaste; ++w) names.push_back(numbered("wasteMc", w));
+  for (int w = 1; w <= kWaste.count; ++w) names.push_back(numbered("wasteMc", w));
   reg.need("page_level1").requireNames(names);
   reg.need("l1_door").requireFrames(11);
   reg.need("l1_dream").requireFrames(2);
@@ -42,31 +42,31 @@ PantryPage::PantryPage(module::RecipeModule& m) : Page(m, kLabel) {
 
 void PantryPage::enter() {
   std::map<int, std::string> looks;
-  for (int k = 1; k <= kIngredients; ++k) looks[ingredientCode(k)] = numbered("l1_held", k);
-  for (int w = 1; w <= kWaste; ++w) looks[wasteCode(w)] = numbered("l1_heldw", w);
+  module::addCarryLooks(looks, kIngredients, "l1_held");
+  module::addCarryLooks(looks, kWaste, "l1_heldw");
   m.setCarryLooks(std::move(looks));
 
   purchaseCount = 0;
   m.offer(el("bgMc1.doorMc"));
   m.lock(el("pannelClip.arrowMc2"));
   Clip& dream = el("dreamClip");
-  dream.onFrame(1, [this] { m.speak("goshop"); });
+  script(dream).at(1, [this] { m.speak("goshop"); });
   dream.stopAt(1);
   platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
   el("starmc").stopAt(3);
-  for (int k = 1; k <= kIngredients; ++k) {
+  for (int k = 1; k <= kIngredients.count; ++k) {
     el(std::string(kBasket) + "." + numbered("item", k)).visible = false;
     m.offer(el(kShelf + numbered("foodClip", k)));
   }
-  for (int w = 1; w <= kWaste; ++w) m.offer(el(kShelf + numbered("wasteMc", w)));
+  for (int w = 1; w <= kWaste.count; ++w) m.offer(el(kShelf + numbered("wasteMc", w)));
   for (const char* arrow : {"pannelClip.arrowMc1", "pannelClip.arrowMc2"}) {
     el(arrow).handCursor = true;
     el(arrow).pointerChildren = false;
   }
   showListWindow();
-  m.after(3000, kLabel, [this] { start01(); });
-  m.onSurface(PointerKind::Down, "downfun02", [this](PointerEvent& e) { downfun02(e); });
-  m.onSurface(PointerKind::Up, "upfun02", [this](PointerEvent& e) { upfun02(e); });
+  after(3000, [this] { start01(); });
+  on(PointerKind::Down, "downfun02", [this](PointerEvent& e) { downfun02(e); });
+  on(PointerKind::Up, "upfun02", [this](PointerEvent& e) { upfun02(e); });
 }
 
 void PantryPage::start01() {
@@ -90,7 +90,7 @@ void PantryPage::downfun02(PointerEvent& e) {
 
   int k = platform::familyNumber(name, "foodClip");
   int w = platform::familyNumber(name, "wasteMc");
-  int code = k >= 1 && k <= kIngredients ? ingredientCode(k) : w >= 1 && w <= kWaste ? wasteCode(w) : 0;
+  int code = k >= 1 && k <= kIngredients.count ? kIngredients.code(k) : w >= 1 && w <= kWaste.count ? kWaste.code(w) : 0;
   if (code && t->asClip() && t->asClip()->currentFrame() == 1) {
     m.cue("rollsound1");
     m.carry(code);
@@ -117,17 +117,15 @@ void PantryPage::downfun02(PointerEvent& e) {
 
   if (name == "nextBut1") {
     m.cue("rollsound1");
-    m.offSurface(PointerKind::Down, "downfun02");
-    m.offSurface(PointerKind::Up, "upfun02");
-    m.goPage("level2");
+    leaveTo("level2");
   }
 }
 
 void PantryPage::upfun02(PointerEvent&) {
   int code = m.carried();
   Clip& basket = el(kBasket);
-  if (code >= ingredientCode(1) && code <= ingredientCode(kIngredients)) {
-    int k = code - 25;
+  if (kIngredients.contains(code)) {
+    int k = kIngredients.index(code);
     Clip& food = el(kShelf + numbered("foodClip", k));
     if (!m.carriedOver(basket)) {
       m.dropCarry();
@@ -151,10 +149,10 @@ void PantryPage::upfun02(PointerEvent&) {
     el("starmc").stopAt(1);
     praise(k);
     m.voiceNr += 1;
-  } else if (code >= wasteCode(1) && code <= wasteCode(kWaste)) {
+  } else if (kWaste.contains(code)) {
     if (m.carriedOver(basket)) m.cue("wrongsound");
     m.dropCarry();
-    el(kShelf + numbered("wasteMc", code - 36)).stopAt(1);
+    el(kShelf + numbered("wasteMc", kWaste.index(code))).stopAt(1);
     el("starmc").stopAt(1);
   }
 }
@@ -174,11 +172,10 @@ void PantryPage::praise(int k) {
 }
 
 void PantryPage::purchaseFunc() {
-  if (!m.onPage(kLabel)) return;
   purchaseCount += 1;
-  if (purchaseCount == kIngredients) {
+  if (purchaseCount == kIngredients.count) {
     platform::transitionOut(el("pannelClip"), TransitionKind::Fly, 0.7, Ease::StrongOut, 8);
-    m.after(1300, kLabel, [this] { purchaseFunc01(); });
+    after(1300, [this] { purchaseFunc01(); });
   }
 }
 
@@ -214,9 +211,9 @@ void PantryPage::turnList(double toX) {
 }
 
 void PantryPage::showListWindow() {
-  if (!m.onPage(kLabel)) return;
+  if (!shown()) return;
   Clip& strip = el(kStrip);
-  for (int k = 1; k <= kIngredients; ++k) {
+  for (int k = 1; k <= kIngredients.count; ++k) {
     Clip& entry = strip.needClip(numbered("foodMc", k));
     double centre = strip.x + entry.x;
     double inside = std::min(centre + kEntryHalfWidth, kWindowRight) - std::max(centre - kEntryHalfWidth, kWindowLeft);

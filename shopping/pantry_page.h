@@ -2,6 +2,7 @@
 // Recipe 1's pantry page "level1": the player drags the eleven ingredients of a two-page shopping
 // list from the shelves into a basket, leaving the seven waste items on the shelves. An
 // ingredient counts only while the list page that holds it is showing.
+#include "module/code_range.h"
 #include "module/page.h"
 
 namespace shopping {
@@ -11,10 +12,8 @@ class PantryPage : public module::Page {
   explicit PantryPage(module::RecipeModule& m);
   void enter() override;
 
-  // Carried-item codes: ingredient k (1..11) is 25 + k, waste item w (1..7) is 36 + w.
-  static constexpr int kIngredients = 11, kWaste = 7;
-  static int ingredientCode(int k) { return 25 + k; }
-  static int wasteCode(int w) { return 36 + w; }
+  // Carried-item codes: the eleven ingredients, then the seven waste items.
+  static constexpr module::CodeRange kIngredients{26, 11}, kWaste{37, 7};
   // Horizontal places of the list strip: page 1 (ingredients 1..6) and page 2 (7..11).
   static constexpr double kPage1X = 37, kPage2X = -605;
 
@@ -28,8 +27,6 @@ class PantryPage : public module::Page {
   bool listShows(int k) const;
   void turnList(double toX);
   void showListWindow();
-
-  module::Clip& el(const std::string& path) const { return content().needClip(path); }
 
   int purchaseCount = 0;
 };

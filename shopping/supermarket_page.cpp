@@ -32,17 +32,19 @@ int restingItem(const std::string& label) {
 }
 }  // namespace
 
-SupermarketPage::SupermarketPage(module::RecipeModule& m) : Page(m, kLabel) {
+SupermarketPage::SupermarketPage(module::RecipeModule& m)
+    : Page(m, kLabel), guide(*this, "arrowMc1", {"rollsound1", "rollsound1", {}, true}) {
+  guide.handOffs(payment());
   auto& reg = platform::classes();
   if (!reg.find("page_level2")) return;  // a module without this page's library
   std::vector<std::string> names = {"trolleyMc", "bucketMc", "itemAnim", "starmc1", "lightMc", "amountMc",
                                     "bagAnim", "bag", "billAnim", "arrowMc1", "model1", "modelclip", "cardMc",
                                     "billMc", "machieAnim", "zoomMc1", "txtmc", "dreamMc1", "nextBut"};
-  for (int k = 1; k <= kItems; ++k) names.push_back(numbered("item", k));
+  for (int k = 1; k <= kItems.count; ++k) names.push_back(numbered("item", k));
   for (int i = 1; i <= 4; ++i) names.push_back(numbered("mc", i));
   reg.need("page_level2").requireNames(names);
   std::vector<std::string> itemLabels, bagLabels = {"b0"};
-  for (int k = 1; k <= kItems; ++k) {
+  for (int k = 1; k <= kItems.count; ++k) {
     for (const char* p : {"a", "b"}) {
       itemLabels.push_back(numbered(p, k));
       bagLabels.push_back(numbered(p, k));
@@ -59,9 +61,54 @@ SupermarketPage::SupermarketPage(module::RecipeModule& m) : Page(m, kLabel) {
   reg.need("l2_customer").requireFrames(5);
 }
 
-bool SupermarketPage::onPage() const { return m.onPage(kLabel); }
+// The payment: the bill to the customer, her card to the machine and back to her. Each is taken
+// at the guide's tap area on one arrow look and handed over at the tap area of the next look; a
+// release anywhere else keeps it in hand.
+std::vector<module::HandOff> SupermarketPage::payment() {
+  using module::HandOff;
+  using module::Miss;
+  HandOff bill, card, back;
+  bill.offerFrame = kArrowBill;
+  bill.tapArea = "hitClip";
+  bill.code = kBill;
+  bill.pickLooks = {{"model1", 2}};
+  bill.onPick = [this] { el("billAnim").stepForward(); };
+  bill.carriedFrame = kArrowBillDrop;
+  bill.target = "arrowMc1.hitClip";
+  bill.onDrop = [this] {
+    el("model1.modelclip.billMc").visible = true;
+    after(1900, [this] { stepfour5(); });
+  };
+  bill.miss = Miss::StaysCarried;
 
-DisplayObject* SupermarketPage::tapArea() const { return el("arrowMc1").child("hitClip"); }
+  card.offerFrame = kArrowCard;
+  card.tapArea = "hitClip";
+  card.code = kCardToMachine;
+  card.onPick = [this] {
+    el("model1.modelclip.cardMc").visible = false;
+    el("model1").stopAt(1);
+  };
+  card.carriedFrame = kArrowCardDrop;
+  card.target = "arrowMc1.hitClip";
+  card.onDrop = [this] { el("machieAnim").playFrom(2); };
+  card.miss = Miss::StaysCarried;
+
+  back.offerFrame = kArrowCardBack;
+  back.tapArea = "hitClip";
+  back.code = kCardBack;
+  back.pickLooks = {{"machieAnim", 1}, {"model1", 4}};
+  back.carriedFrame = kArrowCardBackDrop;
+  back.target = "arrowMc1.hitClip";
+  back.dropLooks = {{"model1", 5}};
+  back.onDrop = [this] {
+    Clip& dream = el("dreamMc1");
+    dream.stopAt(2);
+    platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+    after(1900, [this] { stepfour8(); });
+  };
+  back.miss = Miss::StaysCarried;
+  return {bill, card, back};
+}
 
 void SupermarketPage::enter() {
   if (m.incarca) {
@@ -69,7 +116,7 @@ void SupermarketPage::enter() {
     m.incarca->goAds();
   }
   std::map<int, std::string> looks;
-  for (int k = 1; k <= kItems; ++k) looks[25 + k] = numbered("l2_held", k);
+  module::addCarryLooks(looks, kItems, "l2_held");
   looks[kBill] = "l2_heldBill";
   looks[kCardToMachine] = looks[kCardBack] = "l2_heldCard";
   m.setCarryLooks(std::move(looks));
@@ -84,49 +131,41 @@ void SupermarketPage::enter() {
   el("dreamMc1").stopAt("end");
   platform::transitionIn(el("trolleyMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
   platform::transitionIn(el("model1"), TransitionKind::Fly, 0.7, Ease::StrongOut, 6);
-  m.after(1200, kLabel, [this] { startFun5(); });
-  m.onSurface(PointerKind::Down, "downfun04", [this](PointerEvent& e) { downfun04(e); });
-  m.onSurface(PointerKind::Up, "upFun04", [this](PointerEvent& e) { upFun04(e); });
-  m.onSurface(PointerKind::Move, "moveFun04", [this](PointerEvent& e) { moveFun04(e); });
+  after(1200, [this] { startFun5(); });
+  on(PointerKind::Down, "downfun04", [this](PointerEvent& e) { downfun04(e); });
+  on(PointerKind::Up, "upFun04", [this](PointerEvent& e) { upFun04(e); });
+  on(PointerKind::Move, "moveFun04", [this](PointerEvent& e) { moveFun04(e); });
 }
 
 // The frame actions of this visit's clips: sound cues and the callbacks into the page.
 void SupermarketPage::bindFrameActions() {
-  Clip& scanner = el("lightMc");
-  scanner.onFrame(2, [this] { m.cue("beepsound"); });
-  scanner.onFrame(21, [this] {
+  script(el("lightMc")).cues("beepsound", {2}).at(21, [this] {
     if (m.incarca) m.incarca->effectChannel().stop();
   });
 
-  Clip& bag = el("bagAnim");
-  for (int k = 1; k <= kItems; ++k)
-    bag.onFrame(numbered("b", k), [this, k] {
-      if (k < kItems) stepfour1(); else stepfour2();
+  auto bag = script(el("bagAnim"));
+  for (int k = 1; k <= kItems.count; ++k)
+    bag.at(numbered("b", k), [this, k] {
+      if (k < kItems.count) stepfour1(); else stepfour2();
     });
 
-  Clip& printer = el("billAnim");
-  printer.onFrame(4, [this] { m.cue("dressupsound"); });
-  printer.onFrame(15, [this] { stepfour4(); });
-
-  Clip& machine = el("machieAnim");
-  for (int f : {2, 14, 25}) machine.onFrame(f, [this] { m.cue("dressupsound"); });
-  machine.onFrame(17, [this] { stepfour10(); });
-  machine.onFrame(38, [this] { stepfour7(); });
+  script(el("billAnim")).cues("dressupsound", {4}).at(15, [this] { stepfour4(); });
+  script(el("machieAnim")).cues("dressupsound", {2, 14, 25}).at(17, [this] { stepfour10(); }).at(38, [this] {
+    stepfour7();
+  });
 
   // The customer's looks: what she holds in her hand.
-  Clip& model = el("model1");
   auto holds = [this](bool card, bool bill) {
     el("model1.modelclip.cardMc").visible = card;
     el("model1.modelclip.billMc").visible = bill;
   };
-  model.onFrame(2, [holds] { holds(false, false); });
-  model.onFrame(3, [holds] { holds(true, false); });
-  model.onFrame(4, [holds] { holds(false, false); });
-  model.onFrame(5, [holds] { holds(true, true); });
+  script(el("model1"))
+      .at(2, [holds] { holds(false, false); })
+      .at(3, [holds] { holds(true, false); })
+      .at(4, [holds] { holds(false, false); })
+      .at(5, [holds] { holds(true, true); });
 
-  Clip& dream = el("dreamMc1");
-  dream.onFrame(2, [this] { m.speak("thankyou"); });
-  dream.onFrame(3, [this] { m.speak("welldone"); });
+  script(el("dreamMc1")).at(2, [this] { m.speak("thankyou"); }).at(3, [this] { m.speak("welldone"); });
 }
 
 void SupermarketPage::startFun5() {
@@ -150,35 +189,12 @@ void SupermarketPage::downfun04(PointerEvent& e) {
     el("starmc1").stopAt(2);
     // Only the item now on the counter can be taken, once it rests there: taps that step the
     // clip on into the next item's arrival carry nothing.
-    if (restingItem(item.currentLabel()) == itemCount) m.carry(25 + itemCount);
+    if (restingItem(item.currentLabel()) == itemCount) m.carry(kItems.code(itemCount));
     item.stepForward();
     platform::stage().setSystemPointerVisible(false);
   }
 
-  if (name == "hitClip") {
-    m.cue("rollsound1");
-    Clip& arrow = el("arrowMc1");
-    int look = arrow.currentFrame();
-    if (look == kArrowBill) {
-      m.carry(kBill);
-      t->handCursor = false;
-      el("billAnim").stepForward();
-      el("model1").stopAt(2);
-      arrow.stopAt(kArrowBillDrop);
-    } else if (look == kArrowCard) {
-      m.carry(kCardToMachine);
-      t->handCursor = false;
-      el("model1.modelclip.cardMc").visible = false;
-      el("model1").stopAt(1);
-      arrow.stopAt(kArrowCardDrop);
-    } else if (look == kArrowCardBack) {
-      m.carry(kCardBack);
-      t->handCursor = false;
-      el("machieAnim").stopAt(1);
-      el("model1").stopAt(4);
-      arrow.stopAt(kArrowCardBackDrop);
-    }
-  }
+  guide.pick(t);
 
   // The PIN pad: only the lit key can be pressed; each press lights the next one.
   int key = platform::familyNumber(name, "mc");
@@ -199,22 +215,19 @@ void SupermarketPage::downfun04(PointerEvent& e) {
     t->pointerEnabled = false;
     platform::transitionOut(el("zoomMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
     el("machieAnim").visible = true;
-    m.after(1100, kLabel, [this] { stepfour12(); });
+    after(1100, [this] { stepfour12(); });
   }
 
   if (name == "nextBut") {
     m.cue("rollsound1");
     m.selectNo1 = 1;
-    m.offSurface(PointerKind::Down, "downfun04");
-    m.offSurface(PointerKind::Up, "upFun04");
-    m.offSurface(PointerKind::Move, "moveFun04");
-    m.goPage("selectPage");
+    leaveTo("selectPage");
   }
 }
 
 void SupermarketPage::moveFun04(PointerEvent&) {
   int code = m.carried();
-  if (code < 26 || code > 25 + kItems) return;
+  if (!kItems.contains(code)) return;
   Clip& scanner = el("lightMc");
   if (!m.carriedOver(scanner) || !priceBool || scanner.currentFrame() != 1) return;
   scanner.playFrom(2);
@@ -227,44 +240,26 @@ void SupermarketPage::moveFun04(PointerEvent&) {
 // A release that meets no rule leaves the thing carried, the system pointer still hidden.
 void SupermarketPage::upFun04(PointerEvent&) {
   int code = m.carried();
-  if (code >= 26 && code <= 25 + kItems) {
+  if (kItems.contains(code)) {
     Clip& bag = el("bagAnim");
     if (!m.carriedOver(bag) || priceBool) return;
     m.dropCarry();
     el("bagAnim.bag").stopAt(1);
     int filled = restingItem(bag.currentLabel());
-    if (filled >= 0 && filled < kItems) bag.playFrom(numbered("a", filled + 1));
+    if (filled >= 0 && filled < kItems.count) bag.playFrom(numbered("a", filled + 1));
     priceBool = true;
     el("lightMc").stopAt(1);
     m.cue("iconsound");
     m.cue("wasteputsound");
     return;
   }
-  if (code != kBill && code != kCardToMachine && code != kCardBack) return;
-  DisplayObject* target = tapArea();
-  if (!target || !m.carriedOver(*target)) return;
-  m.dropCarry();
-  m.cue("rollsound1");
-  el("arrowMc1").stopAt(kArrowNone);
-  if (code == kBill) {
-    el("model1.modelclip.billMc").visible = true;
-    m.after(1900, kLabel, [this] { stepfour5(); });
-  } else if (code == kCardToMachine) {
-    el("machieAnim").playFrom(2);
-  } else {
-    el("model1").stopAt(5);
-    Clip& dream = el("dreamMc1");
-    dream.stopAt(2);
-    platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
-    m.after(1900, kLabel, [this] { stepfour8(); });
-  }
+  guide.drop();
 }
 
 // ---- steps -----------------------------------------------------------------------------------
 
 // End of bag segments 1..10: the next item comes out of the trolley onto the counter.
 void SupermarketPage::stepfour1() {
-  if (!onPage()) return;
   itemCount += 1;
   el("itemAnim").playFrom(numbered("a", itemCount));
   el("trolleyMc.bucketMc." + numbered("item", itemCount)).visible = false;
@@ -272,45 +267,36 @@ void SupermarketPage::stepfour1() {
 
 // End of the last bag segment: the total, then the bill prints.
 void SupermarketPage::stepfour2() {
-  if (!onPage()) return;
   el("amountMc").stepForward();
-  m.after(1200, kLabel, [this] { stepfour3(); });
+  after(1200, [this] { stepfour3(); });
 }
 
 void SupermarketPage::stepfour3() { el("billAnim").playFrom(2); }
 
-void SupermarketPage::offerTapArea() {
-  if (DisplayObject* hit = tapArea()) hit->handCursor = true;
-}
-
 // The printer has stopped with the bill out.
 void SupermarketPage::stepfour4() {
-  if (!onPage()) return;
-  el("arrowMc1").stopAt(kArrowBill);
-  offerTapArea();
+  guide.offer("hitClip", kArrowBill);
 }
 
 void SupermarketPage::stepfour5() {
   el("model1").stopAt(1);
   platform::transitionOut(el("dreamMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
-  m.after(1200, kLabel, [this] { stepfour6(); });
+  after(1200, [this] { stepfour6(); });
 }
 
 void SupermarketPage::stepfour6() {
   el("model1").stopAt(3);
-  el("arrowMc1").stopAt(kArrowCard);
-  offerTapArea();
+  guide.offer("hitClip", kArrowCard);
 }
 
 // The card machine has taken the card: the PIN pad comes up with its first key lit a moment later.
 void SupermarketPage::stepfour10() {
-  if (!onPage()) return;
   Clip& pad = el("zoomMc1");
   pad.visible = true;
   el("machieAnim").visible = false;
   platform::transitionIn(pad, TransitionKind::Zoom, 1, Ease::StrongOut);
   for (int i = 1; i <= 4; ++i) m.offer(pad.need(numbered("mc", i)), false);
-  m.after(1200, kLabel, [this] { stepfour11(); });
+  after(1200, [this] { stepfour11(); });
 }
 
 void SupermarketPage::stepfour11() {
@@ -323,15 +309,13 @@ void SupermarketPage::stepfour12() { el("machieAnim").playFrom(25); }
 
 // The payment is done: the card can be taken back out of the machine.
 void SupermarketPage::stepfour7() {
-  if (!onPage()) return;
-  el("arrowMc1").stopAt(kArrowCardBack);
-  offerTapArea();
+  guide.offer("hitClip", kArrowCardBack);
 }
 
 void SupermarketPage::stepfour8() {
   el("model1").stopAt(1);
   platform::transitionOut(el("dreamMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
-  m.after(1200, kLabel, [this] { stepfour9(); });
+  after(1200, [this] { stepfour9(); });
 }
 
 void SupermarketPage::stepfour9() {

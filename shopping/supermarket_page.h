@@ -3,6 +3,8 @@
 // the trolley onto the counter; each is passed over the scanner and put into the bag. Then the
 // bill prints, the player hands it to the customer, takes her card to the card machine, types the
 // PIN and hands the card back. The next button marks the shopping task as done.
+#include "module/code_range.h"
+#include "module/guide.h"
 #include "module/page.h"
 
 namespace shopping {
@@ -12,8 +14,8 @@ class SupermarketPage : public module::Page {
   explicit SupermarketPage(module::RecipeModule& m);
   void enter() override;
 
-  // Carried-item codes: item k (1..11) is 25 + k, as on the pantry page.
-  static constexpr int kItems = 11;
+  // Carried-item codes: the eleven items, as on the pantry page, then the payment.
+  static constexpr module::CodeRange kItems{26, 11};
   static constexpr int kBill = 72, kCardToMachine = 73, kCardBack = 74;
 
  private:
@@ -21,6 +23,7 @@ class SupermarketPage : public module::Page {
   void upFun04(module::PointerEvent& e);
   void moveFun04(module::PointerEvent& e);
   void bindFrameActions();
+  std::vector<module::HandOff> payment();
 
   void startFun5();
   void stepfour1();
@@ -36,11 +39,8 @@ class SupermarketPage : public module::Page {
   void stepfour11();
   void stepfour12();
 
-  bool onPage() const;
-  void offerTapArea();
-  module::Clip& el(const std::string& path) const { return content().needClip(path); }
-  module::DisplayObject* tapArea() const;  // the guide arrow's hitClip on its current frame
 
+  module::Guide guide;
   bool priceBool = true;
   int itemCount = 1;
 };

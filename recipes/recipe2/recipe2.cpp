@@ -1,5 +1,8 @@
 // Recipe 2: baking first on frame 3, then the shopping list and checkout, and decorating.
+#include "baking/recipe2_baking_page.h"
+#include "decorating/recipes23_deco_page.h"
 #include "module/pages.h"
+#include "shopping/shop_pages.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
 
@@ -45,12 +48,12 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   platform::ClipRef r = reg.instantiate("r2_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
   // The shopping list page "purpage".
-  m.addPage(module::makeUnbuiltPage(m, "purpage"));
+  m.addPage(shopping::makeRecipe2ListPage(m));
   // The baking page "gamePage".
-  m.addPage(module::makeUnbuiltPage(m, "gamePage"));
+  m.addPage(baking::makeRecipe2BakingPage(m));
   // The checkout page "purpage1".
-  m.addPage(module::makeUnbuiltPage(m, "purpage1"));
+  m.addPage(shopping::makeRecipe2Checkout(m));
   // The decorating page "decoPage".
-  m.addPage(module::makeUnbuiltPage(m, "decoPage"));
+  m.addPage(module::makeRecipes23DecoPage(m));
   *root = r;
 }

@@ -1,5 +1,8 @@
 // Recipe 3: baking on frame 3, the shopping list and checkout, and decorating.
+#include "baking/recipe3_baking_page.h"
+#include "decorating/recipes23_deco_page.h"
 #include "module/pages.h"
+#include "shopping/shop_pages.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
 
@@ -47,12 +50,12 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   platform::ClipRef r = reg.instantiate("r3_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
   // The shopping list page "purpage".
-  m.addPage(module::makeUnbuiltPage(m, "purpage"));
+  m.addPage(shopping::makeRecipe3ListPage(m));
   // The baking page "gamepage".
-  m.addPage(module::makeUnbuiltPage(m, "gamepage"));
+  m.addPage(baking::makeRecipe3BakingPage(m));
   // The checkout page "purpage1".
-  m.addPage(module::makeUnbuiltPage(m, "purpage1"));
+  m.addPage(shopping::makeRecipe3Checkout(m));
   // The decorating page "decoPage".
-  m.addPage(module::makeUnbuiltPage(m, "decoPage"));
+  m.addPage(module::makeRecipes23DecoPage(m));
   *root = r;
 }

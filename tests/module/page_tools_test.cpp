@@ -1,7 +1,7 @@
 // The page tools where a page's own test would not show a fault: steps of a page left (or of an
 // earlier visit) never act, a conductor's target gone before its frame is skipped, a failed drop
 // restores its offer, a code range refuses what lies outside it. A small test page on recipe 2's
-// frame 3, with a content class of its own, stands in for a real page.
+// frame 3, its own elements laid over the page's content, stands in for a real page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +31,7 @@ const char* const kLabel = "gamePage";
 // frame 2 and a drop zone on frame 3, and a box whose frame shows the looks set.
 const char* const kContentLibrary = R"({
   "classes": {
-    "page_gamePage": { "layers": [
+    "tool_page": { "layers": [
       { "class": "tool_conductor", "name": "conductor" },
       { "class": "tool_item", "name": "item1", "x": 100, "y": 100 },
       { "class": "tool_item", "name": "item2", "x": 300, "y": 100 },
@@ -45,11 +45,16 @@ const char* const kContentLibrary = R"({
   }
 })";
 
+// The page's own content class may exist already (a real page of the label): the test page
+// puts its elements on top of whatever the module built, under the names the tests use.
 class ToolPage : public module::Page {
  public:
   using Page::Page;
   std::function<void(ToolPage&)> onEnter;
   void enter() override {
+    platform::ClipRef elements = platform::classes().instantiate("tool_page");
+    elements->runPendingFirstFrame();
+    while (!elements->children().empty()) content().addChild(elements->children().front());
     if (onEnter) onEnter(*this);
   }
 };
@@ -140,9 +145,9 @@ TEST_F(PageTools, CuesSoundOnTheirFramesAtTheFrameRate) {
   clip("page.conductor").playFrom(1);
   kit().wait(300);  // up to frame 8, before the clip loops
   EXPECT_EQ(effects(), (std::vector<std::string>{"mix", "eat", "mix"}));
-  EXPECT_DOUBLE_EQ(heardAt("mix", 1), frameTime(t0, 3));
-  EXPECT_DOUBLE_EQ(heardAt("eat"), frameTime(t0, 5));
-  EXPECT_DOUBLE_EQ(heardAt("mix", 2), frameTime(t0, 7));
+  EXPECT_DOUBLE_EQ(heardAt("mix", 1), harness::frameTime(t0, 1, 3));
+  EXPECT_DOUBLE_EQ(heardAt("eat"), harness::frameTime(t0, 1, 5));
+  EXPECT_DOUBLE_EQ(heardAt("mix", 2), harness::frameTime(t0, 1, 7));
   EXPECT_EQ(actions, 1);
 }
 

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "../harness/cue_times.h"
-#include "../harness/module_harness.h"
+#include "platform/clock.h"
+#include "tests/harness/page_fixture.h"
 #include "platform/stage.h"
 
 namespace {
@@ -20,27 +22,24 @@ namespace {
 using platform::Clip;
 using platform::DisplayObject;
 
-class BakingPage : public ::testing::Test {
+class BakingPage : public harness::PageTest {
  protected:
-  explicit BakingPage(bool withRenderer = false) : h(withRenderer) {}
+  explicit BakingPage(bool withRenderer = false) : withRenderer_(withRenderer) {}
 
   void SetUp() override { enterPage(); }
 
   // The task select page leads here through cakeSelect2 once shopping is done.
   void enterPage() {
-    m = &h.load("recipe1");
+    m = &load("recipe1", withRenderer_);
     m->selectNo1 = 1;
     m->goPage("level3");
   }
 
-  platform::TestKit& kit() { return h.kit(); }
   Clip& c(const std::string& path) { return kit().clip(path); }
   int look(const std::string& path) { return c(path).currentFrame(); }
   int phase() { return look("mainMc"); }
-  int carried() { return m->carried(); }
-  bool pointerShown() { return platform::stage().systemPointerVisible(); }
-  std::vector<std::string> voices() { return h.host().starting("voice "); }
-  int sounds(const std::string& id) { return h.host().count("playsound " + id); }
+  std::vector<std::string> voices() { return host().starting("voice "); }
+  int sounds(const std::string& id) { return heard(id); }
 
   void until(const std::function<bool()>& pred, const std::string& what, double ms = 30000) {
     kit().waitUntil(pred, ms, what);
@@ -50,35 +49,6 @@ class BakingPage : public ::testing::Test {
   }
   void untilPhase(int n) { untilLook("mainMc", n); }
 
-  // Pointer actions. Presses on things the player picks or taps must hit them (the kit checks);
-  // moves and releases go to the centre of an element's drawn bounds, whatever lies on top.
-  void centre(const std::string& path, double& x, double& y) {
-    auto b = kit().need(path).stageBounds();
-    ASSERT_TRUE(b) << path << " draws nothing";
-    x = b->cx();
-    y = b->cy();
-  }
-  void moveOver(const std::string& path, int steps = 6) {
-    double x, y;
-    centre(path, x, y);
-    moveTo(x, y, steps);
-  }
-  void moveTo(double x, double y, int steps = 6) {
-    double x0 = platform::stage().pointerX(), y0 = platform::stage().pointerY();
-    for (int s = 1; s <= steps; ++s) kit().moveAt(x0 + (x - x0) * s / steps, y0 + (y - y0) * s / steps);
-  }
-  void release() { kit().upAt(platform::stage().pointerX(), platform::stage().pointerY()); }
-  void pressAt(const std::string& path) {
-    double x, y;
-    centre(path, x, y);
-    kit().downAt(x, y);
-  }
-  // Picks an item and lets it go over a target.
-  void dragTo(const std::string& from, const std::string& to) {
-    kit().down(from);
-    moveOver(to);
-    release();
-  }
   // Taps on a target while something is already carried (the drop of a carried thing).
   void dropOn(const std::string& path) {
     pressAt(path);
@@ -240,8 +210,10 @@ class BakingPage : public ::testing::Test {
     EXPECT_EQ(kit().galleryShot(GAME_ROOT "/gallery/level3_" + name + ".png"), "");
   }
 
-  harness::ModuleHarness h;
   module::RecipeModule* m = nullptr;
+
+ private:
+  bool withRenderer_;
 };
 
 // ---- the whole page ------------------------------------------------------------------------------
@@ -251,9 +223,37 @@ class BakingPageGallery : public BakingPage {
   BakingPageGallery() : BakingPage(true) {}
 };
 
+// Every clip of the work table that plays (a pour, a stir, a crack) which a shown praise bubble
+// covers, named once.
+std::vector<std::string> hiddenByPraise(Clip& table, Clip& bubble) {
+  std::vector<std::string> hidden;
+  if (!bubble.visible || bubble.currentFrame() == 1 || bubble.alpha <= 0) return hidden;
+  auto over = bubble.stageBounds();
+  if (!over) return hidden;
+  std::function<void(DisplayObject&)> visit = [&](DisplayObject& d) {
+    for (auto& kid : d.children()) {
+      Clip* c = kid->asClip();
+      if (!c || !c->visible) continue;
+      if (c->playing())
+        if (auto b = c->stageBounds(); b && b->intersects(*over)) hidden.push_back(c->name);
+      visit(*c);
+    }
+  };
+  visit(table);
+  return hidden;
+}
+
 TEST_F(BakingPageGallery, FullPlayFinishesTheTaskAndPraisesOnEveryThirdCall) {
   const std::vector<std::string> shown = {"voice amaizing", "voice fantastic", "voice excellent", "voice amaizing"};
-  EXPECT_TRUE(h.host().called("setbtns 1 978 479 978 558"));
+  // The praise bubble never covers what is happening on the table.
+  auto watching = std::make_shared<bool>(true);
+  std::vector<std::string> covered;
+  platform::clock().addTickHandler([this, watching, &covered](double) {
+    if (!*watching || !kit().find("mainMc") || !kit().find("dreamClip1")) return;
+    for (auto& name : hiddenByPraise(c("mainMc"), c("dreamClip1")))
+      if (std::find(covered.begin(), covered.end(), name) == covered.end()) covered.push_back(name);
+  });
+  EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   EXPECT_EQ(m->voiceNr, 0);
   untilLook("arrowMc1", 2);
   kit().wait(1100);
@@ -308,6 +308,8 @@ TEST_F(BakingPageGallery, FullPlayFinishesTheTaskAndPraisesOnEveryThirdCall) {
   screenshot("9_finish");
   EXPECT_EQ(sounds("gift"), 1);
   EXPECT_EQ(sounds("iconsud"), 8) << "four praise bubbles, each in and out";
+  *watching = false;
+  EXPECT_EQ(covered, std::vector<std::string>{}) << "running clips under a praise bubble";
 
   kit().tap("nextBut1");
   EXPECT_EQ(m->selectNo2, 1);
@@ -443,11 +445,11 @@ TEST_F(BakingPage, MixerLoopRepeatsUntilSwitchedOff) {
   tapGuide();
   untilLook("arrowMc1", 6);
   EXPECT_GE(sounds("mixer"), 3) << "the loop plays again from its start";
-  const std::size_t before = h.host().effects.size();
+  const std::size_t before = host().effects.size();
   tapGuide();
   // The switch-off tap plays its click, then cuts the effect started last: that click.
   // (The pointer reaching the switch may play the hover cue first.)
-  const auto& fx = h.host().effects;
+  const auto& fx = host().effects;
   auto click = std::find_if(fx.begin() + static_cast<long>(before), fx.end(),
                             [](const auto& e) { return e->soundId() == "btn"; });
   ASSERT_NE(click, fx.end()) << "the tap's click";
@@ -653,7 +655,7 @@ TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
   dragTo("foodMc01", "mainAnim1");
   kit().frames(40);  // the praise bubble is showing and its hiding step is pending
   ASSERT_EQ(look("dreamClip1"), 5);
-  h.unload();  // the exit dialog's home button
+  harness().unload();  // the exit dialog's home button
   kit().wait(3000);
   enterPage();
   EXPECT_EQ(phase(), 1);
@@ -688,7 +690,7 @@ TEST_F(LaterPhases, TimedPlayOfTheCupsTheOvenAndTheTopping) {
   const int kToppingSprays[] = {3, 25, 50, 75, 98, 121, 140};
   constexpr int kToppingDone = 150;
 
-  harness::CueLog heard(h.host());
+  harness::CueLog heard(host());
   std::vector<TimedCue> want;
   auto near = [&](double at, const std::string& what) { EXPECT_NEAR(now(), at, 10.0 + 1) << what; };
 

@@ -1,33 +1,26 @@
 #pragma once
-// The recipe1 module loaded through the module loader under the harness's recording host, shown
-// on its decorating page, with helpers that act the way a player does (presses, moves, releases).
+// The recipe1 module loaded through the module loader under the harness's recording host (the page
+// fixture of tests/harness), shown on its decorating page, with helpers that act the way a player
+// does (presses, moves, releases).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../harness/module_harness.h"
+#include "tests/harness/page_fixture.h"
 #include "platform/stage.h"
 
-class DecoPageTest : public ::testing::Test {
+class DecoPageTest : public harness::PageTest {
  protected:
   void SetUp() override { boot(); }
-  void TearDown() override { h.reset(); }
 
   void boot() {
-    h = std::make_unique<harness::ModuleHarness>();
-    m = &h->load("recipe1");
+    m = &load("recipe1");
     root = m;
   }
   // A fresh engine and module, for each case of a table.
-  void restart() {
-    h.reset();
-    boot();
-  }
-
-  harness::FakeHost& host() const { return h->host(); }
-  platform::TestKit& kit() const { return h->kit(); }
+  void restart() { boot(); }
 
   // Shows the decorating page, as the task select page's third button does.
   void enterPage() {
@@ -54,8 +47,7 @@ class DecoPageTest : public ::testing::Test {
   void pressOn(const std::string& path) { kit().down(path); }
   // Moves the pointer from where it is to (x, y) in a few steps and releases it there.
   void moveAndRelease(double x, double y) {
-    double x0 = platform::stage().pointerX(), y0 = platform::stage().pointerY();
-    for (int s = 1; s <= 6; ++s) kit().moveAt(x0 + (x - x0) * s / 6, y0 + (y - y0) * s / 6);
+    moveTo(x, y);
     kit().upAt(x, y);
   }
   void dropChoice(int k, double x, double y) {
@@ -78,7 +70,6 @@ class DecoPageTest : public ::testing::Test {
   std::vector<std::string> effectsSince(std::size_t mark) const { return since(mark, "playsound ", "btns"); }
   std::vector<std::string> voicesSince(std::size_t mark) const { return since(mark, "voice ", ""); }
 
-  std::unique_ptr<harness::ModuleHarness> h;
   module::RecipeModule* m = nullptr;
   platform::Clip* root = nullptr;
   std::size_t entryMark = 0;

@@ -14,6 +14,7 @@
 #include "platform/renderer.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "platform/tween.h"
 
 namespace render_test {
 
@@ -70,12 +71,16 @@ class RenderTest : public ::testing::Test {
     return g;
   }
 
-  // Renders the stage with a fresh headless renderer and reads the frame back from its PNG.
-  std::unique_ptr<Frame> shoot(int w = 1024, int h = 600) {
+  // Renders the stage with a fresh headless renderer and reads the frame back from its PNG;
+  // `betweenTicks` < 1 draws it as a window does that far past the last tick.
+  std::unique_ptr<Frame> shoot(int w = 1024, int h = 600, double betweenTicks = 1) {
     auto r = platform::makeHeadlessRenderer(w, h);
     EXPECT_TRUE(r);
     if (!r) return std::make_unique<Frame>("");
-    r->render(platform::stage().root());
+    {
+      platform::TweenedDrawing between(betweenTicks);
+      r->render(platform::stage().root());
+    }
     std::string png = std::string(GAME_ROOT) + "/test-render-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     EXPECT_TRUE(r->screenshot(png));

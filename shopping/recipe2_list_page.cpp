@@ -1,0 +1,200 @@
+// Recipe 2's shopping list "purpage": a shopper with a trolley before a long shelf of eighteen
+// goods. Her thought bubble shows one wanted good at a time; the player scrolls the shelf with two
+// arrows and drags that good onto her. Eight goods are wanted in a fixed order, with a spoken
+// praise after the second and the fifth; after the eighth the bubble offers the next button to
+// the checkout.
+#include <vector>
+
+#include "module/code_range.h"
+#include "platform/clip_library.h"
+#include "shopping/shop_moves.h"
+#include "shopping/shop_pages.h"
+
+namespace shopping {
+
+namespace {
+
+using module::Clip;
+using module::PointerEvent;
+using module::PointerKind;
+using platform::numbered;
+
+const char* const kLabel = "purpage";
+const char* const kClass = "r2shop_";
+constexpr int kGoods = 18, kWanted = 8;
+constexpr module::CodeRange kGoodCodes{32, kGoods};  // good n is carried as n + 31
+constexpr int kPraiseFrame = 10, kNextFrame = 11;
+constexpr double kShelfOnEntry = 1187;
+
+// The shelf arrows: the first row whose arrow is tapped while the shelf stands exactly at `at`
+// acts. The shelf slides to `to`; the shopper flies in again from `shopperFrom`.
+struct ShelfRule {
+  const char* arrow;
+  double at, to;
+  const char* shows;   // an arrow shown ("" none)
+  const char* hides;   // an arrow hidden ("" none)
+  int backArrowFrame;  // bgArrow1 stops there (0: unchanged)
+  int shopperFrom;
+};
+const ShelfRule kShelfRules[] = {
+    {"bgArrow", 1187, 427, "bgArrow1", "", 0, 4},
+    {"bgArrow", 427, -393, "", "bgArrow", 0, 4},
+    {"bgArrow1", -393, 427, "bgArrow", "", 2, 6},
+    {"bgArrow1", 427, 1187, "", "bgArrow1", 1, 6},
+};
+
+// What follows an accepted good, by the count of goods in the trolley: the bubble shows
+// `bubbleFrame`; a praise bubble (frame 10) holds for 3000 ms, zooms out, and 600 ms later the
+// bubble shows `afterPraise`. The eighth good ends the page instead.
+struct NextWanted {
+  int count;
+  int bubbleFrame;
+  int afterPraise;  // 0: no praise pause
+};
+const NextWanted kNextWanted[] = {
+    {1, 2, 0}, {2, kPraiseFrame, 3}, {3, 4, 0}, {4, 5, 0}, {5, kPraiseFrame, 6}, {6, 7, 0}, {7, 8, 0},
+};
+constexpr double kPraiseHoldMs = 3000, kPraiseGapMs = 600, kNextWantedMs = 600;
+
+class Recipe2ListPage : public module::Page {
+ public:
+  explicit Recipe2ListPage(module::RecipeModule& m) : Page(m, kLabel) {
+    auto& reg = platform::classes();
+    if (!reg.find("page_purpage")) return;
+    std::vector<std::string> names = {"purchaseBg", "bgArrow", "bgArrow1", "modelMc1", "drmMc", "hit",
+                                      "trollyMc", "starEff", "starMc", "nextBtn01"};
+    for (int n = 1; n <= kGoods; ++n) names.push_back(numbered("hitAc", n));
+    for (int n = 1; n <= kWanted; ++n) names.push_back(numbered("things", n));
+    reg.need("page_purpage").requireNames(names);
+    reg.need(std::string(kClass) + "bubble").requireLabels({"end"});
+    reg.need(std::string(kClass) + "bubble").requireFrames(kNextFrame);
+    reg.need(std::string(kClass) + "arrowBack").requireFrames(2);
+    module::bindVoiceFrames(std::string(kClass) + "bubble", {{kPraiseFrame, "fantastic"}});
+  }
+
+  void enter() override {
+    std::map<int, std::string> looks;
+    module::addCarryLooks(looks, kGoodCodes, std::string(kClass) + "held");
+    m.setCarryLooks(std::move(looks));
+    countV = 0;
+    // The shelf offers every good; the trolley starts empty.
+    for (int n = 1; n <= kGoods; ++n) m.offer(el("purchaseBg." + numbered("hitAc", n)));
+    for (int n = 1; n <= kWanted; ++n) el("modelMc1.trollyMc." + numbered("things", n)).visible = false;
+    for (const char* arrow : {"bgArrow", "bgArrow1"}) {
+      Clip& a = el(arrow);
+      m.offer(a);
+      a.visible = false;
+    }
+    Clip& bubble = el("modelMc1.drmMc");
+    script(bubble).at(kNextFrame, [this] { m.offer(el("modelMc1.drmMc.nextBtn01")); });
+    bubble.stopAt("end");
+    el("modelMc1").visible = false;
+    el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
+    chain({{600, [this] { photoIn(el("modelMc1"), 1.2); }},       // funT1
+           {500, [this] { showBubble(1); }},                       // funT2
+           {500, [this] {                                          // funT3
+              m.cue("panel2sound");
+              photoIn(el("bgArrow"), 1);
+            }}});
+    on(PointerKind::Down, "purchaesdownFunc", [this](PointerEvent& e) { purchaesdownFunc(e); });
+    on(PointerKind::Up, "purchaesupFunc", [this](PointerEvent& e) { purchaesupFunc(e); });
+  }
+
+ private:
+  void purchaesdownFunc(PointerEvent& e) {
+    module::DisplayObject* t = e.target;
+    if (!t) return;
+    const std::string& name = t->name;
+    // Shelf arrows: exact positions only, so a tap while the shelf slides does nothing at all.
+    Clip& shelf = el("purchaseBg");
+    for (const ShelfRule& r : kShelfRules) {
+      if (name != r.arrow || !t->handCursor || shelf.x != r.at) continue;
+      m.cue("effectsound");
+      slide(shelf, "x", r.to, 1);
+      if (*r.shows) el(r.shows).visible = true;
+      if (r.backArrowFrame) el("bgArrow1").stopAt(r.backArrowFrame);
+      if (*r.hides) el(r.hides).visible = false;
+      flyIn(el("modelMc1"), r.shopperFrom, 0.7);
+      break;
+    }
+    int n = platform::familyNumber(name, "hitAc");
+    if (n >= 1 && n <= kGoods && t->asClip() && t->asClip()->currentFrame() == 1) {
+      m.cue("rollsound1");
+      m.carry(kGoodCodes.code(n));
+      t->asClip()->stopAt(2);
+    }
+    if (name == "nextBtn01") {
+      m.cue("clicksound");
+      leaveTo("purpage1");
+    }
+  }
+
+  void purchaesupFunc(PointerEvent&) {
+    int code = m.carried();
+    if (!kGoodCodes.contains(code)) return;
+    int n = kGoodCodes.index(code);
+    Clip& good = el("purchaseBg." + numbered("hitAc", n));
+    Clip& bubble = el("modelMc1.drmMc");
+    if (n <= kWanted && bubble.currentFrame() == n && m.carriedOver(el("modelMc1.hit"))) {
+      countV += 1;
+      m.cue("correctsound");
+      m.dropCarry();
+      good.pointerEnabled = false;
+      Clip& thing = el("modelMc1.trollyMc." + numbered("things", n));
+      thing.visible = true;
+      zoomPhotoIn(thing, 0.6, 1, Ease::BounceOut);
+      el("modelMc1.trollyMc.starEff").playFrom(2);
+      zoomOut(bubble, 0.6);
+      after(kNextWantedMs, [this] { funT4(); });
+      return;
+    }
+    m.cue("wrongsound");
+    m.dropCarry();
+    good.stopAt(1);
+  }
+
+  // The bubble on frame f: its cue, the frame, zoom and photo in.
+  void showBubble(int f) {
+    m.cue("bubblesound");
+    Clip& bubble = el("modelMc1.drmMc");
+    bubble.stopAt(f);
+    zoomPhotoIn(bubble, 0.6, 1);
+  }
+
+  void funT4() {
+    if (countV >= kWanted) {
+      finish();
+      return;
+    }
+    for (const NextWanted& row : kNextWanted) {
+      if (row.count != countV) continue;
+      showBubble(row.bubbleFrame);
+      if (row.afterPraise) {
+        int next = row.afterPraise;
+        chain({{kPraiseHoldMs, [this] {  // funT7 / funT8
+                  m.cue("bubblesound");
+                  zoomOut(el("modelMc1.drmMc"), 0.6);
+                }},
+               {kPraiseGapMs, [this, next] { showBubble(next); }}});  // funT5 / funT6
+      }
+    }
+  }
+
+  void finish() {
+    for (int n = 1; n <= kGoods; ++n) el("purchaseBg." + numbered("hitAc", n)).pointerEnabled = false;
+    el("starMc").playFrom(2);
+    el("bgArrow").visible = false;
+    el("bgArrow1").visible = false;
+    showBubble(kNextFrame);
+  }
+
+  int countV = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<module::Page> makeRecipe2ListPage(module::RecipeModule& m) {
+  return std::make_unique<Recipe2ListPage>(m);
+}
+
+}  // namespace shopping

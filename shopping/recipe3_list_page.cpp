@@ -1,0 +1,253 @@
+// Recipe 3's shopping list "purpage": a shopper with a trolley before a shelf of twenty-one
+// goods, and a list panel of the ten goods the recipe needs. The list is longer than its window;
+// two list arrows scroll it through four positions, and a good is accepted only while its own
+// entry is in the window. Each accepted good is ticked on the list and shown in the trolley; after
+// the tenth the list slides away and the bubble offers the next button to the checkout.
+#include <vector>
+
+#include "module/code_range.h"
+#include "platform/clip_library.h"
+#include "shopping/shop_moves.h"
+#include "shopping/shop_pages.h"
+
+namespace shopping {
+
+namespace {
+
+using module::Clip;
+using module::PointerEvent;
+using module::PointerKind;
+using platform::numbered;
+
+const char* const kLabel = "purpage";
+constexpr int kGoods = 21, kEntries = 10;
+constexpr module::CodeRange kGoodCodes{32, kGoods};  // good n is carried as n + 31
+constexpr double kShelfOn = -110, kShelfBack = 656;
+constexpr int kInstructionFrame = 1, kPraiseFrame = 2, kNextFrame = 3;
+
+// The list strip's positions (y of panelMc.Mk1).
+constexpr double kListTop = 87, kListSecond = -283, kListThird = -628, kListLast = -739;
+
+// The ten list entries: the good each names, and the list positions at which that entry shows in
+// the window, so that its good is accepted there. Entry i's trolley picture is things + i.
+struct ListEntry {
+  int good;
+  std::vector<double> acceptedAt;
+};
+const ListEntry kList[kEntries] = {
+    {9, {kListTop}},           {1, {kListTop}},    {2, {kListTop}},
+    {6, {kListSecond}},        {19, {kListSecond}}, {7, {kListSecond}},
+    {16, {kListThird}},        {21, {kListThird, kListLast}}, {20, {kListThird, kListLast}},
+    {17, {kListLast}},
+};
+
+// The list arrows: each row acts when its arrow (with the hand cursor) is tapped while the strip
+// stands exactly at `at`; the strip slides to `to`. Then the arrows' looks change as the row says.
+enum class ListLook { None, BackActive, OnDimmed, OnActive, BackDimmed };
+struct ListRule {
+  const char* arrow;
+  double at, to;
+  ListLook also;
+};
+const ListRule kListRules[] = {
+    {"No1", kListTop, kListSecond, ListLook::BackActive},
+    {"No1", kListSecond, kListThird, ListLook::None},
+    {"No1", kListThird, kListLast, ListLook::OnDimmed},
+    {"bo1", kListLast, kListThird, ListLook::OnActive},
+    {"bo1", kListThird, kListSecond, ListLook::None},
+    {"bo1", kListSecond, kListTop, ListLook::BackDimmed},
+};
+
+// The counts after which the praise bubble shows, and the count that ends the page.
+constexpr int kPraiseAt[] = {2, 5, 8};
+constexpr double kPraiseHoldMs = 2500;
+
+class Recipe3ListPage : public module::Page {
+ public:
+  explicit Recipe3ListPage(module::RecipeModule& m) : Page(m, kLabel) {
+    auto& reg = platform::classes();
+    if (!reg.find("page_purpage")) return;
+    std::vector<std::string> names = {"purchaseBg", "bgArrow", "panelMc", "Mk1", "No1", "bo1", "modelMc1", "drmMc",
+                                      "hit", "trollyMc", "wrongAnim", "starEff", "starMc", "nextBtn01"};
+    for (int n = 1; n <= kGoods; ++n) names.push_back(numbered("hitAc", n));
+    for (int i = 1; i <= kEntries; ++i) {
+      names.push_back(numbered("Ms", i));
+      names.push_back(numbered("things", i));
+    }
+    reg.need("page_purpage").requireNames(names);
+    reg.need("r3shop_bubble").requireLabels({"end"});
+    reg.need("r3shop_bubble").requireFrames(kNextFrame);
+  }
+
+  void enter() override {
+    std::map<int, std::string> looks;
+    module::addCarryLooks(looks, kGoodCodes, "r3shop_held");
+    m.setCarryLooks(std::move(looks));
+    for (int n = 1; n <= kGoods; ++n) m.offer(el("purchaseBg." + numbered("hitAc", n)));
+    for (int i = 1; i <= kEntries; ++i) el("modelMc1.trollyMc." + numbered("things", i)).visible = false;
+    Clip& back = el("panelMc.bo1");
+    back.stopAt(2);
+    back.pointerChildren = false;
+    m.offer(el("panelMc.No1"));
+    Clip& bubble = el("modelMc1.drmMc");
+    script(bubble).at(kNextFrame, [this] { m.offer(el("modelMc1.drmMc.nextBtn01")); });
+
+    el("panelMc").x = 1000;
+    el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
+    el("modelMc1").x = -500;
+    Clip& arrow = el("bgArrow");
+    arrow.visible = false;
+    count1 = 0;
+    m.offer(arrow);
+    bubble.stopAt("end");
+    chain({{400, [this] {  // funN2
+              m.cue("effectsound");
+              Clip& shopper = el("modelMc1");
+              shopper.x = 131;
+              flyIn(shopper, 4, 0.7);
+              photoIn(shopper, 1.2);
+            }},
+           {400, [this] {  // funN1
+              m.cue("effectsound");
+              Clip& panel = el("panelMc");
+              slide(panel, "x", 735, 1);
+              photoIn(panel, 1.2);
+            }},
+           {400, [this] {  // funN3
+              m.cue("panel2sound");
+              zoomPhotoIn(el("bgArrow"), 0.5, 1.2);
+            }},
+           {400, [this] { showBubble(kInstructionFrame); }},  // funN4
+           {3200, [this] { hideBubble(kInstructionFrame); }}});  // funN5
+    on(PointerKind::Down, "purchaesdownFunc", [this](PointerEvent& e) { purchaesdownFunc(e); });
+    on(PointerKind::Up, "upfun2", [this](PointerEvent& e) { upfun2(e); });
+  }
+
+ private:
+  void purchaesdownFunc(PointerEvent& e) {
+    module::DisplayObject* t = e.target;
+    if (!t) return;
+    const std::string& name = t->name;
+    // The shelf arrow goes by its own look, not by the shelf's place: a tap while the shelf
+    // slides turns it back from where it stands.
+    if (name == "bgArrow" && t->handCursor) {
+      Clip& arrow = *t->asClip();
+      bool on = arrow.currentFrame() == 1;
+      m.cue("panel2sound");
+      arrow.stopAt(on ? 2 : 1);
+      slide(el("purchaseBg"), "x", on ? kShelfOn : kShelfBack, 1);
+      flyIn(el("modelMc1"), on ? 4 : 6, 0.7);
+    }
+    // The list arrows: the strip's y changes only after this handler, so one tap moves it by
+    // at most one place, and a tap while it slides matches no row.
+    Clip& strip = el("panelMc.Mk1");
+    const double y = strip.y;
+    for (const ListRule& rule : kListRules) {
+      if (name != rule.arrow || !t->handCursor || y != rule.at) continue;
+      m.cue("panel2sound");
+      slide(strip, "y", rule.to, 1);
+      Clip& onArrow = el("panelMc.No1");
+      Clip& backArrow = el("panelMc.bo1");
+      switch (rule.also) {
+        case ListLook::None: break;
+        case ListLook::BackActive: backArrow.stopAt(1); m.offer(backArrow); break;
+        case ListLook::OnDimmed: onArrow.stopAt(2); onArrow.handCursor = false; break;
+        case ListLook::OnActive: onArrow.stopAt(1); m.offer(onArrow); break;
+        case ListLook::BackDimmed: backArrow.stopAt(2); backArrow.handCursor = false; break;
+      }
+    }
+    int n = platform::familyNumber(name, "hitAc");
+    if (n >= 1 && n <= kGoods && t->asClip() && t->asClip()->currentFrame() == 1) {
+      m.cue("rollsound1");
+      m.carry(kGoodCodes.code(n));
+      t->asClip()->stopAt(2);
+    }
+    if (name == "nextBtn01") {
+      m.cue("clicksound");
+      leaveTo("purpage1");
+    }
+  }
+
+  // The list entry (1..10) of a good, or 0 when it is not on the list.
+  static int entryOf(int good) {
+    for (int i = 0; i < kEntries; ++i)
+      if (kList[i].good == good) return i + 1;
+    return 0;
+  }
+
+  void upfun2(PointerEvent&) {
+    int code = m.carried();
+    if (!kGoodCodes.contains(code)) return;
+    int n = kGoodCodes.index(code);
+    Clip& good = el("purchaseBg." + numbered("hitAc", n));
+    int entry = entryOf(n);
+    bool inWindow = false;
+    if (entry) {
+      const double y = el("panelMc.Mk1").y;
+      for (double at : kList[entry - 1].acceptedAt) inWindow = inWindow || y == at;
+    }
+    if (inWindow && m.carriedOver(el("modelMc1.hit"))) {
+      m.cue("pointsound");
+      m.dropCarry();
+      good.pointerEnabled = false;
+      el("panelMc.Mk1." + numbered("Ms", entry)).stopAt(2);
+      el("modelMc1.trollyMc.starEff").playFrom(2);
+      Clip& thing = el("modelMc1.trollyMc." + numbered("things", entry));
+      thing.visible = true;
+      platform::transitionIn(thing, TransitionKind::Zoom, 1, Ease::StrongOut);
+      countGfun();
+      return;
+    }
+    m.cue("wrongsound");
+    el("modelMc1.wrongAnim").playFrom(2);
+    m.dropCarry();
+    good.stopAt(1);
+  }
+
+  void showBubble(int f) {
+    m.cue("bubblesound");
+    Clip& bubble = el("modelMc1.drmMc");
+    bubble.stopAt(f);
+    zoomPhotoIn(bubble, 0.5, 1.2);
+  }
+
+  // The bubble zooms out, if it still shows frame f: a quick player may have brought the next
+  // bubble (the praise, or the next button after the tenth good) before this step comes, and
+  // the next button must never go away.
+  void hideBubble(int f) {
+    Clip& bubble = el("modelMc1.drmMc");
+    if (bubble.currentFrame() != f) return;
+    m.cue("bubblesound");
+    zoomOut(bubble, 0.5);
+  }
+
+  void countGfun() {
+    count1 += 1;
+    for (int at : kPraiseAt) {
+      if (count1 != at) continue;
+      showBubble(kPraiseFrame);  // funN6
+      after(kPraiseHoldMs, [this] { hideBubble(kPraiseFrame); });  // funN7
+    }
+    if (count1 < kEntries) return;
+    m.cue("panel2sound");
+    el("starMc").playFrom(2);
+    Clip& arrow = el("bgArrow");
+    arrow.visible = false;
+    arrow.pointerEnabled = false;
+    slide(el("modelMc1"), "x", 250, 1);
+    slide(el("panelMc"), "x", 1000, 1);
+    Clip& bubble = el("modelMc1.drmMc");
+    bubble.stopAt(kNextFrame);
+    zoomPhotoIn(bubble, 0.5, 1.2);
+  }
+
+  int count1 = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<module::Page> makeRecipe3ListPage(module::RecipeModule& m) {
+  return std::make_unique<Recipe3ListPage>(m);
+}
+
+}  // namespace shopping
