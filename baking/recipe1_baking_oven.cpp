@@ -182,7 +182,6 @@ void Recipe1BakingPage::finish() {
 // ---- phase 6: filling the cups -----------------------------------------------------------------
 
 void Recipe1BakingPage::stepone33() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(6);
   DisplayObject& bowl = t.need("foodAnim");
@@ -206,13 +205,11 @@ void Recipe1BakingPage::wirePhase6() {
 }
 
 void Recipe1BakingPage::stepone34() {
-  if (!shown()) return;
   star(8);
   m.carry(kFullScoop);
 }
 
 void Recipe1BakingPage::stepone35() {
-  if (!shown()) return;
   Clip& t = table();
   bool anyEmpty = false;
   for (int k = 1; k <= 4; ++k)
@@ -231,7 +228,6 @@ void Recipe1BakingPage::stepone35() {
 // ---- phase 7: baking ---------------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone36() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(7);
   flyIn(t.need("ovenMc"), 6);
@@ -248,7 +244,6 @@ void Recipe1BakingPage::wirePhase7() {
 }
 
 void Recipe1BakingPage::stepone37() {
-  if (!shown()) return;
   cue("bellsound");
   table().needClip("ovenMc.foodClip").stopAt(2);
   arrow(13, true);
@@ -257,7 +252,6 @@ void Recipe1BakingPage::stepone37() {
 // ---- phase 8: the topping ----------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone38() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(8);
   Clip& tool = t.needClip("creamTool");
@@ -275,7 +269,6 @@ void Recipe1BakingPage::wirePhase8() {
 }
 
 void Recipe1BakingPage::stepone41() {
-  if (!shown()) return;
   platform::transitionOut(el("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
   Clip& tool = table().needClip("creamTool");
   tool.stopAt(1);

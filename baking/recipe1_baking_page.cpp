@@ -298,6 +298,15 @@ void Recipe1BakingPage::mixerSwitch(int arrowLook) {
 
 // ---- picks and drops of phases 1 to 5 ----------------------------------------------------------
 
+// The bowls whose ingredients come one by one: item k of the family (named item + k) is picked
+// on its offered look (3) where the family says so, carried as the family's code k, and poured
+// in by the bowl's run label run + k; a miss puts it back on look 3.
+const Recipe1BakingPage::BowlFamily Recipe1BakingPage::kBowlFamilies[] = {
+    {kFirstBowl, "foodMc_", 2, true, "mainAnim", "start", 4},
+    {kSecondBowl, "foodMc0", 3, true, "mainAnim1", "star", 5},
+    {kFourthBowl, "itemClip", 5, false, "mainAnim3", "start", 6},
+};
+
 bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int look, int ph) {
   if (!t.asClip()) return false;
   Clip& tc = *t.asClip();
@@ -335,16 +344,12 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
     star(n == "foodClip1" ? 2 : 3);
     return true;
   }
-  if (int k = platform::familyNumber(n, "foodMc_"); k >= 1 && k <= 3 && ph == 2 && look == 3) {
-    pick(kFirstBowl.code(k));
+  for (const BowlFamily& f : kBowlFamilies) {
+    int k = platform::familyNumber(n, f.item);
+    if (ph != f.phase || k < 1 || k > f.codes.count || (f.offeredLookOnly && look != 3)) continue;
+    pick(f.codes.code(k));
     tc.stopAt(4);
-    star(4);
-    return true;
-  }
-  if (int k = platform::familyNumber(n, "foodMc0"); k >= 1 && k <= 3 && ph == 3 && look == 3) {
-    pick(kSecondBowl.code(k));
-    tc.stopAt(4);
-    star(5);
+    star(f.star);
     return true;
   }
   if (ph == 4) {
@@ -371,12 +376,6 @@ bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int l
       Clip& glass = table.needClip(first ? "itemClip2" : "itemClip3");
       glass.visible = true;
       glass.stopAt(2);
-      return true;
-    }
-    if (int k = platform::familyNumber(n, "itemClip"); k >= 1 && k <= 4) {
-      pick(kFourthBowl.code(k));
-      tc.stopAt(4);
-      star(6);
       return true;
     }
   }
@@ -418,16 +417,16 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     }
     return;
   }
-  if ((kFirstBowl.contains(code) && ph == 2) || (kSecondBowl.contains(code) && ph == 3)) {
-    bool second = kSecondBowl.contains(code);
-    int k = (second ? kSecondBowl : kFirstBowl).index(code);
-    Clip& bowl = t.needClip(second ? "mainAnim1" : "mainAnim");
+  for (const BowlFamily& f : kBowlFamilies) {
+    if (ph != f.phase || !f.codes.contains(code)) continue;
+    const int k = f.codes.index(code);
+    Clip& bowl = t.needClip(f.bowl);
     if (m.carriedOver(bowl)) {
       acceptDrop();
-      bowl.playFrom((second ? "star" : "start") + std::to_string(k));
+      bowl.playFrom(f.run + std::to_string(k));
     } else {
       returnDrop();
-      t.needClip((second ? "foodMc0" : "foodMc_") + std::to_string(k)).stopAt(3);
+      t.needClip(f.item + std::to_string(k)).stopAt(3);
     }
     return;
   }
@@ -487,17 +486,6 @@ void Recipe1BakingPage::dropBatter(int code, int ph) {
     }
     return;
   }
-  if (kFourthBowl.contains(code) && ph == 5) {
-    int k = kFourthBowl.index(code);
-    Clip& bowl = t.needClip("mainAnim3");
-    if (m.carriedOver(bowl)) {
-      acceptDrop();
-      bowl.playFrom("start" + std::to_string(k));
-    } else {
-      returnDrop();
-      t.needClip(platform::numbered("itemClip", k)).stopAt(3);
-    }
-  }
 }
 
 // ---- phase 1: the packs ------------------------------------------------------------------------
@@ -533,14 +521,12 @@ void Recipe1BakingPage::wirePackOpener(int pack) {
 }
 
 void Recipe1BakingPage::startFunc1() {
-  if (!shown()) return;
   arrow(2);
   el("bgClip.boxMc.itemMc1").pointerEnabled = true;
   m.offer(table().need("knifeMc"), false);
 }
 
 void Recipe1BakingPage::stepone1() {
-  if (!shown()) return;
   Clip& pack = table().needClip("foodClip1");
   pack.stopAt(4);
   pack.pointerEnabled = true;
@@ -550,14 +536,12 @@ void Recipe1BakingPage::stepone1() {
 }
 
 void Recipe1BakingPage::stepone2() {
-  if (!shown()) return;
   Clip& knife = table().needClip("knifeMc");
   knife.stopAt(2);
   knife.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone3() {
-  if (!shown()) return;
   Clip& pack = table().needClip("foodClip2");
   pack.stopAt(4);
   pack.pointerEnabled = true;
@@ -569,7 +553,6 @@ void Recipe1BakingPage::stepone3() {
 // ---- phase 2: the first bowl -------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone4() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(2);
   t.need("mainAnim").visible = false;
@@ -597,41 +580,34 @@ void Recipe1BakingPage::wirePhase2() {
 }
 
 void Recipe1BakingPage::startFunc2() {
-  if (!shown()) return;
   Clip& first = table().needClip("foodMc_1");
   first.stopAt(3);
   first.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone5() {
-  if (!shown()) return;
   passTurn("foodMc_1", 2, "foodMc_2");
 }
 
 void Recipe1BakingPage::stepone6() {
-  if (!shown()) return;
   passTurn("foodMc_2", 2, "foodMc_3");
 }
 
 void Recipe1BakingPage::stepone7() {
-  if (!shown()) return;
   arrow(6, true);
 }
 
 void Recipe1BakingPage::stepone8() {
-  if (!shown()) return;
   arrow(6, true);
 }
 
 void Recipe1BakingPage::stepone9() {
-  if (!shown()) return;
   table().needClip("ctrlMc2").playFrom(20);
 }
 
 // ---- phase 3: the second bowl ------------------------------------------------------------------
 
 void Recipe1BakingPage::stepone10() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(3);
   t.need("mainAnim1").visible = false;
@@ -659,36 +635,30 @@ void Recipe1BakingPage::wirePhase3() {
 }
 
 void Recipe1BakingPage::startFunc3() {
-  if (!shown()) return;
   Clip& first = table().needClip("foodMc01");
   first.stopAt(3);
   first.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone11() {
-  if (!shown()) return;
   passTurn("foodMc01", 2, "foodMc02");
 }
 
 void Recipe1BakingPage::stepone12() {
-  if (!shown()) return;
   passTurn("foodMc02", 2, "foodMc03");
 }
 
 void Recipe1BakingPage::stepone13() {
-  if (!shown()) return;
   arrow(7, true);
 }
 
 void Recipe1BakingPage::stepone14() {
-  if (!shown()) return;
   table().needClip("ctrlMc3").playFrom(20);
 }
 
 // ---- phase 4: eggs, vanilla and the third bowl -------------------------------------------------
 
 void Recipe1BakingPage::stepone15() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(4);
   for (int k = 1; k <= 4; ++k) hideOffered(m, t.need("itemMc0" + std::to_string(k)));
@@ -729,46 +699,39 @@ void Recipe1BakingPage::wireBottleOpener() {
 }
 
 void Recipe1BakingPage::stepone16() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(2);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone17() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(4);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone18() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(6);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone19() {
-  if (!shown()) return;
   Clip& eggs = table().needClip("itemMc01");
   eggs.stopAt(8);
   eggs.pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone20() {
-  if (!shown()) return;
   el("line1").stopAt(4);
   giveSwipeTool();
 }
 
 void Recipe1BakingPage::stepone21() {
-  if (!shown()) return;
   table().need("itemMc02").pointerEnabled = true;
 }
 
 void Recipe1BakingPage::stepone22() {
-  if (!shown()) return;
   Clip& next = table().needClip("itemMc03");
   next.stopAt(3);
   next.pointerEnabled = true;
@@ -778,25 +741,21 @@ void Recipe1BakingPage::stepone22() {
 }
 
 void Recipe1BakingPage::stepone23() {
-  if (!shown()) return;
   passTurn("itemMc03", 2, "itemMc04");
 }
 
 void Recipe1BakingPage::stepone24() {
-  if (!shown()) return;
   table().needClip("mainAnim2.blenderMc.onMc1").stopAt(2);
   arrow(8, true);
 }
 
 void Recipe1BakingPage::stepone25() {
-  if (!shown()) return;
   table().needClip("ctrlMc4").playFrom(25);
 }
 
 // ---- phase 5: milk and the fourth bowl ---------------------------------------------------------
 
 void Recipe1BakingPage::stepone26() {
-  if (!shown()) return;
   Clip& t = table();
   t.stopAt(5);
   for (int k = 1; k <= 4; ++k) hideOffered(m, t.need(platform::numbered("itemClip", k)));
@@ -829,33 +788,27 @@ void Recipe1BakingPage::wirePhase5() {
 }
 
 void Recipe1BakingPage::stepone27() {
-  if (!shown()) return;
   el("line1").stopAt(5);
   giveSwipeTool();
 }
 
 void Recipe1BakingPage::stepone28() {
-  if (!shown()) return;
   passTurn("itemClip1", 2, "itemClip2");
 }
 
 void Recipe1BakingPage::stepone29() {
-  if (!shown()) return;
   passTurn("itemClip2", 1, "itemClip3");
 }
 
 void Recipe1BakingPage::stepone30() {
-  if (!shown()) return;
   passTurn("itemClip3", 1, "itemClip4");
 }
 
 void Recipe1BakingPage::stepone31() {
-  if (!shown()) return;
   arrow(9, true);
 }
 
 void Recipe1BakingPage::stepone32() {
-  if (!shown()) return;
   table().needClip("ctrlMc5").playFrom(15);
 }
 
@@ -880,7 +833,6 @@ void Recipe1BakingPage::stepone39() {
 }
 
 void Recipe1BakingPage::stepone40() {
-  if (!shown()) return;
   cue("iconsound");
   platform::transitionOut(el("dreamClip1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
 }

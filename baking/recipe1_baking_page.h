@@ -32,6 +32,16 @@ class Recipe1BakingPage : public module::Page {
   static constexpr int kKnife = 48, kEgg = 55, kSwipeTool = 56;
   static constexpr int kScoop = 66, kFullScoop = 67, kTray = 68, kBakedTray = 69, kCupcake = 70, kCreamTool = 71;
   static bool swipes(int code) { return code == kKnife || code == kSwipeTool; }
+  struct BowlFamily {
+    module::CodeRange codes;
+    const char* item;       // items item1..itemN
+    int phase;              // the work table's frame
+    bool offeredLookOnly;   // picked only on the offered look 3
+    const char* bowl;
+    const char* run;        // the bowl's run label for item k: run + k
+    int star;               // the hint star while carried
+  };
+  static const BowlFamily kBowlFamilies[3];
 
   // Page state.
   int starthit3 = 0;      // swipe progress: 0 none, 1 armed, 2 start mark passed, 3 complete
@@ -43,7 +53,8 @@ class Recipe1BakingPage : public module::Page {
   void upfun03(PointerEvent& e);
   void moveFun03(PointerEvent& e);
 
-  // Steps of phases 1 to 5 (called by conductors, run ends and handlers).
+  // Steps of phases 1 to 5, called by conductors, run ends, delayed steps and handlers: all of them
+  // page-guarded by the page tools, so a step never acts on a page left.
   void startFunc1();
   void startFunc2();
   void startFunc3();

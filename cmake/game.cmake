@@ -25,6 +25,9 @@ function(add_recipe_module name)
   # really unmaps its code.
   target_compile_options(${name} PRIVATE -fno-gnu-unique)
   target_link_libraries(${name} PRIVATE recipe_module_base platform)
+  # Every symbol must resolve when the module links, so a page factory without its unit is a link
+  # error here rather than a module that fails to load.
+  target_link_options(${name} PRIVATE -Wl,-z,defs)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${GAME_ROOT}/recipes/${name})
   copy_game_dir(${name}_files ${CMAKE_CURRENT_SOURCE_DIR} recipes/${name})
   add_dependencies(${name} ${name}_files)

@@ -281,6 +281,12 @@ class Recipes23DecoPage : public module::Page {
     }
   }
 
+  // The menu's list with its forward and back buttons.
+  module::ScrollList scrollOf(const MenuRow& row) {
+    return module::ScrollList(*this, std::string("subiconMc.") + row.list, "subiconMc." + numbered("Noo", row.buttons),
+                              "subiconMc." + numbered("boo", row.buttons), module::ScrollList::ArrowStyle::Frames);
+  }
+
   // ---- pointer -------------------------------------------------------------------------------
 
   // The sticker that follows the pointer (a new one or one picked up again), or none.
@@ -295,7 +301,11 @@ class Recipes23DecoPage : public module::Page {
     if (int k = platform::familyNumber(name, "menu"); k >= 1 && k <= kMenus) {
       m.cue(r.menuCue);
       p.x = r.panelOpenX;
+      const bool sameFrame = p.currentFrame() == k;
       p.stopAt(k);
+      // A menu opens on its list's first half. The frame's set-up does not run again for the
+      // frame already shown, so the list (even one still scrolling) is put back here.
+      if (sameFrame) scrollOf(menu(k)).showFirstHalf({menu(k).firstY, menu(k).secondY});
       platform::transitionIn(p, TransitionKind::Fly, 1, Ease::StrongOut, 6);
     }
     if (r.closeButton && name == "clsbtn") {
@@ -305,8 +315,7 @@ class Recipes23DecoPage : public module::Page {
 
     const MenuRow& row = menu(p.currentFrame());
     Clip& choices = list(row);
-    const module::ScrollList scroll(*this, std::string("subiconMc.") + row.list, "subiconMc." + numbered("Noo", row.buttons),
-                                    "subiconMc." + numbered("boo", row.buttons), module::ScrollList::ArrowStyle::Frames);
+    const module::ScrollList scroll = scrollOf(row);
     const module::ScrollList::Halves halves{row.firstY, row.secondY};
     // Scrolls only from a resting position: while the list moves both buttons do nothing.
     if (DisplayObject& forward = scroll.forwardArrow(); t == &forward && forward.handCursor && scroll.forward(halves))

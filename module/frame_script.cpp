@@ -17,7 +17,7 @@ void ClipScript::attach(int frame, std::function<void()> fn) {
 
 ClipScript& ClipScript::cues(const std::string& cueName, std::vector<int> frames) {
   RecipeModule* m = &page_.module();
-  for (int f : frames) attach(f, [m, cueName] { m->cue(cueName); });
+  for (int f : frames) attach(f, page_.guarded([m, cueName] { m->cue(cueName); }));
   return *this;
 }
 

@@ -60,7 +60,7 @@ class ClipScript {
  public:
   ClipScript(Page& page, Clip& clip);
 
-  // The module's cue on each of the frames.
+  // The module's cue on each of the frames (during the page's visit).
   ClipScript& cues(const std::string& cueName, std::vector<int> frames);
   // An action on a frame, run only during the page's visit.
   ClipScript& at(int frame, std::function<void()> fn);

@@ -86,7 +86,6 @@ class RecipeModule : public Clip {
   // Pages register themselves for their label (a later page for a label replaces the earlier).
   void addPage(std::unique_ptr<Page> page);
   Page* page(const std::string& label) const;
-  Page* shownPage() const { return shown_; }
   // The task buttons cakeSelect1..3 (inside mainClip in recipe 1).
   Clip* taskButton(int k) const;
   void goPage(const std::string& label);  // stopAt(label)

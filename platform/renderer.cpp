@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -52,7 +53,7 @@ Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255
 
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target)
+  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool changesOnly = false)
       : window_(window), r_(renderer), target_(target) {
     if (TTF_Init() != 0) eventLog().error(std::string("text unavailable: ") + TTF_GetError());
     verts_.reserve(4 * 64);
@@ -61,6 +62,7 @@ class SdlRenderer final : public Renderer {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r_, &info) == 0) {
       software_ = info.flags & SDL_RENDERER_SOFTWARE;
+      changesOnly_ = software_ && (window_ || changesOnly);
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
     double decodedAt = symbols().rasterScale();
@@ -80,19 +82,38 @@ class SdlRenderer final : public Renderer {
 
   void render(DisplayObject& root) override {
     ++frame_;
+    int w = w_, h = h_;
     updateScale();
-    cleared_ = false;
+    if (w != w_ || h != h_) redrawAll_ = true;
+    items_.clear();
     Affine view{sx_, 0, 0, sy_, 0, 0};
     drawNode(root, view, 1.0, nullptr, 0.0);
-    clearOnce();
-    flush();
+    damage_.clear();
+    bool whole = !changesOnly_ || redrawAll_ || !changedAreas(drawn_, items_, damage_);
+    redrawAll_ = false;
+    if (whole) {
+      damage_.assign(1, SDL_Rect{0, 0, w_, h_});
+      submit(nullptr);
+    } else {
+      for (const SDL_Rect& r : damage_) submit(&r);
+    }
     SDL_RenderFlush(r_);
+    drawn_.swap(items_);
+    symbols().endFrame();
     if (frame_ % 60 == 0) dropStaleTexts();
   }
 
   void present() override {
-    if (window_) SDL_RenderPresent(r_);
+    if (!window_) return;
+    if (!changesOnly_) {
+      SDL_RenderPresent(r_);
+    } else if (!damage_.empty()) {
+      // Only the changed areas go to the screen.
+      SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+    }
   }
+
+  void redrawAll() override { redrawAll_ = true; }
 
   bool screenshot(const std::string& pngPath) override {
     // Saved as opaque RGB: a frame has no transparency worth keeping.
@@ -128,6 +149,7 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::uint64_t lastFrame = 0;
+    std::uint64_t serial = 0;  // tells this rendering from earlier ones of the field
   };
 
   void applyScale(int w, int h) {
@@ -198,11 +220,16 @@ class SdlRenderer final : public Renderer {
     double x1 = vb.x + vb.w, y1 = vb.y + vb.h;  // the raster spans the viewBox exactly
     SDL_Color c{255, 255, 255, toByte(alpha)};
     // An opaque picture at full alpha replaces what lies under it: no blending needed.
-    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c);
+    // What the texture shows, so a texture freed and another made at its address is told apart.
+    std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale);
+    if (filter)
+      for (float v : filter->m) source = source * 1099511628211ull ^ std::hash<float>{}(v);
+    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source);
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
       SDL_Texture* wt = store.texture(*h, r_, scale, &white);
-      if (wt) quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)});
+      if (wt)
+        quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source);
     }
   }
 
@@ -217,7 +244,7 @@ class SdlRenderer final : public Renderer {
     // A new entry has px 0; a failed render keeps its key, so it is not retried every frame.
     if (e.px == 0 || e.text != t.text || e.font != t.font || e.px != px || e.wrapPx != wrapPx || e.align != t.align) {
       if (e.texture) SDL_DestroyTexture(e.texture);
-      e = TextEntry{t.text, t.font, px, wrapPx, t.align, nullptr, 0, 0, frame_};
+      e = TextEntry{t.text, t.font, px, wrapPx, t.align, nullptr, 0, 0, frame_, ++textSerial_};
       TTF_Font* f = font(t.font, px);
       if (!f) return;
       TTF_SetFontWrappedAlign(f, t.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -249,7 +276,7 @@ class SdlRenderer final : public Renderer {
     }
     if (offScreen(m, x0, 0, x0 + w, h)) return;
     quad(e.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h,
-         SDL_Color{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)});
+         SDL_Color{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)}, e.serial);
   }
 
   TTF_Font* font(const std::string& name, int px) {
@@ -297,46 +324,75 @@ class SdlRenderer final : public Renderer {
            *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > h_;
   }
 
-  // Clears the frame to black before the first quad, unless that quad is an unblended picture
-  // covering the whole output (a full-screen background), which overwrites every pixel anyway.
-  void clearOnce(const Affine* m = nullptr, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, double x0 = 0, double y0 = 0,
-                 double x1 = 0, double y1 = 0) {
-    if (cleared_) return;
-    cleared_ = true;
-    if (m && blend == SDL_BLENDMODE_NONE && m->b == 0 && m->c == 0) {
-      double ax, ay, bx, by;
-      m->apply(x0, y0, ax, ay);
-      m->apply(x1, y1, bx, by);
-      if (std::min(ax, bx) <= 0 && std::min(ay, by) <= 0 && std::max(ax, bx) >= w_ && std::max(ay, by) >= h_) return;
+  // One textured quad of the frame, as two triangles.
+  struct Item {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    SDL_Vertex v[4];
+    SDL_Rect box;         // the pixels it may touch
+    std::uint64_t key;    // what it draws where: equal keys draw equal pixels
+    bool coversOutput;    // unblended and over the whole output
+  };
+
+  // Records one quad of the frame; the frame is submitted once the tree has been walked.
+  void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
+            SDL_Color c, std::uint64_t source) {
+    Item it{tex, blend, {}, {}, 0, false};
+    const double corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    std::uint64_t key = source * 1099511628211ull ^ reinterpret_cast<std::uintptr_t>(tex);
+    key = key * 1099511628211ull ^ (static_cast<std::uint64_t>(blend) << 32 | static_cast<std::uint64_t>(c.r) << 24 |
+                                    static_cast<std::uint64_t>(c.g) << 16 | static_cast<std::uint64_t>(c.b) << 8 | c.a);
+    for (int i = 0; i < 4; ++i) {
+      double ox, oy;
+      m.apply(corners[i][0], corners[i][1], ox, oy);
+      it.v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(ox), static_cast<float>(oy)}, c,
+                           SDL_FPoint{static_cast<float>(corners[i][2]), static_cast<float>(corners[i][3])}};
+      std::uint32_t bits[2];
+      std::memcpy(&bits[0], &it.v[i].position.x, 4);
+      std::memcpy(&bits[1], &it.v[i].position.y, 4);
+      key = (key * 1099511628211ull ^ bits[0]) * 1099511628211ull ^ bits[1];
+      minX = std::min(minX, ox), maxX = std::max(maxX, ox), minY = std::min(minY, oy), maxY = std::max(maxY, oy);
     }
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    it.key = key;
+    // A pixel of margin: linear filtering reaches half a pixel past the corners.
+    int bx0 = std::max(0, static_cast<int>(std::floor(minX)) - 1), by0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    int bx1 = std::min(w_, static_cast<int>(std::ceil(maxX)) + 1), by1 = std::min(h_, static_cast<int>(std::ceil(maxY)) + 1);
+    it.box = SDL_Rect{bx0, by0, std::max(0, bx1 - bx0), std::max(0, by1 - by0)};
+    it.coversOutput = blend == SDL_BLENDMODE_NONE && m.b == 0 && m.c == 0 && minX <= 0 && minY <= 0 && maxX >= w_ &&
+                      maxY >= h_;
+    items_.push_back(it);
   }
 
-  // Queues one textured quad as two triangles; consecutive quads of one texture and blend go to
-  // SDL in one call. SDL's software renderer draws a quad that is an upright rectangle as a blit
-  // and others as triangles, which needs no temporary surfaces (a rotating blit would make two
-  // per draw).
-  void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
-            SDL_Color c) {
-    clearOnce(&m, blend, x0, y0, x1, y1);
-    if (tex != batchTex_ || blend != batchBlend_) {
-      flush();
-      batchTex_ = tex;
-      batchBlend_ = blend;
+  // Draws the frame's quads, all of them or (with `area`) those touching it, clipped to it. The
+  // area is cleared to black first, unless the first quad is an unblended picture over the
+  // whole output (a full-screen background), which overwrites every pixel anyway. SDL's software
+  // renderer draws a quad that is an upright rectangle as a blit and any other as triangles, so
+  // no draw makes a temporary surface.
+  void submit(const SDL_Rect* area) {
+    if (area) SDL_RenderSetClipRect(r_, area);
+    if (items_.empty() || !items_.front().coversOutput) {
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      if (area)
+        SDL_RenderFillRect(r_, area);
+      else
+        SDL_RenderClear(r_);
     }
-    int base = static_cast<int>(verts_.size());
-    auto vertex = [&](double lx, double ly, float u, float v) {
-      double ox, oy;
-      m.apply(lx, ly, ox, oy);
-      verts_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(ox), static_cast<float>(oy)}, c, SDL_FPoint{u, v}});
-    };
-    vertex(x0, y0, 0, 0);
-    vertex(x1, y0, 1, 0);
-    vertex(x1, y1, 1, 1);
-    vertex(x0, y1, 0, 1);
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (const Item& it : items_) {
+      if (area && !SDL_HasIntersection(area, &it.box)) continue;
+      // Consecutive quads of one texture and blend go to SDL in one call.
+      if (it.texture != batchTex_ || it.blend != batchBlend_) {
+        flush();
+        batchTex_ = it.texture;
+        batchBlend_ = it.blend;
+      }
+      int base = static_cast<int>(verts_.size());
+      verts_.insert(verts_.end(), it.v, it.v + 4);
+      for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    flush();
+    if (area) SDL_RenderSetClipRect(r_, nullptr);
   }
 
   void flush() {
@@ -350,11 +406,69 @@ class SdlRenderer final : public Renderer {
     batchTex_ = nullptr;
   }
 
+  // The areas where frame `now` differs from frame `before`: the old and new boxes of every quad
+  // that changed, came or went, merged. False when the whole output is better drawn again (the
+  // order of the quads both frames have changed, or most of the output changed).
+  bool changedAreas(const std::vector<Item>& before, const std::vector<Item>& now, std::vector<SDL_Rect>& out) const {
+    std::vector<SDL_Rect> boxes;
+    if (before.size() == now.size()) {
+      for (std::size_t i = 0; i < now.size(); ++i)
+        if (before[i].key != now[i].key) {
+          boxes.push_back(before[i].box);
+          boxes.push_back(now[i].box);
+        }
+    } else {
+      std::unordered_map<std::uint64_t, int> had, has;
+      for (const Item& it : before) ++had[it.key];
+      for (const Item& it : now) ++has[it.key];
+      std::vector<std::uint64_t> keptBefore, keptNow;
+      for (const Item& it : before) {
+        if (has.count(it.key))
+          keptBefore.push_back(it.key);
+        else
+          boxes.push_back(it.box);
+      }
+      for (const Item& it : now) {
+        if (had.count(it.key))
+          keptNow.push_back(it.key);
+        else
+          boxes.push_back(it.box);
+      }
+      if (keptBefore != keptNow) return false;
+    }
+    std::erase_if(boxes, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    // Merge boxes that overlap or lie so close that one rectangle costs about the same.
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+          SDL_Rect u;
+          SDL_UnionRect(&boxes[i], &boxes[j], &u);
+          if (area(u) <= area(boxes[i]) + area(boxes[j]) + 64 * 64) {
+            boxes[i] = u;
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+            merged = true;
+          }
+        }
+    }
+    long total = 0;
+    for (const SDL_Rect& r : boxes) total += area(r);
+    if (total * 2 > static_cast<long>(w_) * h_) return false;
+    out = std::move(boxes);
+    return true;
+  }
+
   SDL_Window* window_;
   SDL_Renderer* r_;
   SDL_Surface* target_;
   bool software_ = false;
-  bool cleared_ = false;  // this frame's clear is done (or not needed)
+  // Software drawing into a window redraws only what changed since the last frame.
+  bool changesOnly_ = false;
+  bool redrawAll_ = true;  // the next frame draws everything (first frame, resize, exposure)
+  std::vector<Item> items_, drawn_;  // this frame's quads, and the last submitted frame's
+  std::vector<SDL_Rect> damage_;     // the areas the last frame drew
+  std::uint64_t textSerial_ = 0;
   int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1, base_ = 1;
@@ -377,7 +491,7 @@ class SdlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height) {
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool changesOnly) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
@@ -391,11 +505,15 @@ std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height) {
     SDL_FreeSurface(target);
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(nullptr, r, target);
+  return std::make_unique<SdlRenderer>(nullptr, r, target, changesOnly);
 }
 
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A software renderer (the fallback, or the one SDL_RENDER_DRIVER names) draws into the
+  // window's own surface (shared memory on X11), not into a texture that a GL driver, likely a
+  // software one itself where the software renderer is used, would copy again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {

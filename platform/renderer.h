@@ -26,6 +26,8 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void render(DisplayObject& root) = 0;  // one frame
   virtual void present() = 0;
+  // The next frame draws the whole output, not only what changed (the window was uncovered).
+  virtual void redrawAll() {}
   // Writes the last rendered frame as PNG; false (and an error line) on failure.
   virtual bool screenshot(const std::string& pngPath) = 0;
   const ShotSummary& lastShot() const { return lastShot_; }
@@ -39,8 +41,10 @@ class Renderer {
 // The summary of an RGB24 picture.
 ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int pitch);
 
-// Off-screen renderer at the given pixel size (the design area is stretched to it).
-std::unique_ptr<Renderer> makeHeadlessRenderer(int width = 1024, int height = 600);
+// Off-screen renderer at the given pixel size (the design area is stretched to it). With
+// `changesOnly` it redraws only the areas that changed since its last frame, as a software
+// window renderer does.
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width = 1024, int height = 600, bool changesOnly = false);
 // Renderer for a window; re-rasterizes art when the window's size changes.
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window);
 

@@ -238,6 +238,7 @@ class Store final : public SymbolStore {
   ~Store() override {
     // At exit the renderers may already be gone; their textures went with them.
     for (auto& [id, h] : symbols_) h->textures.clear();
+    dropped_.clear();
   }
 
   void load(const std::string& id, const std::string& file, OwnerId owner) override {
@@ -350,7 +351,13 @@ class Store final : public SymbolStore {
     return tex;
   }
 
+  void endFrame() override {
+    for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
+    dropped_.clear();
+  }
+
   void releaseTextures(SDL_Renderer* renderer) override {
+    endFrame();
     for (auto& [id, h] : symbols_) {
       auto& ts = h->textures;
       for (auto& t : ts)
@@ -416,7 +423,7 @@ class Store final : public SymbolStore {
     if (std::find(h.owners.begin(), h.owners.end(), owner) == h.owners.end()) h.owners.push_back(owner);
   }
 
-  static void dropOldestFiltered(SymbolHandle& h, SDL_Renderer* renderer) {
+  void dropOldestFiltered(SymbolHandle& h, SDL_Renderer* renderer) {
     std::size_t n = 0;
     auto oldest = h.textures.end();
     for (auto it = h.textures.begin(); it != h.textures.end(); ++it)
@@ -425,12 +432,13 @@ class Store final : public SymbolStore {
         if (oldest == h.textures.end() || it->lastUse < oldest->lastUse) oldest = it;
       }
     if (n >= kMaxFilteredVariants) {
-      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+      if (oldest->texture) dropped_.push_back(oldest->texture);
       h.textures.erase(oldest);
     }
   }
 
   std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
+  std::vector<SDL_Texture*> dropped_;  // let go of, destroyed at endFrame
   double scale_ = 1.0;
   std::uint64_t useCounter_ = 0;
 };

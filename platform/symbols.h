@@ -91,6 +91,10 @@ class SymbolStore {
   // given) tells whether every pixel of it is fully opaque, so it can be drawn unblended.
   virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, double scale,
                                const ColorMatrix* filter = nullptr, bool* opaque = nullptr) = 0;
+  // Destroys the textures the cache let go of since the last call (a filtered variant pushed
+  // out by a newer one): a renderer may still draw them until its frame is submitted, so it
+  // calls this after each frame.
+  virtual void endFrame() = 0;
   // Drops every texture made for the renderer (before it is destroyed, or when its scale
   // changes).
   virtual void releaseTextures(SDL_Renderer* renderer) = 0;

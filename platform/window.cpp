@@ -217,6 +217,7 @@ class Window {
         break;
       case SDL_WINDOWEVENT:
         windowChanged_ = SDL_GetTicks();
+        renderer_->redrawAll();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
             hidden_ = true;

@@ -103,6 +103,7 @@ void CheckoutPage::enter() {
   goodNo = 0;
 
   el("modelDc").x = kOutLeft;
+  el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
   el("packmc01").x = kOutLeft;
   el("bagmc").x = kOutRight;
   setPrice(kZero);

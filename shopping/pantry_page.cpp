@@ -50,7 +50,7 @@ void PantryPage::enter() {
   m.offer(el("bgMc1.doorMc"));
   m.lock(el("pannelClip.arrowMc2"));
   Clip& dream = el("dreamClip");
-  dream.onFrame(1, [this] { m.speak("goshop"); });
+  script(dream).at(1, [this] { m.speak("goshop"); });
   dream.stopAt(1);
   platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
   el("starmc").stopAt(3);
@@ -172,7 +172,6 @@ void PantryPage::praise(int k) {
 }
 
 void PantryPage::purchaseFunc() {
-  if (!shown()) return;
   purchaseCount += 1;
   if (purchaseCount == kIngredients.count) {
     platform::transitionOut(el("pannelClip"), TransitionKind::Fly, 0.7, Ease::StrongOut, 8);

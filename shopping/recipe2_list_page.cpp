@@ -89,6 +89,7 @@ class Recipe2ListPage : public module::Page {
     script(bubble).at(kNextFrame, [this] { m.offer(el("modelMc1.drmMc.nextBtn01")); });
     bubble.stopAt("end");
     el("modelMc1").visible = false;
+    el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
     chain({{600, [this] { photoIn(el("modelMc1"), 1.2); }},       // funT1
            {500, [this] { showBubble(1); }},                       // funT2
            {500, [this] {                                          // funT3

@@ -93,6 +93,7 @@ class Recipe3ListPage : public module::Page {
     script(bubble).at(kNextFrame, [this] { m.offer(el("modelMc1.drmMc.nextBtn01")); });
 
     el("panelMc").x = 1000;
+    el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
     el("modelMc1").x = -500;
     Clip& arrow = el("bgArrow");
     arrow.visible = false;

@@ -260,7 +260,6 @@ void SupermarketPage::upFun04(PointerEvent&) {
 
 // End of bag segments 1..10: the next item comes out of the trolley onto the counter.
 void SupermarketPage::stepfour1() {
-  if (!shown()) return;
   itemCount += 1;
   el("itemAnim").playFrom(numbered("a", itemCount));
   el("trolleyMc.bucketMc." + numbered("item", itemCount)).visible = false;
@@ -268,7 +267,6 @@ void SupermarketPage::stepfour1() {
 
 // End of the last bag segment: the total, then the bill prints.
 void SupermarketPage::stepfour2() {
-  if (!shown()) return;
   el("amountMc").stepForward();
   after(1200, [this] { stepfour3(); });
 }
@@ -277,7 +275,6 @@ void SupermarketPage::stepfour3() { el("billAnim").playFrom(2); }
 
 // The printer has stopped with the bill out.
 void SupermarketPage::stepfour4() {
-  if (!shown()) return;
   guide.offer("hitClip", kArrowBill);
 }
 
@@ -294,7 +291,6 @@ void SupermarketPage::stepfour6() {
 
 // The card machine has taken the card: the PIN pad comes up with its first key lit a moment later.
 void SupermarketPage::stepfour10() {
-  if (!shown()) return;
   Clip& pad = el("zoomMc1");
   pad.visible = true;
   el("machieAnim").visible = false;
@@ -313,7 +309,6 @@ void SupermarketPage::stepfour12() { el("machieAnim").playFrom(25); }
 
 // The payment is done: the card can be taken back out of the machine.
 void SupermarketPage::stepfour7() {
-  if (!shown()) return;
   guide.offer("hitClip", kArrowCardBack);
 }
 

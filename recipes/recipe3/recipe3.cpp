@@ -1,4 +1,5 @@
 // Recipe 3: baking on frame 3, the shopping list and checkout, and decorating.
+#include "baking/recipe3_baking_page.h"
 #include "decorating/recipes23_deco_page.h"
 #include "module/pages.h"
 #include "shopping/shop_pages.h"
@@ -51,7 +52,7 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The shopping list page "purpage".
   m.addPage(shopping::makeRecipe3ListPage(m));
   // The baking page "gamepage".
-  m.addPage(module::makeUnbuiltPage(m, "gamepage"));
+  m.addPage(baking::makeRecipe3BakingPage(m));
   // The checkout page "purpage1".
   m.addPage(shopping::makeRecipe3Checkout(m));
   // The decorating page "decoPage".

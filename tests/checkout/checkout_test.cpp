@@ -228,3 +228,112 @@ INSTANTIATE_TEST_SUITE_P(Recipes, Checkout, ::testing::Values(&kR2, &kR3),
                          [](const auto& info) { return std::string(info.param->name); });
 
 }  // namespace
+
+namespace {
+
+// A good released before its scan, or over the bag before the scanner's end, stays in hand; a
+// second pass over the scanner changes nothing; only the release over the bag after the scan
+// bags it.
+TEST_P(Checkout, AGoodIsBaggedOnlyAfterItsScan) {
+  waitForGood(1);
+  pickGood();
+  const int code = r().firstCode;
+  EXPECT_EQ(carried(), code);
+  releaseOver("bagmc.hit");
+  EXPECT_EQ(carried(), code) << "released over the bag before the scan";
+  EXPECT_FALSE(pointerShown());
+  releaseAway();
+  EXPECT_EQ(carried(), code) << "released away";
+  listen();
+  moveOver("lasermc.hitmc01");
+  EXPECT_EQ(effects(), (std::vector<std::string>{"btn", "beep"}));
+  EXPECT_EQ(price(), r().prices[0]);
+  EXPECT_EQ(frame("oviArr"), 4);
+  kit().frames(3);
+  releaseOver("bagmc.hit");
+  EXPECT_EQ(carried(), code) << "released over the bag before the scanner's end";
+  waitForScan();
+  listen();
+  moveOver("bagmc.hit");
+  moveOver("lasermc.hitmc01");
+  EXPECT_TRUE(effects().empty()) << "a second pass over the scanner";
+  EXPECT_EQ(clip("lasermc").currentLabel(), "end");
+  releaseOver("bagmc.hit");
+  EXPECT_EQ(carried(), 1);
+  EXPECT_TRUE(pointerShown());
+  EXPECT_EQ(frame("oviArr"), 1);
+  EXPECT_TRUE(clip("bagmc").playing());
+  waitForGood(2);
+  EXPECT_EQ(frame("lasermc"), 1) << "the scanner is ready again with the next good";
+}
+
+// Failed payment drops: the bill and the card go back where they came from and are offered
+// again; the bag stays carried until it reaches the customer.
+TEST_P(Checkout, FailedPaymentDropsAsTheTablesSay) {
+  bagAll();
+  const int cardOffer = r().bill ? 4 : 2, cardBackOffer = r().bill ? 6 : 4, bagOffer = r().bill ? 7 : 6;
+  if (r().bill) {
+    waitOffered("billhit", 2);
+    kit().down("arrDc.billhit");
+    EXPECT_EQ(clip("paymentmc1.billMc").currentLabel(), "end1");
+    releaseAway();
+    EXPECT_EQ(carried(), 1);
+    EXPECT_TRUE(pointerShown());
+    EXPECT_EQ(clip("paymentmc1.billMc").currentLabel(), "end") << "the bill back in the printer";
+    EXPECT_TRUE(offered("billhit", 2));
+    handOver("billhit", "billhit1");
+  }
+  waitOffered("billhit1", cardOffer);
+  kit().down("arrDc.billhit1");
+  EXPECT_EQ(frame("modelDc"), 1);
+  releaseAway();
+  EXPECT_EQ(carried(), 1);
+  EXPECT_EQ(frame("modelDc"), 3) << "the card back in her hand";
+  EXPECT_TRUE(offered("billhit1", cardOffer));
+  handOver("billhit1", "billhit2");
+  waitOffered("billhit3", cardBackOffer);
+  kit().down("arrDc.billhit3");
+  EXPECT_EQ(clip("cardMc").currentLabel(), "end1");
+  releaseAway();
+  EXPECT_EQ(clip("cardMc").currentLabel(), "end") << "the card back in the machine";
+  EXPECT_TRUE(offered("billhit3", cardBackOffer));
+  handOver("billhit3", bagTarget());
+  waitOffered("billhit5", bagOffer);
+  kit().down("arrDc.billhit5");
+  const int bagCode = r().bill ? 98 : 60;
+  EXPECT_EQ(carried(), bagCode);
+  EXPECT_FALSE(kit().need("bagmc").visible);
+  listen();
+  releaseAway();
+  EXPECT_EQ(carried(), bagCode) << "the bag stays carried";
+  EXPECT_FALSE(pointerShown());
+  EXPECT_TRUE(effects().empty());
+  releaseOver("arrDc." + bagTarget());
+  EXPECT_EQ(carried(), 1);
+  EXPECT_EQ(frame("modelDc"), 1);
+  kit().waitUntil([&] { return kit().need("finaltxtMc").visible; }, 1000, "the final bubble");
+}
+
+// The next button marks the shopping task done on every visit, and every visit asks for the ad.
+TEST_P(Checkout, EveryVisitAsksForTheAdAndEndsWithTheTaskDone) {
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    if (visit == 2) {
+      recipe().selectNo1 = 0;
+      enter("purpage1");
+      EXPECT_EQ(host().calls.back(), "goAds");
+      EXPECT_EQ(price(), "00 . 00");
+      EXPECT_EQ(kit().need("modelDc").x, -500);
+    }
+    bagAll();
+    payUpToTheBag();
+    handOver("billhit5", bagTarget());
+    kit().waitUntil([&] { return kit().need("finaltxtMc").visible; }, 1000, "the final bubble");
+    kit().wait(1500);
+    kit().tap("nextBtn02");
+    EXPECT_EQ(recipe().selectNo1, 1);
+    EXPECT_EQ(recipe().currentLabel(), "menupage1");
+  }
+}
+
+}  // namespace

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "../harness/cue_times.h"
+#include "platform/clock.h"
 #include "tests/harness/page_fixture.h"
 #include "platform/stage.h"
 
@@ -221,8 +223,36 @@ class BakingPageGallery : public BakingPage {
   BakingPageGallery() : BakingPage(true) {}
 };
 
+// Every clip of the work table that plays (a pour, a stir, a crack) which a shown praise bubble
+// covers, named once.
+std::vector<std::string> hiddenByPraise(Clip& table, Clip& bubble) {
+  std::vector<std::string> hidden;
+  if (!bubble.visible || bubble.currentFrame() == 1 || bubble.alpha <= 0) return hidden;
+  auto over = bubble.stageBounds();
+  if (!over) return hidden;
+  std::function<void(DisplayObject&)> visit = [&](DisplayObject& d) {
+    for (auto& kid : d.children()) {
+      Clip* c = kid->asClip();
+      if (!c || !c->visible) continue;
+      if (c->playing())
+        if (auto b = c->stageBounds(); b && b->intersects(*over)) hidden.push_back(c->name);
+      visit(*c);
+    }
+  };
+  visit(table);
+  return hidden;
+}
+
 TEST_F(BakingPageGallery, FullPlayFinishesTheTaskAndPraisesOnEveryThirdCall) {
   const std::vector<std::string> shown = {"voice amaizing", "voice fantastic", "voice excellent", "voice amaizing"};
+  // The praise bubble never covers what is happening on the table.
+  auto watching = std::make_shared<bool>(true);
+  std::vector<std::string> covered;
+  platform::clock().addTickHandler([this, watching, &covered](double) {
+    if (!*watching || !kit().find("mainMc") || !kit().find("dreamClip1")) return;
+    for (auto& name : hiddenByPraise(c("mainMc"), c("dreamClip1")))
+      if (std::find(covered.begin(), covered.end(), name) == covered.end()) covered.push_back(name);
+  });
   EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   EXPECT_EQ(m->voiceNr, 0);
   untilLook("arrowMc1", 2);
@@ -278,6 +308,8 @@ TEST_F(BakingPageGallery, FullPlayFinishesTheTaskAndPraisesOnEveryThirdCall) {
   screenshot("9_finish");
   EXPECT_EQ(sounds("gift"), 1);
   EXPECT_EQ(sounds("iconsud"), 8) << "four praise bubbles, each in and out";
+  *watching = false;
+  EXPECT_EQ(covered, std::vector<std::string>{}) << "running clips under a praise bubble";
 
   kit().tap("nextBut1");
   EXPECT_EQ(m->selectNo2, 1);

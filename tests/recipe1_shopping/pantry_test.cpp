@@ -31,6 +31,20 @@ class Pantry : public ShoppingTest {
     for (int k = 1; k <= 11; ++k) n += frame("pannelClip.clip.foodMc" + std::to_string(k)) == 2;
     return n;
   }
+  // What a shown praise bubble covers of the goods on the shelves, the list and the basket.
+  void noteCovered() {
+    platform::DisplayObject& bubble = kit().need("voices");
+    if (!bubble.visible) return;
+    auto over = bubble.stageBounds();
+    if (!over) return;
+    std::vector<std::string> things = {"bucketMc", "pannelClip"};
+    for (int k = 1; k <= 11; ++k) things.push_back(food(k));
+    for (int w = 1; w <= 7; ++w) things.push_back(waste(w));
+    for (auto& t : things)
+      if (auto b = kit().need(t).stageBounds(); b && b->intersects(*over)) covered.push_back(t);
+  }
+  std::vector<std::string> covered;
+
   // Accepts the ingredients in order, turning the list as needed; returns the praise heard.
   std::vector<Praise> acceptAll(const std::vector<int>& order) {
     std::vector<Praise> praise;
@@ -44,7 +58,9 @@ class Pantry : public ShoppingTest {
       std::size_t before = voices().size();
       put(food(k));
       ++done;
-      kit().wait(2800);  // a voice prompt shows for 2 s, then zooms out
+      kit().wait(800);  // a voice prompt shows for 2 s, then zooms out
+      noteCovered();
+      kit().wait(2000);
       for (std::size_t i = before; i < voices().size(); ++i) praise.push_back({done, voices()[i]});
     }
     return praise;
@@ -76,6 +92,7 @@ TEST_F(Pantry, FullPlayPraisesAfterTheSecondFourthNinthAndEleventh) {
   listen();
   auto praise = acceptAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   EXPECT_EQ(praise, (std::vector<Praise>{{2, "amaizing"}, {4, "fantastic"}, {9, "excellent"}, {11, "amaizing"}}));
+  EXPECT_EQ(covered, std::vector<std::string>{}) << "a praise bubble hid a good, the list or the basket";
   EXPECT_EQ(ticked(), 11);
   for (int k = 1; k <= 11; ++k) {
     EXPECT_TRUE(kit().need("bucketMc.item" + std::to_string(k)).visible) << k;

@@ -127,6 +127,14 @@ TEST_F(Deco23Test, MenusOpenTheirSubPanelFrames) {
       double x, y;
       kit().centreOf(first, x, y);
     }
+    // the open menu tapped again after a scroll: its list's first half again
+    kit().tap(forward(4));
+    kit().wait(300);
+    kit().tap("mainMc.menu4");
+    kit().wait(1100);
+    EXPECT_DOUBLE_EQ(kit().need(list(4)).y, ys[3].first);
+    EXPECT_EQ(kit().clip(back(4)).currentFrame(), 2);
+    EXPECT_TRUE(kit().need(forward(4)).handCursor);
     if (rec->number != 2) continue;
     // recipe 2's close button, on whatever frame
     EXPECT_EQ(tapCues("subiconMc.clsbtn"), std::vector<std::string>{"panel2"});

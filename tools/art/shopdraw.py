@@ -90,12 +90,13 @@ THEMES = {
     "r2": dict(wall=P["cream"], wall2=P["cream2"], stripe=P["chocLight"], accent=P["choc"], accentD=P["chocDark"],
                bright=P["yellow"], brightD=P["yellowDark"], shelf=P["wood"], shelfD=P["woodDark"],
                floor=P["peach"], shirt=P["yellow"], skirt=P["choc"], hair=P["chocDark"], trolley=P["red"],
-               arrow=P["orange"], arrowD=P["orangeDark"], panel=P["paper"], awning=P["chocLight"]),
+               arrow=P["orange"], arrowD=P["orangeDark"], panel=P["paper"], awning=P["chocLight"],
+               card=P["blueberry"]),
     "r3": dict(wall=P["skyLight"], wall2=P["sky"], stripe=P["blueberryLight"], accent=P["blueberry"],
                accentD=P["blueberryDark"], bright=P["pink"], brightD=P["pinkDark"], shelf=P["lilac"],
                shelfD=P["lilacDark"], floor=P["pinkLight"], shirt=P["pink"], skirt=P["blueberry"],
                hair=P["orangeDark"], trolley=P["mintDark"], arrow=P["pink"], arrowD=P["pinkDark"],
-               panel=P["paper"], awning=P["blueberryLight"]),
+               panel=P["paper"], awning=P["blueberryLight"], card=P["orange"]),
 }
 
 
@@ -232,8 +233,8 @@ def tap_ring(t, r=52):
 
 
 def hit_area(w, h):
-    """An invisible drop or tap area (drawn almost transparent so that it is hit)."""
-    return rect(-w / 2, -h / 2, w, h, "#ffffff", 0, "none", op=0.01)
+    """An invisible drop area: only its bounds count, for the drag proxy's overlap."""
+    return '<rect x="%g" y="%g" width="%g" height="%g" fill="#ffffff" fill-opacity="0"/>' % (-w / 2, -h / 2, w, h)
 
 
 def sparkle(r=26, fill=None):
@@ -326,6 +327,15 @@ def lollipop():
             line("M0,-104 m-26,0 a26,26 0 1 1 26,26 a16,16 0 1 1 -16,-16", "#ffffff", 5, 0.8) + hl(-16, -120, 8, 6, 0.6))
 
 
+# Goods drawn low and flat in the standard box, shown larger wherever goods stand in a row so that
+# each is as easy to see and to take as the tall ones.
+FLAT_GOODS_SCALE = {"butter": 1.4, "fish": 1.3, "watermelon": 1.15}
+
+
+def good_scale(name):
+    return FLAT_GOODS_SCALE.get(name, 1.0)
+
+
 OTHER_GOODS = {
     "apple": apple, "banana": banana, "carrot": carrot, "bread": bread, "cheese": cheese, "fish": fish,
     "broccoli": broccoli, "watermelon": watermelon, "juice": juice, "tomato": tomato,
@@ -365,10 +375,10 @@ def list_panel_back(t, w, h):
     return (rect(0, 0, w, h, t["panel"], 22, t["accentD"], 6) + rect(10, 10, w - 20, h - 20, "#ffffff", 16, "none", op=0.5))
 
 
-def list_entry(t, good_body, scale=0.5):
-    """One line of the list: a tick box on the left and the good's picture."""
-    return (rect(4, 6, 156, 94, "#ffffff", 14, t["stripe"], 4) + rect(14, 36, 34, 34, "#ffffff", 8, t["accentD"], 4) +
-            g(good_body, "translate(112 96) scale(%g)" % scale))
+def list_entry(t, good_body, scale=0.5, w=166):
+    """One line of the list, w wide: a tick box on the left and the good's picture."""
+    return (rect(4, 6, w - 10, 94, "#ffffff", 14, t["stripe"], 4) + rect(14, 36, 34, 34, "#ffffff", 8, t["accentD"], 4) +
+            g(good_body, "translate(%g 96) scale(%g)" % (w - 54, scale)))
 
 
 def tick(r=1.0):
@@ -383,6 +393,24 @@ def clipboard(t):
 
 
 # ---------------------------------------------------------------- the checkout
+def back_aisle(t, boards=(170, 290), x0=0, x1=1024):
+    """Pale shelves of goods on the wall behind the checkout: the shop goes on behind the till."""
+    cols = [P["red"], P["yellow"], P["skyDark"], P["green"], P["orange"], P["lilacDark"], P["pink"], t["accent"]]
+    o = []
+    for b, y in enumerate(boards):
+        o.append(rect(x0, y, x1 - x0, 12, t["shelf"], 3, t["shelfD"], 3, op=0.7))
+        for i, x in enumerate(range(x0 + 12, x1 - 30, 44)):
+            c = cols[(i * 3 + b * 5) % len(cols)]
+            h = 40 + (i * 7 + b * 3) % 3 * 10
+            if i % 3 == 0:
+                o.append(rect(x, y - h, 32, h, c, 5, None, 2, op=0.4))
+            elif i % 3 == 1:
+                o.append(ellipse(x + 16, y - h / 2, 15, h / 2, c, None, 2, op=0.4))
+            else:
+                o.append(rect(x + 4, y - h, 24, h, c, 11, None, 2, op=0.4))
+    return "".join(o)
+
+
 def checkout_counter(t, top=400):
     o = [rect(0, top, 1024, 600 - top, t["accent"], 0, "none")]
     o.append(rect(0, top, 1024, 26, tint(t["accent"], 0.35), 0, "none"))
@@ -434,7 +462,7 @@ def bag_whole(t):
 
 
 def bank_card(t):
-    return (rect(-44, -28, 88, 56, t["bright"], 9, t["brightD"], 4) + rect(-44, -16, 88, 12, P["outline"], 0, "none") +
+    return (rect(-44, -28, 88, 56, t["card"], 9, None, 4) + rect(-44, -16, 88, 12, P["outline"], 0, "none") +
             rect(-32, 4, 20, 15, P["yellow"], 3, P["yellowDark"], 2) + circle(22, 12, 8, P["red"], "none") +
             circle(30, 12, 8, P["yellow"], "none", op=0.85) + hl(-18, -22, 14, 3, 0.5))
 

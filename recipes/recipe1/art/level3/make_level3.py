@@ -406,6 +406,7 @@ def art_phase6to8():
 
 
 # ---------------------------------------------------------------- hints, bubbles
+BUBBLE_AT = (612, 510)  # the praise bubble's place: over the lower cupboards, left of the buttons
 def art_hints():
     svg("arrow", 90, 110, [P("M30,4 L60,4 L60,56 L84,56 L45,106 L6,56 L30,56 Z", PAL["orange"], stroke=shade(PAL["orange"], 0.7), sw=4),
                            HL(42, 28, 5, 16, 0.5)])
@@ -435,8 +436,11 @@ def art_hints():
                                            P("M122,130 Q122,82 170,82 Q218,82 218,130", None, stroke=PAL["green"], sw=14),
                                            P("M138,130 Q138,98 170,98 Q202,98 202,130", None, stroke=PAL["blue"], sw=14)]),
     }
+    # The praise shows over the lower cupboard doors, where nothing of the baking ever happens, with
+    # its tail pointing up at the work on the counter.
     for name, (col, icon) in looks.items():
-        svg(name, 330, 196, [P(bub, PAL["bubble"], stroke=col, sw=7)] + icon)
+        svg(name, 330, 214, [G([P(bub, PAL["bubble"], stroke=col, sw=7)], "translate(0,202) scale(1,-1)"),
+                             G(icon, "translate(0,38)")])
     svg("bubble_finish", 420, 300, [R(6, 6, 408, 288, PAL["bubble"], rx=60, stroke=PAL["rose"], sw=8),
                                     E(210, 40, 120, 22, light(PAL["pink"], 0.6), stroke="none")] +
         [P(star_path(40 + i * 85, 40 + (i % 2) * 14, 14, 6), PAL["yellow"], stroke=PAL["orange"], sw=2) for i in range(5)])
@@ -936,10 +940,13 @@ def build_library():
     cls("l3_finishCake", 24, [kid("l3_cakeStatic", None, 0, 0, keys=[K(1, y=0, ease="strongInOut"), K(12, y=-10, ease="strongInOut"),
                                                                       K(24, y=0)])], play=True)
     cls("l3_cakeStatic", 1, cupcake)
-    bub = [sym("bubble_finish", 0, 0, frames=1, anchor="c"), kid("l3_giftBounce", None, -128, 40, frames=1, scale=0.8),
-           kid("l3_finishCake", None, 8, 100, frames=1), kid("l3_nextBtn", "nextBut1", 138, 40, frames=1)]
+    # The bubble clip stands over the lower cupboards (the praise looks); the finish bubble of
+    # frame 1 is drawn back in the middle of the page.
+    fx, fy = 512 - BUBBLE_AT[0], 280 - BUBBLE_AT[1]
+    bub = [sym("bubble_finish", fx, fy, frames=1, anchor="c"), kid("l3_giftBounce", None, fx - 128, fy + 40, frames=1, scale=0.8),
+           kid("l3_finishCake", None, fx + 8, fy + 100, frames=1), kid("l3_nextBtn", "nextBut1", fx + 138, fy + 40, frames=1)]
     for f, s in ((2, "bubble_stars"), (3, "bubble_thumbs"), (4, "bubble_heart"), (5, "bubble_medal"), (6, "bubble_rainbow")):
-        bub.append(sym(s, 0, 0, frames=f, anchor="c"))
+        bub.append(sym(s, 0, 0, frames=f, anchor="c", scale=0.82))
     cls("l3_giftBounce", 24, [sym("gift", 0, 0, anchor="c", keys=[K(1, y=0, rotation=-4, ease="strongInOut"), K(12, y=-12, rotation=4, ease="strongInOut"),
                                                                    K(24, y=0, rotation=-4)])], play=True)
     cls("l3_bubble", 7, bub, labels={"end": 7})
@@ -960,7 +967,7 @@ def build_library():
     # ------------------------------------------------ the page
     cls("page_level3", 1, [kid("l3_bg", "bgClip"), kid("l3_table", "mainMc", tx, ty), kid("l3_swipe", "line1"),
                            kid("l3_hint", "starClip"), kid("l3_guide", "arrowMc1"), kid("l3_rubHint", "mouseMc", 600, 250),
-                           kid("l3_bubble", "dreamClip1", 512, 280), kid("l3_mixerLoop", "mixsudCtrl")])
+                           kid("l3_bubble", "dreamClip1", *BUBBLE_AT), kid("l3_mixerLoop", "mixsudCtrl")])
 
 
 def egg_crack(a):

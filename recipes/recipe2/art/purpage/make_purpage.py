@@ -37,8 +37,8 @@ SHOPPER = (110, 585)
 TROLLEY = (170, 0)            # in the shopper
 BUBBLE = (84, -392)           # in the shopper
 HIT = (60, -120, 300, 260)    # drop area on the shopper and trolley: centre x, y, w, h
-THINGS = [(-62, -62), (-28, -64), (6, -62), (40, -64), (70, -60), (-44, -80), (-8, -82), (28, -80)]
-THINGS_ORDER = [6, 7, 8, 1, 2, 3, 4, 5]  # drawn back row first
+THINGS = [(-62, -52), (-24, -54), (14, -52), (52, -54), (-44, -76), (-6, -80), (32, -76), (66, -72)]
+THINGS_ORDER = [5, 6, 7, 8, 1, 2, 3, 4]  # drawn back row first
 ARROW_ON = (972, 300)
 ARROW_BACK = (332, 300)
 
@@ -104,7 +104,8 @@ def library():
     ]}
     shelf = [sym("shelf")]
     for slot, k in enumerate(SLOT_GOOD):
-        shelf.append(clip("good%d" % k, "hitAc%d" % k, x=COLUMNS[slot // 2], y=BOARDS[slot % 2], scale=GOOD_SCALE))
+        shelf.append(clip("good%d" % k, "hitAc%d" % k, x=COLUMNS[slot // 2], y=BOARDS[slot % 2],
+                          scale=GOOD_SCALE * sd.good_scale(GOODS[k - 1][0])))
     C[PREFIX + "shelf"] = {"layers": shelf}
     for k in range(1, 19):
         C[PREFIX + "good%d" % k] = {"frames": 2, "layers": [sym("good%d" % k, frames=1), sym("good%d_taken" % k, frames=2)]}
@@ -122,7 +123,7 @@ def library():
     trolley = [sym("trolley_back")]
     for k in THINGS_ORDER:
         x, y = THINGS[k - 1]
-        trolley.append(clip("thing%d" % k, "things%d" % k, x=x, y=y, scale=0.34))
+        trolley.append(clip("thing%d" % k, "things%d" % k, x=x, y=y, scale=0.44))
     trolley.append(sym("trolley_front"))
     trolley.append(clip("sparkles", "starEff", x=0, y=-100))
     C[PREFIX + "trolley"] = {"layers": trolley}

@@ -26,30 +26,35 @@ LIST_GOODS = [9, 1, 2, 6, 19, 7, 16, 21, 20, 17]
 OTHERS = [3, 4, 5, 8, 10, 11, 12, 13, 14, 15, 18]
 OTHER_ART = ["apple", "banana", "carrot", "bread", "cheese", "fish", "broccoli", "watermelon", "juice", "tomato",
              "lollipop"]
-GOOD_ART = {g: ing.DRAW[name] for g, name in zip(LIST_GOODS, ing.SHOPPING_LIST)}
-GOOD_ART.update({g: sd.OTHER_GOODS[name] for g, name in zip(OTHERS, OTHER_ART)})
+GOOD_NAME = dict(zip(LIST_GOODS, ing.SHOPPING_LIST))
+GOOD_NAME.update(zip(OTHERS, OTHER_ART))
+GOOD_ART = {g: ing.DRAW[name] if g in LIST_GOODS else sd.OTHER_GOODS[name] for g, name in GOOD_NAME.items()}
 assert sorted(GOOD_ART) == list(range(1, 22))
 
 # The shelf's own x of the slot columns: at shelf x 656 the first four, at -110 the last four lie
 # between the shopper and the list panel.
-COLUMNS = [-326, -216, -106, 4, 440, 550, 660, 770]
+COLUMNS = [-311, -206, -101, 4, 455, 560, 665, 770]
 BOARDS = [180, 330, 480]
 # The good in each slot, board by board from the top, in the first view (columns 1..4) and in the
-# second (columns 5..8); 0 leaves the slot empty.
-SLOTS = [[[9, 3, 1, 4], [5, 2, 6, 8], [10, 7, 11, 0]],
-         [[12, 19, 13, 16], [14, 21, 15, 20], [17, 18, 0, 0]]]
+# second (columns 5..8); 0 leaves the slot empty (the first slot of the lowest board lies behind
+# the trolley).
+SLOTS = [[[9, 3, 1, 4], [5, 2, 6, 8], [0, 10, 7, 11]],
+         [[12, 19, 13, 16], [14, 21, 15, 20], [0, 17, 18, 0]]]
 GOOD_SCALE = 0.6
 SHOPPER_Y = 585
 TROLLEY = (170, 0)
 BUBBLE = (84, -392)
 HIT = (60, -120, 300, 260)
-THINGS = [(-64, -60), (-34, -62), (-4, -60), (26, -62), (56, -60), (74, -64), (-50, -80), (-18, -82), (14, -80), (44, -82)]
-THINGS_ORDER = [7, 8, 9, 10, 1, 2, 3, 4, 5, 6]
+THINGS = [(-64, -50), (-32, -52), (0, -50), (32, -52), (64, -50), (-52, -74), (-20, -78), (12, -76), (44, -78), (72, -70)]
+THINGS_ORDER = [6, 7, 8, 9, 10, 1, 2, 3, 4, 5]
 SHELF_ARROW = (505, 550)
 # The list: entry i's y in the strip; three entries show in the window (panel y 80..420) at each of
 # the strip's positions 87, -283, -628 and -739.
 ENTRY_Y = [0, 111, 222, 370, 481, 592, 715, 826, 937, 1048]
-PANEL_W = 180
+PANEL_W = 160
+# The panel's drawing starts this far right of its x, so that at x 1000 (the end) it is wholly out
+# of the view, and at 735 it ends left of the overlay buttons.
+PANEL_X0 = 24
 WINDOW = (80, 420)
 
 
@@ -85,7 +90,7 @@ def write_art():
     W("panel_bottom", (0, WINDOW[1], PANEL_W, 600 - WINDOW[1]),
       sd.rect(0, WINDOW[1], PANEL_W, 600 - WINDOW[1], cover, 22, T["accentD"], 6))
     for i, g in enumerate(LIST_GOODS, 1):
-        W("entry%d" % i, (0, 0, 166, 104), sd.list_entry(T, GOOD_ART[g](), 0.48))
+        W("entry%d" % i, (0, 0, PANEL_W - 14, 104), sd.list_entry(T, GOOD_ART[g](), 0.46, PANEL_W - 14))
     W("tick", (-34, -30, 68, 56), sd.tick())
     W("list_down", (-40, -40, 80, 80), sd.list_arrow(T))
     W("list_down_dim", (-40, -40, 80, 80), sd.list_arrow(T, True))
@@ -130,7 +135,8 @@ def library():
         for b, row in enumerate(view):
             for c, k in enumerate(row):
                 if k:
-                    shelf.append(clip("good%d" % k, "hitAc%d" % k, x=COLUMNS[4 * w + c], y=BOARDS[b], scale=GOOD_SCALE))
+                    shelf.append(clip("good%d" % k, "hitAc%d" % k, x=COLUMNS[4 * w + c], y=BOARDS[b],
+                                      scale=GOOD_SCALE * sd.good_scale(GOOD_NAME[k])))
     C[PREFIX + "shelf"] = {"layers": shelf}
     for k in range(1, 22):
         C[PREFIX + "good%d" % k] = {"frames": 2, "layers": [sym("good%d" % k, frames=1), sym("good%d_taken" % k, frames=2)]}
@@ -152,7 +158,7 @@ def library():
     trolley = [sym("trolley_back")]
     for i in THINGS_ORDER:
         x, y = THINGS[i - 1]
-        trolley.append(clip("thing%d" % i, "things%d" % i, x=x, y=y, scale=0.3))
+        trolley.append(clip("thing%d" % i, "things%d" % i, x=x, y=y, scale=0.4))
     trolley += [sym("trolley_front"), clip("sparkles", "starEff", x=0, y=-100)]
     C[PREFIX + "trolley"] = {"layers": trolley}
     for i, k in enumerate(LIST_GOODS, 1):
@@ -184,12 +190,13 @@ def library():
 
     # The list panel.
     C[PREFIX + "panel"] = {"layers": [
-        sym("panel_back"),
-        clip("strip", "Mk1", x=7, y=87),
-        sym("panel_top"),
-        sym("panel_bottom"),
-        clip("listUp", "bo1", x=PANEL_W / 2, y=WINDOW[0] / 2),
-        clip("listDown", "No1", x=PANEL_W / 2, y=(WINDOW[1] + 600) / 2 - 20),
+        sym("panel_back", x=PANEL_X0),
+        clip("strip", "Mk1", x=PANEL_X0 + 7, y=87),
+        sym("panel_top", x=PANEL_X0),
+        sym("panel_bottom", x=PANEL_X0),
+        # Both list arrows below the window, clear of the banner band at the top of the view.
+        clip("listUp", "bo1", x=PANEL_X0 + PANEL_W / 2 - 40, y=WINDOW[1] + 62),
+        clip("listDown", "No1", x=PANEL_X0 + PANEL_W / 2 + 40, y=WINDOW[1] + 62),
     ]}
     C[PREFIX + "strip"] = {"layers": [clip("entry%d" % i, "Ms%d" % i, y=ENTRY_Y[i - 1]) for i in range(1, 11)]}
     for i in range(1, 11):

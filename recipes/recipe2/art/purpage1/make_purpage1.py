@@ -4,7 +4,7 @@ drawing of the shop's till for both recipes, with identical class and instance n
 only by the recipe's data below (its look, goods, the bag's segments, the card machine's frames,
 recipe 3's receipt printer, the customer's looks and the places of a few things).
 
-Run from anywhere: python3 make_checkout.py. It rewrites recipes/recipeN/art/purpage1/*.svg and
+Run from anywhere: python3 make_purpage1.py. It rewrites recipes/recipeN/art/purpage1/*.svg and
 recipes/recipeN/purpage1.json for N = 2 and 3. The goods are the recipe's ingredients from
 recipes/recipeN/art/ingredientsN.py, in the order of its shopping list.
 """
@@ -15,8 +15,8 @@ import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 import shopdraw as sd  # noqa: E402
 from svgkit import clip_layer, write_json  # noqa: E402
 
@@ -70,7 +70,7 @@ def write_art(r, out, goods):
 
     def W(name, box, body):
         sd.write_svg(out, name, box, body)
-    W("shop_bg", (0, 0, 1024, 600), sd.shop_wall(t) + sd.checkout_counter(t, COUNTER))
+    W("shop_bg", (0, 0, 1024, 600), sd.shop_wall(t) + sd.back_aisle(t) + sd.checkout_counter(t, COUNTER))
     for k, (name, draw) in enumerate(goods, 1):
         W("good%d" % k, sd.GOOD_BOX, draw())
     for f, (arms, holding, mood) in d["customer"].items():
@@ -79,8 +79,8 @@ def write_art(r, out, goods):
     W("scanner", (-82, -24, 164, 44), sd.scanner(t))
     W("laser", (-28, -100, 56, 110), sd.laser_beam())
     W("scan_ok", (-26, -26, 52, 52), sd.scan_tick())
-    W("area_scan", (-80, -120, 160, 130), sd.rect(-80, -120, 160, 130, "#ffffff", 0, "none", op=0.01))
-    W("area_bag", (-95, -150, 190, 160), sd.rect(-95, -150, 190, 160, "#ffffff", 0, "none", op=0.01))
+    W("area_scan", (-80, -120, 160, 130), sd.g(sd.hit_area(160, 130), "translate(0 -55)"))
+    W("area_bag", (-95, -150, 190, 160), sd.g(sd.hit_area(190, 160), "translate(0 -70)"))
     W("bag_back", (-84, -114, 168, 118), sd.bag_back(t))
     W("bag_front", (-88, -132, 176, 142), sd.bag_front(t))
     W("bag_whole", (-88, -140, 176, 150), sd.bag_whole(t))
@@ -125,9 +125,9 @@ def library(r, goods):
         clip("waiting", "packmc01", x=d["good_x"], y=COUNTER + 2),
         clip("goodsArrow", "oviArr"),
         clip("payArrow", "arrDc"),
-        clip("bubble", "drmMc1", x=cx + 150, y=110),
-        clip("final", "finaltxtMc", x=FINAL[0], y=FINAL[1]),
+        clip("bubble", "drmMc1", x=cx + 150, y=140),
         clip("burst", "starMc", x=FINAL[0], y=FINAL[1] + 20),
+        clip("final", "finaltxtMc", x=FINAL[0], y=FINAL[1]),
     ]}
     C[PREFIX + "customer"] = {"frames": len(d["customer"]),
                               "layers": [sym("customer%d" % f, frames=f) for f in d["customer"]]}
@@ -189,7 +189,8 @@ def library(r, goods):
                          [sym("bag_back", keys=squash)] + layers + [sym("bag_front", keys=squash),
                                                                     clip("bagArea", "hit")]}
     C[PREFIX + "waiting"] = {"frames": n + 1, "labels": {"end": n + 1},
-                             "layers": [sym("good%d" % k, frames=k, scale=0.72) for k in range(1, n + 1)]}
+                             "layers": [sym("good%d" % k, frames=k, scale=0.72 * sd.good_scale(goods[k - 1][0]))
+                                        for k in range(1, n + 1)]}
     for k in range(1, n + 1):
         C[PREFIX + "held%d" % k] = {"layers": [sym("good%d" % k, y=74, scale=0.85)]}
     C[PREFIX + "heldCard"] = {"layers": [sym("card", scale=1.1)]}

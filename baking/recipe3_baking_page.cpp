@@ -1,0 +1,339 @@
+#include "baking/recipe3_baking_page.h"
+
+#include <algorithm>
+
+#include "platform/clip_library.h"
+#include "platform/stage.h"
+#include "platform/transitions.h"
+
+namespace baking {
+
+using platform::Ease;
+using platform::PointerKind;
+using platform::TransitionKind;
+
+namespace {
+constexpr int kScissors = 53;  // the packet's swipe tool
+constexpr int kGlove = 79;     // the oven door's swipe tool
+
+const StepRow* stepRow(int n) {
+  for (const StepRow& r : stepTable())
+    if (r.step == n) return &r;
+  return nullptr;
+}
+}  // namespace
+
+Recipe3BakingPage::Recipe3BakingPage(module::RecipeModule& m) : Page(m, "gamepage") {
+  // Everything the tables reach by name, label or frame must be in the clip library.
+  auto& c = platform::classes();
+  c.need("page_gamepage").requireNames({"bgM", "Model", "drm1", "thingsMc", "arrMc", "dragarr1", "starMc", "finaltxtMc1"});
+  c.need("r3g_bg").requireNames({"oven"});
+  c.need("r3g_finish").requireNames({"nextBtn03"});
+  c.need("r3g_table").requireFrames(9);
+  c.need("r3g_guide").requireFrames(44);
+  c.need("r3g_swipe").requireFrames(5);
+  c.need("r3g_swipe").requireNames({"arrowhit1", "arrowhit4"});
+  c.need("r3g_model").requireFrames(6);
+  c.need("r3g_item6").requireLabels({"a1", "a2", "a3", "a4", "a5", "a6", "a7"});
+  c.need("r3g_item13").requireLabels({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"});
+  c.need("r3g_eggs").requireLabels({"a1", "a2", "a3"});
+  c.need("r3g_stir").requireLabels({"a1"});
+  c.need("r3g_cake").requireLabels({"a1", "a2"});
+  c.need("r3g_item18").requireFrames(12);
+  c.need("r3g_item18").requireNames({"bakeMc", "closeMc"});
+  c.need("r3g_item15").requireNames({"cup1", "cup2", "cup3", "cup4"});
+  std::vector<std::string> items;
+  for (int k = 1; k <= 21; ++k) items.push_back("itemMz" + std::to_string(k));
+  c.need("r3g_table").requireNames(items);
+  std::vector<std::string> areas;
+  for (auto& p : pickTable()) areas.push_back(p.tapArea);
+  for (const char* zone : {"hitMc2", "hitMc20", "hitMc33"}) areas.push_back(zone);
+  c.need("r3g_guide").requireNames(areas);
+  for (auto& [code, cls] : carryTable()) c.need(cls);
+}
+
+// ---- entry --------------------------------------------------------------------------------------
+
+void Recipe3BakingPage::enter() {
+  starthit2 = 0;
+  drawing2 = false;
+  countG = 0;
+  el("drm1").stopAt(2);
+  countG1 = 0;
+  el("finaltxtMc1").visible = false;
+  after(700, [this] { funA(1); });
+  el("Model").x = -500;
+  on(PointerKind::Down, "downfun1", [this](PointerEvent& e) { downfun1(e); });
+  on(PointerKind::Up, "upfun11", [this](PointerEvent& e) { upfun11(e); });
+  on(PointerKind::Move, "moveFun1", [this](PointerEvent& e) { moveFun1(e); });
+
+  // The next button is ready as soon as it exists; it cannot be touched while its panel is hidden.
+  m.offer(el("finaltxtMc1.nextBtn03"));
+  m.setCarryLooks(carryTable());
+  // The guide, the swipe marks and the star are pictures over the table: never a press's target.
+  for (const char* overlay : {"dragarr1", "starMc"}) {
+    el(overlay).pointerEnabled = false;
+    el(overlay).pointerChildren = false;
+  }
+
+  // The tables on the guide's executors. Drops are answered with the accept cue after the drag
+  // proxy's return to its empty frame (which stops the effect channel), so the cue is heard.
+  module::Guide::Options options;
+  options.pickCue = "clicksound";
+  options.dropCue = "";
+  options.onGoodDrop = [this] { CountFun(); };
+  guide_ = std::make_unique<module::Guide>(*this, "arrMc", options);
+  std::vector<module::PickRow> picks;
+  for (const PickSpec& p : pickTable())
+    picks.push_back({p.tapArea, p.offerFrame, p.code, p.looks, p.guideFrame, runs(p.effects), false});
+  std::vector<module::DropRow> drops;
+  for (const DropSpec& d : dropTable()) {
+    module::DropRow r;
+    r.code = d.code;
+    r.zone = d.zone;
+    r.looks = d.looks;
+    Acts good = d.effects;
+    good.insert(good.begin(), Act{Act::Cue, "rollsound1"});
+    r.effects = runs(good);
+    r.nextDelay = d.delay;
+    if (d.next) r.next = [this, n = d.next] { funA(n); };
+    r.miss = d.staysCarried ? module::Miss::StaysCarried : module::Miss::RestoresOffer;
+    r.missLooks = d.missLooks;
+    r.missEffects = runs(d.missEffects);
+    drops.push_back(std::move(r));
+  }
+  guide_->picks(std::move(picks)).drops(std::move(drops));
+
+  // The work table's stages (and the frames of its items that build animation clips).
+  wired_.clear();
+  wireNew();
+}
+
+// ---- running the tables -----------------------------------------------------------------------
+
+std::function<void()> Recipe3BakingPage::runs(Acts acts) {
+  if (acts.empty()) return {};
+  return [this, acts = std::move(acts)] { run(acts); };
+}
+
+void Recipe3BakingPage::run(const Acts& acts) {
+  for (const Act& a : acts) run(a);
+}
+
+void Recipe3BakingPage::stopEffect() {
+  if (m.incarca) m.incarca->effectChannel().stop();
+}
+
+void Recipe3BakingPage::run(const Act& a) {
+  auto photoIn = [](DisplayObject& d, double s) { platform::transitionIn(d, TransitionKind::Photo, s, Ease::StrongOut); };
+  switch (a.op) {
+    case Act::Arrive:
+      m.cue("dressupsound");
+      break;
+    case Act::Stop:
+      if (a.label.empty())
+        el(a.path).stopAt(a.frame);
+      else
+        el(a.path).stopAt(a.label);
+      break;
+    case Act::Play:
+      if (a.label.empty())
+        el(a.path).playFrom(a.frame);
+      else
+        el(a.path).playFrom(a.label);
+      break;
+    case Act::SetX:
+      el(a.path).x = a.x;
+      break;
+    case Act::Slide: {
+      Clip& c = el(a.path);
+      platform::tweenTo(c, "x", a.x, 0.7, Ease::StrongOut);
+      photoIn(c, 1.2);
+      break;
+    }
+    case Act::MoveX: {
+      auto move = [this, a, photoIn] {
+        Clip& c = el(a.path);
+        platform::tweenTo(c, "x", a.x, a.seconds, Ease::StrongOut);
+        if (a.photo) photoIn(c, 1.2);
+      };
+      if (a.wait > 0)
+        after(a.wait * 1000, move);
+      else
+        move();
+      break;
+    }
+    case Act::ZoomIn: {
+      Clip& c = el(a.path);
+      platform::transitionIn(c, TransitionKind::Zoom, 0.5, Ease::StrongOut);
+      photoIn(c, 1.2);
+      break;
+    }
+    case Act::Hide:
+      el(a.path).visible = false;
+      break;
+    case Act::Show:
+      el(a.path).visible = true;
+      break;
+    case Act::ShowPhoto:
+      photoIn(el(a.path), 1.2);
+      break;
+    case Act::Offer: {
+      guide_->offer(a.path, a.frame);
+      // The tap area itself is the target of a press anywhere on it.
+      el("arrMc." + a.path).pointerChildren = false;
+      break;
+    }
+    case Act::Guide:
+      guide_->show(a.frame);
+      break;
+    case Act::Carry:
+      m.carry(a.frame, a.photo);
+      break;
+    case Act::Cue:
+      m.cue(a.path);
+      break;
+    case Act::StopEffect:
+      stopEffect();
+      break;
+    case Act::Later:
+      after(a.seconds, [this, n = a.frame] { funA(n); });
+      break;
+    case Act::CountG:
+      countG = a.frame;
+      break;
+    case Act::Finish: {
+      Clip& panel = el("finaltxtMc1");
+      platform::transitionIn(panel, TransitionKind::Zoom, 0.6, Ease::StrongOut);
+      photoIn(panel, 1.0);
+      m.speak("welldone");
+      break;
+    }
+  }
+}
+
+// Whether this element was already given the rows called `what` (the table's clips are built anew
+// on their frames; each new clip gets its rows once).
+bool Recipe3BakingPage::wired(const DisplayObject& d, const std::string& what) {
+  std::erase_if(wired_, [](auto& w) { return w.first.expired(); });
+  for (auto& [weak, name] : wired_)
+    if (weak.lock().get() == &d && name == what) return true;
+  wired_.emplace_back(const_cast<DisplayObject&>(d).weak(), what);
+  return false;
+}
+
+void Recipe3BakingPage::wireNew() {
+  for (const FrameRow& row : frameTable()) {
+    Clip* c = findClip(row.path);
+    if (!c || wired(*c, "frame " + std::to_string(row.frame))) continue;
+    script(*c).at(row.frame, [this, &row] {
+      run(row.acts);
+      wireNew();
+    });
+  }
+  for (const AnimRow& row : animTable()) {
+    Clip* c = findClip(row.path);
+    if (!c || wired(*c, "anim")) continue;
+    module::ClipScript s = script(*c);
+    for (auto& [cueName, frames] : row.cues) s.cues(cueName, frames);
+    for (int f : row.effectStops) s.at(f, [this] { stopEffect(); });
+    for (auto [frame, step] : row.ends)
+      s.end(frame, [this, step = step] { funA(step == kByCountG ? 42 + 2 * countG : step); });
+  }
+}
+
+// ---- the chain ----------------------------------------------------------------------------------
+
+void Recipe3BakingPage::funA(int n) {
+  if (!shown()) return;
+  const StepRow* row = stepRow(n);
+  if (!row) return;
+  run(row->acts);
+  if (row->next) after(row->delay, [this, next = row->next] { funA(next); });
+}
+
+void Recipe3BakingPage::CountFun() {
+  if (++countG1 < 4) return;
+  m.cue("bubblesound");
+  countG1 = 0;
+  el("Model").stopAt(6);
+  Clip& bubble = el("drm1");
+  bubble.stopAt(1);
+  platform::transitionIn(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
+  platform::transitionIn(bubble, TransitionKind::Photo, 1.2, Ease::StrongOut);
+  after(3000, [this] { CountFun1(); });
+}
+
+void Recipe3BakingPage::CountFun1() {
+  if (!shown()) return;
+  m.cue("bubblesound");
+  el("Model").stopAt(1);
+  Clip& bubble = el("drm1");
+  bubble.stopAt(2);
+  platform::transitionOut(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
+}
+
+// ---- surface handlers ---------------------------------------------------------------------------
+
+bool Recipe3BakingPage::swipeTool() const {
+  int code = m.carried();
+  return code == kScissors || code == kGlove;
+}
+
+void Recipe3BakingPage::downfun1(PointerEvent& e) {
+  if (!shown()) return;
+  // A press while a swipe tool is carried starts a swipe; it is tested before the picks, so the
+  // press that picks up the scissors does not count yet.
+  if (starthit2 != 3 && swipeTool()) drawing2 = true;
+  if (guide_->pick(e.target)) return;
+  if (e.target && e.target->name == "nextBtn03") {
+    m.cue("clicksound");
+    m.selectNo2 = 1;
+    leaveTo(m.traits.selectLabel);
+  }
+}
+
+void Recipe3BakingPage::upfun11(PointerEvent&) {
+  if (!shown()) return;
+  // A swipe must be drawn within one press: letting go starts it over; the tool stays carried.
+  if (swipeTool()) {
+    starthit2 = 0;
+    return;
+  }
+  guide_->drop();
+}
+
+void Recipe3BakingPage::moveFun1(PointerEvent&) {
+  if (!shown() || starthit2 == 3 || !swipeTool()) return;
+  Clip* path = findClip("dragarr1");
+  DisplayObject* start = path ? path->child("arrowhit1") : nullptr;
+  DisplayObject* end = path ? path->child("arrowhit4") : nullptr;
+  if (!start || !end) return;
+  if (drawing2 && starthit2 == 0 && m.carriedOver(*start)) starthit2 = 1;
+  if (m.carriedOver(*end) && starthit2 == 1) {
+    starthit2 = 2;
+  } else if (m.carriedOver(*end) && starthit2 == 2) {
+    starthit2 = 3;
+    swipeDone();
+  }
+}
+
+// The finished swipe: the swipe tool leaves the pointer (its return to the empty frame stops the
+// effect channel, so it comes before the swipe's own cues), then the path's row acts.
+void Recipe3BakingPage::swipeDone() {
+  int frame = el("dragarr1").currentFrame();
+  m.dropCarry();
+  el("dragarr1").stopAt(1);
+  starthit2 = 0;
+  drawing2 = false;
+  for (const SwipeRow& row : swipeTable())
+    if (row.frame == frame) run(row.acts);
+  CountFun();
+  drawing2 = false;
+}
+
+std::unique_ptr<module::Page> makeRecipe3BakingPage(module::RecipeModule& m) {
+  return std::make_unique<Recipe3BakingPage>(m);
+}
+
+}  // namespace baking

@@ -1,0 +1,156 @@
+#pragma once
+// Recipe 3's baking page "gamepage": 44 guided actions on one work table `thingsMc` whose nine
+// frames are the page's stages. The page is written as its tables (recipe3_baking_tables.cpp):
+// the chain of steps funA1..funA69, the pick rows of the guide's 33 tap areas, the drop rows of
+// the carried codes 54..84, the stages' frame actions and the animation clips' cue and end
+// frames. This file's code only runs those rows; every element is found by its path when a row
+// acts, since the items of a stage come and go with the table's frames.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "module/guide.h"
+#include "module/page.h"
+
+namespace baking {
+
+using module::Clip;
+using module::DisplayObject;
+using module::PointerEvent;
+
+// One thing a step, a pick, a drop or a stage does. Paths are inside the page's content.
+struct Act {
+  enum Op {
+    Arrive,      // the arrival cue
+    Stop,        // path stops at frame (or label)
+    Play,        // path plays from frame (or label)
+    SetX,        // path's x = x, at once
+    Slide,       // x tweened to x over 0.7 s, strong ease-out, with a photo in over 1.2 s
+    MoveX,       // x tweened to x over `seconds` after `wait` s, strong ease-out; a photo in if `photo`
+    ZoomIn,      // shown, zoom in over 0.5 s with a photo in over 1.2 s (strong ease-out)
+    Hide,        // path hidden
+    Show,        // path shown
+    ShowPhoto,   // path shown with a photo in over 1.2 s (strong ease-out)
+    Offer,       // the guide at frame, the tap area `path` offered
+    Guide,       // the guide at frame
+    Carry,       // the drag proxy on code `frame`, the system pointer hidden (`photo`: stays shown)
+    Cue,         // the module's cue `path`
+    StopEffect,  // the shell's effect channel stops
+    Later,       // funA`frame` after `seconds` ms
+    CountG,      // countG = frame
+    Finish,      // the finish: star burst, finish panel, "welldone"
+  };
+  Act(Op op, std::string path = "", int frame = 0, std::string label = "", double x = 0, double seconds = 0,
+      double wait = 0, bool photo = false)
+      : op(op), path(std::move(path)), frame(frame), label(std::move(label)), x(x), seconds(seconds), wait(wait),
+        photo(photo) {}
+  Op op;
+  std::string path;
+  int frame;
+  std::string label;
+  double x;
+  double seconds;
+  double wait;
+  bool photo;
+};
+using Acts = std::vector<Act>;
+
+// A step of the chain: funA<step> does acts, then funA<next> follows after delay ms (next 0: the
+// player's action or an animation brings the next step).
+struct StepRow {
+  int step;
+  Acts acts;
+  int next = 0;
+  double delay = 0;
+};
+
+// A frame action of a clip of the table: runs when the clip arrives at the frame.
+struct FrameRow {
+  std::string path;
+  int frame;
+  Acts acts;
+};
+
+// An animation clip's frames: cues, effect stops and run ends (the clip stops there and the step
+// runs; kByCountG: the step the last filled cup decides).
+constexpr int kByCountG = -1;
+struct AnimRow {
+  std::string path;
+  std::vector<std::pair<std::string, std::vector<int>>> cues;
+  std::vector<int> effectStops;
+  std::vector<std::pair<int, int>> ends;  // frame, step
+};
+
+// The swipe paths: the swipe guide's frame, and what a finished swipe on it does.
+struct SwipeRow {
+  int frame;
+  Acts acts;
+};
+
+// The page's tables (recipe3_baking_tables.cpp).
+const std::vector<StepRow>& stepTable();
+const std::vector<FrameRow>& frameTable();
+const std::vector<AnimRow>& animTable();
+const std::vector<SwipeRow>& swipeTable();
+struct PickSpec {
+  std::string tapArea;
+  int offerFrame;
+  int code;  // 0: a tap
+  std::vector<module::Look> looks;
+  int guideFrame;  // module::kGuideUnchanged: unchanged
+  Acts effects;
+};
+struct DropSpec {
+  int code;
+  std::string zone;
+  std::vector<module::Look> looks;
+  Acts effects;
+  int next = 0;  // funA<next> after delay ms; 0: the animation started brings it
+  double delay = 0;
+  bool staysCarried = false;  // no miss rule: the code stays on the pointer
+  std::vector<module::Look> missLooks = {};
+  Acts missEffects = {};
+};
+const std::vector<PickSpec>& pickTable();
+const std::vector<DropSpec>& dropTable();
+// The class the drag proxy shows for each code of the page.
+std::map<int, std::string> carryTable();
+
+class Recipe3BakingPage : public module::Page {
+ public:
+  explicit Recipe3BakingPage(module::RecipeModule& m);
+  void enter() override;
+
+  // Page state.
+  int starthit2 = 0;      // swipe progress: 0 none, 1 start touched, 2 end touched, 3 done
+  bool drawing2 = false;  // a press has begun while a swipe tool is carried
+  int countG1 = 0;        // counted actions since the last praise bubble
+  int countG = 0;         // the cup the spoon filled last
+
+  // The steps of the chain (funA1..funA69) and the praise counter.
+  void funA(int n);
+  void CountFun();
+  void CountFun1();
+
+  // Surface handlers.
+  void downfun1(PointerEvent& e);
+  void upfun11(PointerEvent& e);
+  void moveFun1(PointerEvent& e);
+
+ private:
+  void run(const Acts& acts);
+  void run(const Act& a);
+  std::function<void()> runs(Acts acts);
+  void wireNew();  // attaches the frame and animation rows to the clips built since
+  bool wired(const DisplayObject& d, const std::string& what);
+  void swipeDone();
+  bool swipeTool() const;
+  void stopEffect();
+  std::unique_ptr<module::Guide> guide_;
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, std::string>> wired_;
+};
+
+std::unique_ptr<module::Page> makeRecipe3BakingPage(module::RecipeModule& m);
+
+}  // namespace baking
