@@ -771,11 +771,18 @@ def write_classes():
     # 7 baking (its clip plays), 8 baked, 9 switched off, 10 open with the baked tray, 11 open and empty, 12 closing
     ov = [sym("oven_glow", frames=2), sym("oven_body"),
           sym("oven_tray_raw", frames=[5, 6]), clip("r3g_bake", "bakeMc", frames=7), sym("oven_tray_baked", frames=[8, 10]),
-          sym("oven_door", frames=[1, 3]), sym("oven_door", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
-          sym("oven_door_open", frames=[4, 5]), sym("oven_door_open", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
+          sym("oven_door", frames=[1, 3]), clip("r3g_doorShuts", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
+          clip("r3g_doorOpens", frames=[4, 5]), clip("r3g_doorOpens", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
           clip("r3g_knob", "knob", x=92, y=-160, frames=[1, 12]), sym("steam", x=-20, y=-250, frames=9),
           sym("ding", x=60, y=-240, frames=8)]
     cls("r3g_item18", 12, ov)
+    # the door swings down on its hinge when it opens, and up when it shuts
+    cls("r3g_doorOpens", 6, [sym("oven_door", frames=[1, 3], keys=[K(1, "strongIn", scaleY=1), K(3, scaleY=0.15)]),
+                             sym("oven_door_open", frames=[3, 6], keys=[K(3, "strongOut", scaleY=0.2), K(6, scaleY=1)])],
+        play=True, stops=[6])
+    cls("r3g_doorShuts", 6, [sym("oven_door_open", frames=[1, 3], keys=[K(1, "strongIn", scaleY=1), K(3, scaleY=0.2)]),
+                             sym("oven_door", frames=[3, 6], keys=[K(3, "strongOut", scaleY=0.15), K(6, scaleY=1)])],
+        play=True, stops=[6])
     cls("r3g_knob", 2, [sym("knob", frames=1), sym("knob_on", frames=2)])
     cls("r3g_bake", 100, [
         sym("oven_tray_raw", frames=[1, 60], keys=[K(1, alpha=1), K(50, alpha=1), K(60, alpha=0)]),
