@@ -17,16 +17,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drawkit import OUTLINE_W, circle, ellipse, highlight as hl, line, path, rect, shade, style  # noqa: E402
 from svgkit import hex_rgb, palette_colours, star_xy, svg_doc, write_text  # noqa: E402
 
 P = palette_colours()
 GOOD_BOX = (-75, -160, 150, 170)
-OW = 4  # outline width
-
-
-def shade(hexc, f=0.66):
-    r, g, b = hex_rgb(hexc)
-    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
 
 
 def tint(hexc, f=0.5):
@@ -35,43 +30,8 @@ def tint(hexc, f=0.5):
     return "#%02x%02x%02x" % tuple(int(c + (255 - c) * f) for c in (r, g, b))
 
 
-def _st(fill, stroke, sw, op):
-    s = ' fill="%s"' % (fill or "none")
-    if stroke is None and fill:
-        stroke = shade(fill)
-    if stroke and stroke != "none":
-        s += ' stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (stroke, sw)
-    if op is not None:
-        s += ' opacity="%g"' % op
-    return s
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=OW, op=None):
-    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (x, y, w, h, rx, _st(fill, stroke, sw, op))
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=OW, op=None):
-    return '<circle cx="%g" cy="%g" r="%g"%s/>' % (cx, cy, r, _st(fill, stroke, sw, op))
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=OW, op=None):
-    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g"%s/>' % (cx, cy, rx, ry, _st(fill, stroke, sw, op))
-
-
-def path(d, fill, stroke=None, sw=OW, op=None):
-    return '<path d="%s"%s/>' % (d, _st(fill, stroke, sw, op))
-
-
-def line(d, stroke, sw=OW, op=None):
-    return path(d, None, stroke, sw, op)
-
-
-def poly(pts, fill, stroke=None, sw=OW, op=None):
-    return '<polygon points="%s"%s/>' % (" ".join("%.1f,%.1f" % p for p in pts), _st(fill, stroke, sw, op))
-
-
-def hl(cx, cy, rx, ry, op=0.5):
-    return ellipse(cx, cy, rx, ry, "#ffffff", "none", op=op)
+def poly(pts, fill, stroke=None, sw=OUTLINE_W, op=None):
+    return '<polygon points="%s"%s/>' % (" ".join("%.1f,%.1f" % p for p in pts), style(fill, stroke, sw, op))
 
 
 def g(body, transform):
