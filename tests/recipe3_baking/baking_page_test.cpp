@@ -89,6 +89,7 @@ std::string describe(const std::vector<std::pair<double, std::string>>& v) {
 TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone) {
   std::vector<std::pair<double, std::string>> want;  // (time, effect id), in order of time
   std::vector<int> bubbleRows;
+  EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   double offerAt = expect(kEntry, t0, t0, 1, want);
   int counter = 0;
   for (const Row& r : play()) {
