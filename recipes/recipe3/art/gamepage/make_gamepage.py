@@ -218,9 +218,12 @@ def scissors(open_=True):
     a = 22 if open_ else 6
     o = []
     for sgn in (-1, 1):
-        blade = path("M0,0 L92,-6 Q100,0 92,6 Z", STEEL, STEEL_DARK, 3)
-        handle = ellipse(-30, 0, 24, 16, PAL["pink"], PAL["pinkDark"], 5) + ellipse(-30, 0, 12, 7, "#ffffff", "none", op=0.01)
-        o.append(g([blade, handle], "rotate(%g)" % (sgn * a / 2)))
+        # each half: a blade on one side of the pivot, a finger loop on the other
+        blade = path("M0,0 L92,%g Q100,%g 92,%g Z" % (-6 * sgn, 0, 6 * sgn), STEEL, STEEL_DARK, 3)
+        handle = (path("M0,0 L-18,%g" % (12 * sgn), None, PAL["pinkDark"], 8) +
+                  ellipse(-34, 18 * sgn, 20, 14, PAL["pink"], PAL["pinkDark"], 4) +
+                  ellipse(-34, 18 * sgn, 10, 6, PAL["paper"], PAL["pinkDark"], 2))
+        o.append(g([blade, handle], "rotate(%g)" % (-sgn * a / 2)))
     o.append(circle(0, 0, 6, STEEL_DARK, shade(STEEL_DARK)))
     return g(o, "translate(-20,-60) rotate(-20)")
 
@@ -432,6 +435,9 @@ def write_symbols():
     W("butter_lump", (-40, -140, 80, 40), [path("M-24,-104 L20,-110 L26,-120 L-18,-116 Z", PAL["yellow"], PAL["yellowDark"], 3),
                                             rect(-24, -110, 44, 16, PAL["yellow"], 4, PAL["yellowDark"], 3)])
     W("mixer", (-120, -320, 240, 340), hand_mixer())
+    spiral = "M-56,0 Q-46,-15 0,-15 Q50,-15 50,0 Q50,13 0,13 Q-34,13 -34,0 Q-34,-8 0,-8 Q22,-8 22,0"
+    W("swirl_cream", (-64, -24, 128, 48), [line(spiral, BATTER_DARK, 5, 0.8)])
+    W("swirl_blue", (-64, -24, 128, 48), [line(spiral, PAL["blueberryDark"], 5, 0.8)])
     W("beaters", (-120, -320, 240, 340), beaters())
     W("pour_stream_yellow", (-20, -200, 40, 140), [path("M-6,-190 Q-10,-130 -4,-70 L6,-70 Q8,-130 6,-190 Z", PAL["yellow"], PAL["yellowDark"], 2)])
     W("pour_stream_oil", (-20, -200, 40, 140), [path("M-4,-190 Q-8,-130 -3,-70 L4,-70 Q6,-130 4,-190 Z", "#ffe066", PAL["yellowDark"], 2)])
@@ -605,9 +611,12 @@ def cls(name, frames=1, layers=(), labels=None, stops=None, play=False):
     C[name] = d
 
 
-def item(name, looks, glow_sym="item_glow", extra=None):
+def item(name, looks, glow_sym="item_glow", extra=None, scale=None):
     """An item of the table: frame 1 idle, 2 offered (a glow behind it), 3 taken (an empty place)."""
-    cls(name, 3, [sym(glow_sym, frames=2), sym(looks[0], frames=[1, 2]), sym("shadow", frames=3)] + (extra or []))
+    look = sym(looks[0], frames=[1, 2])
+    if scale:
+        look["scale"] = scale
+    cls(name, 3, [sym(glow_sym, frames=2), look, sym("shadow", frames=3)] + (extra or []))
 
 
 def write_classes():
@@ -661,6 +670,7 @@ def write_classes():
         sym("bowl1_back"),
         sym("mix_heap", frames=[8, 40], keys=[K(8, "strongOut", scaleY=0.1, alpha=0), K(22, scaleY=1, alpha=1), K(34, alpha=1), K(40, alpha=0)]),
         sym("batter1", frames=[30, 87], keys=[K(30, alpha=0), K(50, alpha=1)]),
+        sym("swirl_cream", y=-69, scale=0.7, frames=[40, 80], keys=spin(40, 80)),
         sym("powder_stream", x=20, y=-10, frames=[9, 22], keys=[K(9, scaleY=0.2), K(12, scaleY=1), K(20, scaleY=1), K(22, scaleY=0.2)]),
         sym("packet_cut", frames=[2, 26], keys=pour(2, 26, 40, -150, rot=-120), scale=0.7),
         sym("spoon", x=10, y=-40, frames=[27, 86], keys=[K(27, "strongOut", alpha=0, y=-90)] + wobble(30, 80, 6, 24, alpha=1, y=-40)
@@ -676,7 +686,7 @@ def write_classes():
         sym("scissors_shut", frames=[2, 10], scale=0.6, keys=[K(2, x=-100, y=-80), K(4, x=-60, y=-80), K(6, x=-10, y=-80),
                                                              K(8, x=40, y=-80), K(10, x=110, y=-80, alpha=0)]),
     ])
-    item("r3g_item3", ["scissors"])
+    item("r3g_item3", ["scissors"], scale=1.3)
     cls("r3g_item4", 1, [clip("r3g_eggs", "a1")])
     eg = [sym("eggbowl_back")]
     for k, (a, crack) in enumerate(((2, 8), (22, 30), (44, 52))):
@@ -698,6 +708,7 @@ def write_classes():
           sym("bigbatter_yolk", frames=[110, 384], keys=[K(110, alpha=0), K(150, alpha=0.9), K(290, alpha=0.9), K(360, alpha=0)]),
           sym("sugar_heap", frames=[252, 320], keys=[K(252, alpha=0, scaleY=0.2), K(266, alpha=1, scaleY=1), K(290, alpha=1), K(320, alpha=0)]),
           sym("butter_lump", frames=[270, 320], keys=[K(270, alpha=1), K(290, alpha=1), K(320, alpha=0)]),
+          sym("swirl_cream", y=-107, frames=[282, 370], keys=spin(282, 370)),
           sym("pour_stream_yellow", x=40, y=-20, frames=[106, 144]),
           sym("pour_stream_oil", x=40, y=-20, frames=[188, 224]),
           sym("powder_stream", x=40, y=-20, frames=[250, 266]),
@@ -731,6 +742,7 @@ def write_classes():
                                                    K(269, scaleX=0.82, y=12), K(282, scaleX=0.76, y=16)]),
           sym("colour_swirl", frames=[110, 200], keys=[K(110, alpha=0), K(131, alpha=1), K(152, alpha=1), K(200, alpha=0)]),
           sym("butter_lump", y=20, frames=[152, 190], keys=[K(152, alpha=1), K(190, alpha=0)]),
+          sym("swirl_blue", y=-99, frames=[162, 214], keys=spin(162, 214)),
           sym("pour_stream_white", x=40, y=-20, frames=[36, 56]),
           sym("pour_stream_blue", x=40, y=-20, frames=[102, 131]),
           sym("milk_open", frames=[2, 66], scale=0.7, keys=pour(2, 66, 70, -160, rot=-120)),
@@ -765,11 +777,18 @@ def write_classes():
     # 7 baking (its clip plays), 8 baked, 9 switched off, 10 open with the baked tray, 11 open and empty, 12 closing
     ov = [sym("oven_glow", frames=2), sym("oven_body"),
           sym("oven_tray_raw", frames=[5, 6]), clip("r3g_bake", "bakeMc", frames=7), sym("oven_tray_baked", frames=[8, 10]),
-          sym("oven_door", frames=[1, 3]), sym("oven_door", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
-          sym("oven_door_open", frames=[4, 5]), sym("oven_door_open", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
+          sym("oven_door", frames=[1, 3]), clip("r3g_doorShuts", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
+          clip("r3g_doorOpens", frames=[4, 5]), clip("r3g_doorOpens", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
           clip("r3g_knob", "knob", x=92, y=-160, frames=[1, 12]), sym("steam", x=-20, y=-250, frames=9),
           sym("ding", x=60, y=-240, frames=8)]
     cls("r3g_item18", 12, ov)
+    # the door swings down on its hinge when it opens, and up when it shuts
+    cls("r3g_doorOpens", 6, [sym("oven_door", frames=[1, 3], keys=[K(1, "strongIn", scaleY=1), K(3, scaleY=0.15)]),
+                             sym("oven_door_open", frames=[3, 6], keys=[K(3, "strongOut", scaleY=0.2), K(6, scaleY=1)])],
+        play=True, stops=[6])
+    cls("r3g_doorShuts", 6, [sym("oven_door_open", frames=[1, 3], keys=[K(1, "strongIn", scaleY=1), K(3, scaleY=0.2)]),
+                             sym("oven_door", frames=[3, 6], keys=[K(3, "strongOut", scaleY=0.15), K(6, scaleY=1)])],
+        play=True, stops=[6])
     cls("r3g_knob", 2, [sym("knob", frames=1), sym("knob_on", frames=2)])
     cls("r3g_bake", 100, [
         sym("oven_tray_raw", frames=[1, 60], keys=[K(1, alpha=1), K(50, alpha=1), K(60, alpha=0)]),
@@ -800,7 +819,10 @@ def write_classes():
             gl.append(clip("r3g_tap", name, x=x, y=y, frames=f, scale=max(w, 90) / 110.0))
         else:
             gl.append(clip("r3g_zone", name, x=x, y=y, frames=f, scaleX=w / 100.0, scaleY=h / 100.0))
-        gl.append(clip("r3g_arrowBob", x=x, y=y - max(h, 90) / 2 - 14, frames=f))
+        if f in ARROW_BELOW:  # the top of the view has the banner: point up from below
+            gl.append(clip("r3g_arrowBob", x=x, y=y + max(h, 90) / 2 + 14, frames=f, rotation=180))
+        else:
+            gl.append(clip("r3g_arrowBob", x=x, y=y - max(h, 90) / 2 - 14, frames=f))
     cls("r3g_guide", 44, gl)
     cls("r3g_tap", 16, [sym("tap_ring", keys=[K(1, "strongInOut", scale=0.92), K(8, "strongInOut", scale=1.06), K(16, scale=0.92)])], play=True)
     cls("r3g_zone", 1, [sym("zone")])
@@ -885,6 +907,7 @@ def _guide():
 
 
 GUIDE = _guide()
+ARROW_BELOW = {32}  # the glove on the rail, near the top of the view
 
 
 def hold_keys():
