@@ -8,9 +8,10 @@
 // on a later one.
 //
 // A page finds its elements by path inside its content (el, find), guards its steps (shown,
-// after, guarded), registers its surface handlers under its own keys (on) and leaves with
-// leaveTo(label), which removes them. The frame-script tools (frame_script.h) attach cues,
-// run ends, conductor tables and timed chains to its clips.
+// after, guarded, and chain for a timed chain of steps), registers its surface handlers by name
+// (on) and leaves with leaveTo(label), which removes them. The frame-script tools
+// (frame_script.h) attach cues, actions, run ends and conductor tables to its clips; the guide
+// (guide.h) runs its pick and drop rows.
 #include <functional>
 #include <map>
 #include <memory>

@@ -22,6 +22,7 @@
 #include "platform/stage.h"
 #include "platform/test_kit.h"
 #include "shell/app_shell.h"
+#include "shell/monkey.h"
 
 namespace shell {
 
@@ -171,6 +172,12 @@ class ScriptSession::Impl {
         platform::lifecycle().activate();
       } else if (cmd == "quit") {
         platform::lifecycle().quit();
+      } else if (cmd == "monkey") {
+        need(3);
+        std::ofstream record(t[3], std::ios::app);
+        if (!record) throw ScriptError{"cannot write " + t[3]};
+        MonkeyHooks hooks{[this](const std::string& line) { run(scriptTokens(line)); }, [this] { return quit(); }};
+        runMonkey(static_cast<std::uint64_t>(number(t[1])), static_cast<int>(number(t[2])), record, hooks);
       } else if (cmd == "screenshot") {
         need(1);
         if (t.size() > 2 && t[2] != "unchanged") throw ScriptError{"screenshot takes NAME [unchanged]"};

@@ -203,6 +203,10 @@ TEST_F(Recipe2List, ShelfArrows) {
     // Mid-move both arrows (where shown) do nothing, not even a sound.
     kit().wait(300);
     const double mid = shelfX();
+    // 1 s with strong (quintic) ease-out: about 83 % of the way after 0.3 s (linear: 30 %).
+    const double done = (mid - s.from) / (s.to - s.from);
+    EXPECT_GT(done, 0.75);
+    EXPECT_LT(done, 0.9);
     for (const char* a : {"bgArrow", "bgArrow1"}) {
       if (!visible(a)) continue;
       kit().move(a);  // the hover grow's own cue comes first

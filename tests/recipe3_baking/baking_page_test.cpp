@@ -89,6 +89,7 @@ std::string describe(const std::vector<std::pair<double, std::string>>& v) {
 TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone) {
   std::vector<std::pair<double, std::string>> want;  // (time, effect id), in order of time
   std::vector<int> bubbleRows;
+  EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   double offerAt = expect(kEntry, t0, t0, 1, want);
   int counter = 0;
   for (const Row& r : play()) {
@@ -135,6 +136,34 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   EXPECT_EQ(recipe().currentLabel(), "menupage1");
   kit().wait(3000);
   EXPECT_NE(frame("cakeSelect3"), 2) << "decorating is still locked";
+}
+
+// ---- slide-ins: place, time and easing ----------------------------------------------------------
+
+// The entry's slide-ins: x tweened over 0.7 s with strong ease-out (quintic), from where the page or
+// the stage put the item, starting when its step runs (funA1 at 700 ms, funA3 and funA4 after the
+// chain's 1000, 500 and 500 ms).
+TEST_F(BakingPage, EntrySlideInsMoveTheCookAndTheFirstItemsWithStrongEaseOut) {
+  struct Slide {
+    std::string path;
+    double from, to, start;
+  };
+  const std::vector<Slide> slides = {{"Model", -500, 277, t0 + 700},
+                                     {"thingsMc.itemMz2", -500, -248, t0 + 700 + 1000 + 500},
+                                     {"thingsMc.itemMz3", 1000, 260, t0 + 700 + 1000 + 500 + 500}};
+  auto strongOut = [](double t) { return 1 + std::pow(t - 1, 5); };
+  for (const Slide& sl : slides) {
+    SCOPED_TRACE(sl.path);
+    const int k = 8;  // the 8th display tick of the tween
+    double at = harness::firstTickAfter(sl.start) + (k - 1) * harness::kFrameMs;
+    kit().wait(at - now());
+    double want = sl.from + (sl.to - sl.from) * strongOut(k * harness::kFrameMs / 700);
+    EXPECT_NEAR(c(sl.path).x, want, 0.5);
+    kit().wait(sl.start + 710 - now());
+    EXPECT_DOUBLE_EQ(c(sl.path).x, sl.to);
+  }
+  kit().wait(1300);
+  EXPECT_DOUBLE_EQ(c("thingsMc.itemMz3").alpha, 1) << "the photo in has settled";
 }
 
 // ---- swipes -------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -179,26 +181,49 @@ class Player {
     x = b->cx();
     y = b->cy();
   }
+  // The pointer, by place; `record` (when set) hears each as a script line ("at X Y down").
+  std::function<void(const std::string&)> record;
+  void at(double x, double y, const char* what) {
+    if (record) {
+      char line[64];
+      std::snprintf(line, sizeof line, "at %.0f %.0f %s", x, y, what);
+      record(line);
+    }
+    const std::string w = what;
+    if (w == "down") kit().downAt(x, y);
+    else if (w == "move") kit().moveAt(x, y);
+    else kit().upAt(x, y);
+  }
+  // Presses on an element that must be hit there (the kit checks).
+  void downOn(const std::string& path) {
+    double x, y;
+    kit().centreOf(path, x, y);
+    at(x, y, "down");
+  }
+  void tapOn(const std::string& path) {
+    downOn(path);
+    release();
+  }
   void moveTo(double x, double y, int steps = 6) {
     double x0 = platform::stage().pointerX(), y0 = platform::stage().pointerY();
-    for (int s = 1; s <= steps; ++s) kit().moveAt(x0 + (x - x0) * s / steps, y0 + (y - y0) * s / steps);
+    for (int s = 1; s <= steps; ++s) at(x0 + (x - x0) * s / steps, y0 + (y - y0) * s / steps, "move");
   }
   void moveOver(const std::string& path) {
     double x, y;
     centre(path, x, y);
     moveTo(x, y);
   }
-  void release() { kit().upAt(platform::stage().pointerX(), platform::stage().pointerY()); }
-  void pressHere() { kit().downAt(platform::stage().pointerX(), platform::stage().pointerY()); }
+  void release() { at(platform::stage().pointerX(), platform::stage().pointerY(), "up"); }
+  void pressHere() { at(platform::stage().pointerX(), platform::stage().pointerY(), "down"); }
   // A swipe within one press: from the start mark over the end mark, one more move on the end.
   void swipe() {
     double x, y;
     centre("dragarr1.arrowhit1", x, y);
     moveTo(x, y);
-    kit().downAt(x, y);
+    at(x, y, "down");
     moveOver("dragarr1.arrowhit1");
     moveOver("dragarr1.arrowhit4");
-    kit().moveAt(platform::stage().pointerX() + 2, platform::stage().pointerY() + 2);
+    at(platform::stage().pointerX() + 2, platform::stage().pointerY() + 2, "move");
     release();
   }
 
@@ -206,13 +231,11 @@ class Player {
   void perform(const Row& r) {
     switch (r.act) {
       case Do::Tap:
-        kit().tap(P("arrMc." + r.area));
-        break;
       case Do::PickTool:
-        kit().tap(P("arrMc." + r.area));
+        tapOn(P("arrMc." + r.area));
         break;
       case Do::Pick:
-        kit().down(P("arrMc." + r.area));
+        downOn(P("arrMc." + r.area));
         moveOver(r.zone);
         release();
         break;

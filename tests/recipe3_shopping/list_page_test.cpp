@@ -200,6 +200,10 @@ TEST_F(Recipe3List, ListArrows) {
     EXPECT_EQ(frame("panelMc.bo1"), 1);
     EXPECT_TRUE(back()->handCursor);
     kit().wait(300);
+    // 1 s with strong (quintic) ease-out: about 83 % of the way after 0.3 s (linear: 30 %).
+    const double done = (listY() - kListAt[p - 1]) / (kListAt[p] - kListAt[p - 1]);
+    EXPECT_GT(done, 0.75);
+    EXPECT_LT(done, 0.9);
     EXPECT_TRUE(tapHeard("panelMc.No1").empty()) << "a tap while the list slides";
     EXPECT_TRUE(tapHeard("panelMc.bo1").empty()) << "a tap while the list slides";
     kit().wait(kSlide);

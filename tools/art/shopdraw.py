@@ -375,10 +375,10 @@ def list_panel_back(t, w, h):
     return (rect(0, 0, w, h, t["panel"], 22, t["accentD"], 6) + rect(10, 10, w - 20, h - 20, "#ffffff", 16, "none", op=0.5))
 
 
-def list_entry(t, good_body, scale=0.5):
-    """One line of the list: a tick box on the left and the good's picture."""
-    return (rect(4, 6, 156, 94, "#ffffff", 14, t["stripe"], 4) + rect(14, 36, 34, 34, "#ffffff", 8, t["accentD"], 4) +
-            g(good_body, "translate(112 96) scale(%g)" % scale))
+def list_entry(t, good_body, scale=0.5, w=166):
+    """One line of the list, w wide: a tick box on the left and the good's picture."""
+    return (rect(4, 6, w - 10, 94, "#ffffff", 14, t["stripe"], 4) + rect(14, 36, 34, 34, "#ffffff", 8, t["accentD"], 4) +
+            g(good_body, "translate(%g 96) scale(%g)" % (w - 54, scale)))
 
 
 def tick(r=1.0):
@@ -393,6 +393,24 @@ def clipboard(t):
 
 
 # ---------------------------------------------------------------- the checkout
+def back_aisle(t, boards=(170, 290), x0=0, x1=1024):
+    """Pale shelves of goods on the wall behind the checkout: the shop goes on behind the till."""
+    cols = [P["red"], P["yellow"], P["skyDark"], P["green"], P["orange"], P["lilacDark"], P["pink"], t["accent"]]
+    o = []
+    for b, y in enumerate(boards):
+        o.append(rect(x0, y, x1 - x0, 12, t["shelf"], 3, t["shelfD"], 3, op=0.7))
+        for i, x in enumerate(range(x0 + 12, x1 - 30, 44)):
+            c = cols[(i * 3 + b * 5) % len(cols)]
+            h = 40 + (i * 7 + b * 3) % 3 * 10
+            if i % 3 == 0:
+                o.append(rect(x, y - h, 32, h, c, 5, None, 2, op=0.4))
+            elif i % 3 == 1:
+                o.append(ellipse(x + 16, y - h / 2, 15, h / 2, c, None, 2, op=0.4))
+            else:
+                o.append(rect(x + 4, y - h, 24, h, c, 11, None, 2, op=0.4))
+    return "".join(o)
+
+
 def checkout_counter(t, top=400):
     o = [rect(0, top, 1024, 600 - top, t["accent"], 0, "none")]
     o.append(rect(0, top, 1024, 26, tint(t["accent"], 0.35), 0, "none"))

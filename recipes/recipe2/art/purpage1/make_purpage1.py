@@ -70,7 +70,7 @@ def write_art(r, out, goods):
 
     def W(name, box, body):
         sd.write_svg(out, name, box, body)
-    W("shop_bg", (0, 0, 1024, 600), sd.shop_wall(t) + sd.checkout_counter(t, COUNTER))
+    W("shop_bg", (0, 0, 1024, 600), sd.shop_wall(t) + sd.back_aisle(t) + sd.checkout_counter(t, COUNTER))
     for k, (name, draw) in enumerate(goods, 1):
         W("good%d" % k, sd.GOOD_BOX, draw())
     for f, (arms, holding, mood) in d["customer"].items():

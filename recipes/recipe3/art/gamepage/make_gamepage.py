@@ -218,9 +218,12 @@ def scissors(open_=True):
     a = 22 if open_ else 6
     o = []
     for sgn in (-1, 1):
-        blade = path("M0,0 L92,-6 Q100,0 92,6 Z", STEEL, STEEL_DARK, 3)
-        handle = ellipse(-30, 0, 24, 16, PAL["pink"], PAL["pinkDark"], 5) + ellipse(-30, 0, 12, 7, "#ffffff", "none", op=0.01)
-        o.append(g([blade, handle], "rotate(%g)" % (sgn * a / 2)))
+        # each half: a blade on one side of the pivot, a finger loop on the other
+        blade = path("M0,0 L92,%g Q100,%g 92,%g Z" % (-6 * sgn, 0, 6 * sgn), STEEL, STEEL_DARK, 3)
+        handle = (path("M0,0 L-18,%g" % (12 * sgn), None, PAL["pinkDark"], 8) +
+                  ellipse(-34, 18 * sgn, 20, 14, PAL["pink"], PAL["pinkDark"], 4) +
+                  ellipse(-34, 18 * sgn, 10, 6, PAL["paper"], PAL["pinkDark"], 2))
+        o.append(g([blade, handle], "rotate(%g)" % (-sgn * a / 2)))
     o.append(circle(0, 0, 6, STEEL_DARK, shade(STEEL_DARK)))
     return g(o, "translate(-20,-60) rotate(-20)")
 
@@ -605,9 +608,12 @@ def cls(name, frames=1, layers=(), labels=None, stops=None, play=False):
     C[name] = d
 
 
-def item(name, looks, glow_sym="item_glow", extra=None):
+def item(name, looks, glow_sym="item_glow", extra=None, scale=None):
     """An item of the table: frame 1 idle, 2 offered (a glow behind it), 3 taken (an empty place)."""
-    cls(name, 3, [sym(glow_sym, frames=2), sym(looks[0], frames=[1, 2]), sym("shadow", frames=3)] + (extra or []))
+    look = sym(looks[0], frames=[1, 2])
+    if scale:
+        look["scale"] = scale
+    cls(name, 3, [sym(glow_sym, frames=2), look, sym("shadow", frames=3)] + (extra or []))
 
 
 def write_classes():
@@ -676,7 +682,7 @@ def write_classes():
         sym("scissors_shut", frames=[2, 10], scale=0.6, keys=[K(2, x=-100, y=-80), K(4, x=-60, y=-80), K(6, x=-10, y=-80),
                                                              K(8, x=40, y=-80), K(10, x=110, y=-80, alpha=0)]),
     ])
-    item("r3g_item3", ["scissors"])
+    item("r3g_item3", ["scissors"], scale=1.3)
     cls("r3g_item4", 1, [clip("r3g_eggs", "a1")])
     eg = [sym("eggbowl_back")]
     for k, (a, crack) in enumerate(((2, 8), (22, 30), (44, 52))):
@@ -800,7 +806,10 @@ def write_classes():
             gl.append(clip("r3g_tap", name, x=x, y=y, frames=f, scale=max(w, 90) / 110.0))
         else:
             gl.append(clip("r3g_zone", name, x=x, y=y, frames=f, scaleX=w / 100.0, scaleY=h / 100.0))
-        gl.append(clip("r3g_arrowBob", x=x, y=y - max(h, 90) / 2 - 14, frames=f))
+        if f in ARROW_BELOW:  # the top of the view has the banner: point up from below
+            gl.append(clip("r3g_arrowBob", x=x, y=y + max(h, 90) / 2 + 14, frames=f, rotation=180))
+        else:
+            gl.append(clip("r3g_arrowBob", x=x, y=y - max(h, 90) / 2 - 14, frames=f))
     cls("r3g_guide", 44, gl)
     cls("r3g_tap", 16, [sym("tap_ring", keys=[K(1, "strongInOut", scale=0.92), K(8, "strongInOut", scale=1.06), K(16, scale=0.92)])], play=True)
     cls("r3g_zone", 1, [sym("zone")])
@@ -885,6 +894,7 @@ def _guide():
 
 
 GUIDE = _guide()
+ARROW_BELOW = {32}  # the glove on the rail, near the top of the view
 
 
 def hold_keys():

@@ -51,7 +51,10 @@ SHELF_ARROW = (505, 550)
 # The list: entry i's y in the strip; three entries show in the window (panel y 80..420) at each of
 # the strip's positions 87, -283, -628 and -739.
 ENTRY_Y = [0, 111, 222, 370, 481, 592, 715, 826, 937, 1048]
-PANEL_W = 180
+PANEL_W = 160
+# The panel's drawing starts this far right of its x, so that at x 1000 (the end) it is wholly out
+# of the view, and at 735 it ends left of the overlay buttons.
+PANEL_X0 = 24
 WINDOW = (80, 420)
 
 
@@ -87,7 +90,7 @@ def write_art():
     W("panel_bottom", (0, WINDOW[1], PANEL_W, 600 - WINDOW[1]),
       sd.rect(0, WINDOW[1], PANEL_W, 600 - WINDOW[1], cover, 22, T["accentD"], 6))
     for i, g in enumerate(LIST_GOODS, 1):
-        W("entry%d" % i, (0, 0, 166, 104), sd.list_entry(T, GOOD_ART[g](), 0.48))
+        W("entry%d" % i, (0, 0, PANEL_W - 14, 104), sd.list_entry(T, GOOD_ART[g](), 0.46, PANEL_W - 14))
     W("tick", (-34, -30, 68, 56), sd.tick())
     W("list_down", (-40, -40, 80, 80), sd.list_arrow(T))
     W("list_down_dim", (-40, -40, 80, 80), sd.list_arrow(T, True))
@@ -187,13 +190,13 @@ def library():
 
     # The list panel.
     C[PREFIX + "panel"] = {"layers": [
-        sym("panel_back"),
-        clip("strip", "Mk1", x=7, y=87),
-        sym("panel_top"),
-        sym("panel_bottom"),
+        sym("panel_back", x=PANEL_X0),
+        clip("strip", "Mk1", x=PANEL_X0 + 7, y=87),
+        sym("panel_top", x=PANEL_X0),
+        sym("panel_bottom", x=PANEL_X0),
         # Both list arrows below the window, clear of the banner band at the top of the view.
-        clip("listUp", "bo1", x=PANEL_W / 2 - 42, y=WINDOW[1] + 62),
-        clip("listDown", "No1", x=PANEL_W / 2 + 42, y=WINDOW[1] + 62),
+        clip("listUp", "bo1", x=PANEL_X0 + PANEL_W / 2 - 40, y=WINDOW[1] + 62),
+        clip("listDown", "No1", x=PANEL_X0 + PANEL_W / 2 + 40, y=WINDOW[1] + 62),
     ]}
     C[PREFIX + "strip"] = {"layers": [clip("entry%d" % i, "Ms%d" % i, y=ENTRY_Y[i - 1]) for i in range(1, 11)]}
     for i in range(1, 11):
