@@ -254,3 +254,101 @@ def cases():
 INGREDIENTS = [('flour', flour), ('sugar', sugar), ('eggs', eggs), ('butter', butter), ('milk', milk),
                ('baking_powder', baking_powder), ('vanilla', vanilla), ('cocoa', cocoa), ('salt', salt),
                ('sprinkles', sprinkles), ('cupcake_cases', cases)]
+
+
+# ---------------------------------------------------------------- the baking page's looks
+# The baking page opens, cracks and pours what was bought: these are parts of the same drawings,
+# in the same units (a part drawn over the rest of its thing gives the whole again).
+
+FLOUR = '#F7F1E3'  # the flour itself, as the sack shows it
+SUGAR = '#FFFFFF'
+
+
+def flour_sack(part='whole'):
+    """The wheat sack: 'whole' (as on the shelf), 'top' (its folded top, which comes off),
+    'body' (the sack under it) or 'open' (the sack with its top off, the flour showing)."""
+    top = (path('M-30,-30 L-24,-42 L24,-42 L30,-30 Z', '#E9DFC8', stroke='#A89880') +
+           line(-18, -36, 18, -36, '#A89880', 2))
+    if part == 'whole':
+        return flour()
+    if part == 'top':
+        return top
+    body = path('M-30,-30 L30,-30 L36,42 Q0,50 -36,42 Z', '#F7F1E3', stroke='#A89880')
+    body += line(0, 34, 0, -8, '#C9962F', 3)
+    for y in [-6, 4, 14]:
+        body += ellipse(-7, y, 6, 3.5, '#F2B731', sw=2, extra=f'transform="rotate(-35 -7 {y})"')
+        body += ellipse(7, y, 6, 3.5, '#F2B731', sw=2, extra=f'transform="rotate(35 7 {y})"')
+    body += ellipse(0, -14, 3.5, 6, '#F2B731', sw=2)
+    body += path('M-24,20 Q0,28 24,20', 'none', sw=6, stroke=P['blue'])
+    body += hl(-18, -10, 5, 14, 0.6)
+    if part == 'open':
+        body += ellipse(0, -30, 29, 6, '#E9DFC8', stroke='#A89880')
+        body += path('M-24,-30 Q0,-44 24,-30 Z', FLOUR, stroke='#D8CDB4', sw=2)
+    return body
+
+
+def sugar_box(part='whole'):
+    """The sugar box with its cubes: 'whole', 'top' (its lid), 'body' (the box under the lid) or
+    'open' (the lid off, the sugar showing)."""
+    lid = rect(-30, -38, 50, 10, P['blue'], rx=4) + rect(-24, -36, 38, 3, P['blueLight'], rx=1.5, sw=0)
+    if part == 'whole':
+        return sugar() + lid
+    if part == 'top':
+        return lid
+    body = sugar()
+    if part == 'open':
+        body += rect(-27, -38, 44, 8, SUGAR, rx=3, stroke='#9AB8D6')
+        for x in (-20, -10, 0, 8):
+            body += rect(x, -42, 8, 7, SUGAR, rx=1.5, sw=1.5, stroke='#9AB8D6')
+    return body
+
+
+EGG, EGG_BROWN, EGG_LINE = '#FFF6E5', '#F1C492', '#B48A5E'
+TRAY, TRAY_LINE = '#F5CF73', '#B98D2C'
+
+
+def egg(cx=0, cy=0, rx=13, ry=17, fill=EGG):
+    """One egg as the box of eggs holds it."""
+    return ellipse(cx, cy, rx, ry, fill, stroke=EGG_LINE) + hl(cx - rx * 0.38, cy - ry * 0.35, rx * 0.23, ry * 0.35, 0.7)
+
+
+def egg_half(side):
+    """Half an egg shell after the crack ('l' or 'r'), its broken edge zigzag, in a 30 x 34 box."""
+    d = ('M28,6 Q6,-2 3,18 Q4,32 28,32 L22,24 L28,16 L22,10 Z' if side == 'l' else
+         'M2,6 Q24,-2 27,18 Q26,32 2,32 L8,24 L2,16 L8,10 Z')
+    return path(d, EGG, stroke=EGG_LINE)
+
+
+def egg_tray(w, h):
+    """The yellow tray the eggs come in, w x h (from 0, 0), its front scalloped as on the shelf."""
+    n = 6
+    d = f'M4,{h * 0.2:g} L{w - 4},{h * 0.2:g} L{w - 14},{h - 6:g}'
+    step = (w - 28) / n
+    for i in range(n):
+        x = w - 14 - step * (i + 0.5)
+        d += f' Q{x:.1f},{h - 1:g} {w - 14 - step * (i + 1):.1f},{h - 6:g}'
+    d += ' Z'
+    return path(d, TRAY, stroke=TRAY_LINE) + line(16, h * 0.48, w - 16, h * 0.48, '#D9A93F', 2)
+
+
+def vanilla_bottle(part='whole'):
+    """The vanilla bottle: 'whole' (with its vanilla pods, as on the shelf), 'cap' (the cap, which
+    twists off) or 'bottle' (the bottle without cap and pods)."""
+    if part == 'whole':
+        return vanilla()
+    if part == 'cap':
+        return rect(-7, -44, 14, 12, P['choc'], rx=3) + line(-3, -42, -3, -34, shade(P['choc'], 0.75), 1.5) + \
+            line(3, -42, 3, -34, shade(P['choc'], 0.75), 1.5)
+    b = path('M-8,-32 L8,-32 L14,-18 L14,40 Q0,46 -14,40 L-14,-18 Z', '#A8693A', stroke='#5E3618')
+    b += rect(-12, -6, 24, 30, P['cream'], rx=4, stroke='#B99B6B')
+    for a in range(0, 360, 72):
+        b += ellipse(0, 4, 4, 8, '#FFFFFF', sw=1.5, stroke='#C9B27A',
+                     extra=f'transform="rotate({a} 0 9) translate(0 -5)"')
+    b += circle(0, 9, 3, P['yellow'], sw=1)
+    b += hl(-9, -14, 2, 8, 0.6)
+    return b
+
+
+def placed(body, s, tx, ty):
+    """A drawing scaled by s with its origin at (tx, ty) of another box."""
+    return f'<g transform="translate({tx:g} {ty:g}) scale({s:g})">{body}</g>'
