@@ -22,6 +22,7 @@ constexpr int kStirTool = 104;     // the three-mark swipe tool
 constexpr int kCutTool = 110;      // the two-mark swipe tool (the packets, the oven door)
 constexpr int kScissors = 112;     // the scissors, a two-mark swipe tool too
 constexpr int kLastPhase = 6;
+constexpr int kFirstKeptCode = 118;  // 118..122 stay carried when dropped off their target
 
 bool isTwoMarkTool(int code) { return code == kCutTool || code == kScissors; }
 
@@ -277,6 +278,9 @@ const Recipe2BakingPage::PickRow* Recipe2BakingPage::pickRowFor(int code, int ph
 }
 
 bool Recipe2BakingPage::pickItem(const DisplayObject& target) {
+  // The scoop, the trays and the cupcake stay in the hand until they land; a press meanwhile
+  // picks nothing else (a full scoop swapped for an empty one would leave the bowl short of a dip).
+  if (m.carried() >= kFirstKeptCode) return false;
   const int ph = phase();
   for (const PickRow& r : pickTable()) {
     if (target.name != r.item || ph != r.phase) continue;

@@ -150,6 +150,9 @@ void loads(const fs::path& store) {
   std::printf("RSS over %d load/unload cycles: %.0f kB after the 1st, %.0f kB after %d, %.0f kB after the last; "
               "slope after warm-up %.2f kB per cycle\n",
               kCycles, rss.front(), rss[kWarmUp - 1], kWarmUp, rss.back(), slope);
+  std::printf("  RSS every 10 cycles (kB):");
+  for (int c = 9; c < kCycles; c += 10) std::printf(" %.0f", rss[c]);
+  std::printf("\n");
   small.reset();
   large.reset();
   host->removeFromParent();

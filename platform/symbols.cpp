@@ -81,13 +81,28 @@ SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, 
   SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!raw) throw LoadError(file + ": the SVG could not be rasterized (" + SDL_GetError() + ")");
-  if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!conv) throw LoadError(file + ": the SVG raster could not be converted (" + SDL_GetError() + ")");
-    raw = conv;
+  if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return wrap(raw);
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) {
+    // The rasterizer's byte order: swap red and blue in place and label the same pixels
+    // ARGB8888, instead of converting into a second surface.
+    for (int y = 0; y < raw->h; ++y) {
+      Uint32* p = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(raw->pixels) + y * raw->pitch);
+      for (int x = 0; x < raw->w; ++x) {
+        Uint32 v = p[x];  // RGBA32 read as a number: a << 24 | b << 16 | g << 8 | r
+        p[x] = (v & 0xff00ff00u) | (v & 0xffu) << 16 | (v >> 16 & 0xffu);
+      }
+    }
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (argb) return SurfacePtr(argb, [raw](SDL_Surface* p) {
+      SDL_FreeSurface(p);
+      SDL_FreeSurface(raw);
+    });
   }
-  return wrap(raw);
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!conv) throw LoadError(file + ": the SVG raster could not be converted (" + SDL_GetError() + ")");
+  return wrap(conv);
 }
 
 const Uint32* row(const SDL_Surface* s, int y) {

@@ -19,6 +19,8 @@ using platform::Clip;
 using platform::DisplayObject;
 
 constexpr double kTick = 1000.0 / 24;
+// A point on the tray's place on the table (its ring is drawn there while the baked tray is out).
+constexpr double kTrayX = 200, kTrayY = 420;
 
 class Recipe2Baking : public ::testing::Test {
  protected:
@@ -623,6 +625,11 @@ TEST_F(Recipe2Baking, Phase4ScoopAndCups) {
     EXPECT_EQ(look("starClip"), 5);
     dropOff();
     EXPECT_EQ(carried(), 119);
+    if (cup == 1) {  // a press on the scoop's place does not swap the full scoop for an empty one
+      pick("spMc");
+      release();
+      EXPECT_EQ(carried(), 119);
+    }
     const std::string cupPath = "creamMc" + std::to_string(cup);
     mark();
     dropOn(cupPath + ".hitMc");
@@ -720,8 +727,13 @@ TEST_F(Recipe2Baking, Phase5TheOven) {
   EXPECT_EQ(look("mainMc.foodMc1"), 4);
   dropOff();
   EXPECT_EQ(carried(), 121);
+  // a press on the tray's place while the baked tray is carried picks nothing: the release there
+  // is the drop
+  kit().downAt(kTrayX, kTrayY);
+  EXPECT_EQ(carried(), 121);
+  EXPECT_EQ(look("mainMc.foodMc1"), 4);
   mark();
-  dropOn("mainMc.foodMc1");
+  release();
   const double tOut = now();
   EXPECT_EQ(heard(), (std::vector<std::string>{"btns", "door"}));
   EXPECT_FALSE(c("ovenMc").visible);

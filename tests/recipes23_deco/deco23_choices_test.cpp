@@ -35,11 +35,28 @@ TEST_F(Deco23Test, PlayWithEveryMenuEndsOnTheFinalPageWithTheCake) {
     load(*c.recipe);
     enterPage();
     settleIntro();
+    int accepted = 0;
     for (auto [menu, k] : c.picks) {
       openMenu(menu);
+      showChoice(menu, k);
+      // the pointer rests on the choice first, so that the calls below are the pick's and the drop's
+      kit().move(choice(menu, k));
       std::size_t mark = host().calls.size();
-      dropChoice(menu, k);
-      EXPECT_EQ(effectsSince(mark).back(), "dreeupsud1") << "menu " << menu;
+      const double t = platform::clock().runningTime();  // the clock of the host's record
+      kit().down(choice(menu, k));
+      auto [x, y] = middle(layer(c.recipe->layers[menu - 1]));
+      moveAndRelease(x, y);
+      // the pick's click, then (recipe 2) the praise by the count so far, then the dress-up cue,
+      // all at the moment of the action
+      std::vector<std::pair<double, std::string>> want{{t, "playsound btn"}};
+      if (c.recipe->number == 2 && accepted % 3 == 0) want.emplace_back(t, "voice fancy");
+      want.emplace_back(t, "playsound dreeupsud1");
+      std::vector<std::pair<double, std::string>> got;
+      for (std::size_t i = mark; i < host().calls.size(); ++i)
+        if (host().calls[i].rfind("playsound ", 0) == 0 || host().calls[i].rfind("voice ", 0) == 0)
+          got.emplace_back(host().times[i], host().calls[i]);
+      EXPECT_EQ(got, want) << "menu " << menu;
+      ++accepted;
       EXPECT_EQ(layer(c.recipe->layers[menu - 1]).currentFrame(), k) << "menu " << menu;
       EXPECT_EQ(m->carried(), 1);
       EXPECT_TRUE(platform::stage().systemPointerVisible());

@@ -126,6 +126,10 @@ TEST_F(Deco23Test, MenusOpenTheirSubPanelFrames) {
       const std::string first = rec->letters[k - 1] ? choice(k, 1) : list(k) + ".drag1_mc";
       double x, y;
       kit().centreOf(first, x, y);
+      // recipe 2's lists offer their choices (hand cursor, hover grow); recipe 3 finds them by name
+      if (rec->letters[k - 1]) {
+        EXPECT_EQ(kit().need(first).handCursor, rec->number == 2);
+      }
     }
     // the open menu tapped again after a scroll: its list's first half again
     kit().tap(forward(4));

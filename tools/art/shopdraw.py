@@ -17,16 +17,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import hex_rgb, palette_colours, star_xy, svg_doc, write_text  # noqa: E402
+from drawkit import OUTLINE_W, circle, ellipse, highlight as hl, line, path, rect, shade, style  # noqa: E402
+from svgkit import clip_layer, hex_rgb, palette_colours, star_xy, svg_doc, write_text  # noqa: E402
 
 P = palette_colours()
 GOOD_BOX = (-75, -160, 150, 170)
-OW = 4  # outline width
-
-
-def shade(hexc, f=0.66):
-    r, g, b = hex_rgb(hexc)
-    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
 
 
 def tint(hexc, f=0.5):
@@ -35,43 +30,8 @@ def tint(hexc, f=0.5):
     return "#%02x%02x%02x" % tuple(int(c + (255 - c) * f) for c in (r, g, b))
 
 
-def _st(fill, stroke, sw, op):
-    s = ' fill="%s"' % (fill or "none")
-    if stroke is None and fill:
-        stroke = shade(fill)
-    if stroke and stroke != "none":
-        s += ' stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (stroke, sw)
-    if op is not None:
-        s += ' opacity="%g"' % op
-    return s
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=OW, op=None):
-    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (x, y, w, h, rx, _st(fill, stroke, sw, op))
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=OW, op=None):
-    return '<circle cx="%g" cy="%g" r="%g"%s/>' % (cx, cy, r, _st(fill, stroke, sw, op))
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=OW, op=None):
-    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g"%s/>' % (cx, cy, rx, ry, _st(fill, stroke, sw, op))
-
-
-def path(d, fill, stroke=None, sw=OW, op=None):
-    return '<path d="%s"%s/>' % (d, _st(fill, stroke, sw, op))
-
-
-def line(d, stroke, sw=OW, op=None):
-    return path(d, None, stroke, sw, op)
-
-
-def poly(pts, fill, stroke=None, sw=OW, op=None):
-    return '<polygon points="%s"%s/>' % (" ".join("%.1f,%.1f" % p for p in pts), _st(fill, stroke, sw, op))
-
-
-def hl(cx, cy, rx, ry, op=0.5):
-    return ellipse(cx, cy, rx, ry, "#ffffff", "none", op=op)
+def poly(pts, fill, stroke=None, sw=OUTLINE_W, op=None):
+    return '<polygon points="%s"%s/>' % (" ".join("%.1f,%.1f" % p for p in pts), style(fill, stroke, sw, op))
 
 
 def g(body, transform):
@@ -518,3 +478,84 @@ def customer_body(t, arms="down", holding=None, mood="smile"):
     elif holding == "hearts":
         o.append(heart(-70, -220, 0.55) + heart(72, -232, 0.45, t["bright"]))
     return "".join(o)
+
+
+# ---------------------------------------------------------------- what the shopping pages share
+def write_shop_art(folder, t):
+    """The symbols that both shopping-list pages draw alike, in look t: the shop's wall, the shopper
+    with her trolley, drop area and bubble, the praise star, the next button, the shelf arrows and
+    the burst's sparkle, ray and star."""
+    for name, box, body in (
+            ("shop_bg", (0, 0, 1024, 600), shop_wall(t)),
+            ("shopper", (-70, -285, 170, 290), shopper(t)),
+            ("trolley_back", (-95, -120, 190, 100), trolley_back(t)),
+            ("trolley_front", (-135, -140, 230, 156), trolley_front(t)),
+            ("hit_area", (-150, -130, 300, 260), hit_area(300, 260)),
+            ("bubble", (-110, -90, 220, 200), bubble_shape(190, 140, (-80, 96))),
+            ("praise", (-70, -70, 140, 140), big_star(62)),
+            ("next_button", (-56, -56, 112, 112), next_button(t)),
+            ("arrow_on", (-50, -50, 100, 100), shelf_arrow(t)),
+            ("arrow_back", (-50, -50, 100, 100), g(shelf_arrow(t), "scale(-1 1)")),
+            ("sparkle", (-30, -30, 60, 60), sparkle(26)),
+            ("burst_ray", (-14, -124, 28, 128), burst_ray(t)),
+            ("burst_star", (-70, -70, 140, 140), big_star(64))):
+        write_svg(folder, name, box, body)
+
+
+class PageClips:
+    """Layers and classes of a shopping page's clip library: symbol layers of the page's art folder
+    (symbols "folder/name") and clip layers of its own classes (named prefix + class)."""
+
+    def __init__(self, folder, prefix):
+        self.folder, self.prefix = folder, prefix
+
+    def sym(self, name, **kw):
+        d = {"symbol": self.folder + "/" + name}
+        d.update(kw)
+        return d
+
+    def clip(self, cls, name=None, **kw):
+        return clip_layer(self.prefix + cls, name, **kw)
+
+    def sparkle_layers(self, n, radius, frames):
+        """n sparkles flying out from the centre and fading over frames (first, last)."""
+        a, b = frames
+        out = []
+        for i in range(n):
+            ang = math.radians(i * 360 / n - 90)
+            out.append(self.sym("sparkle", frames=[a, b], keys=[
+                {"frame": a, "x": 0, "y": 0, "scale": 0.2, "rotation": 0, "alpha": 1, "ease": "strongOut"},
+                {"frame": b, "x": radius * math.cos(ang), "y": radius * math.sin(ang), "scale": 1.1,
+                 "rotation": 180, "alpha": 0}]))
+        return out
+
+    def add_praise_spin(self, C):
+        """The praise star rocking to and fro (class praiseSpin)."""
+        C[self.prefix + "praiseSpin"] = {"frames": 24, "play": True, "layers": [self.sym("praise", keys=[
+            {"frame": 1, "scale": 0.9, "rotation": -10, "ease": "strongInOut"},
+            {"frame": 12, "scale": 1.08, "rotation": 10, "ease": "strongInOut"},
+            {"frame": 24, "scale": 0.9, "rotation": -10}])]}
+
+    def add_next_button(self, C):
+        """The next button (class next) and its pulse (nextPulse)."""
+        C[self.prefix + "next"] = {"layers": [self.clip("nextPulse")]}
+        C[self.prefix + "nextPulse"] = {"frames": 20, "play": True, "layers": [self.sym("next_button", keys=[
+            {"frame": 1, "scale": 0.94, "ease": "strongInOut"}, {"frame": 10, "scale": 1.06, "ease": "strongInOut"},
+            {"frame": 20, "scale": 0.94}])]}
+
+    def add_bob(self, C, cls, art, dx):
+        """Class cls: the symbol art bobbing dx to either side, over and over."""
+        C[self.prefix + cls] = {"frames": 16, "play": True, "layers": [self.sym(art, keys=[
+            {"frame": 1, "x": -dx, "ease": "strongInOut"}, {"frame": 8, "x": dx, "ease": "strongInOut"},
+            {"frame": 16, "x": -dx}])]}
+
+    def add_burst(self, C):
+        """The burst of the page's end (class burst): twelve rays, the star and ten sparkles."""
+        rays = [self.sym("burst_ray", frames=[2, 29], rotation=i * 30, keys=[
+            {"frame": 2, "scale": 0.1, "alpha": 1, "ease": "strongOut"}, {"frame": 16, "scale": 1.3},
+            {"frame": 29, "scale": 1.5, "alpha": 0}]) for i in range(12)]
+        rays.append(self.sym("burst_star", frames=[2, 29], keys=[
+            {"frame": 2, "scale": 0.1, "rotation": 0, "ease": "elasticOut"}, {"frame": 14, "scale": 1.1, "rotation": 30},
+            {"frame": 24, "scale": 1, "alpha": 1}, {"frame": 29, "scale": 0.6, "alpha": 0}]))
+        rays += self.sparkle_layers(10, 220, (4, 28))
+        C[self.prefix + "burst"] = {"frames": 30, "stops": [30], "layers": rays}

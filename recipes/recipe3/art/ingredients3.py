@@ -21,53 +21,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import hex_rgb, palette_colours, star_xy, svg_doc  # noqa: E402
+from drawkit import circle, ellipse, highlight, line, path, rect, shade  # noqa: E402
+from svgkit import palette_colours, star_xy, svg_doc  # noqa: E402
 
 PAL = palette_colours()
 BOX = (-75, -160, 150, 170)
-OUTLINE_W = 4
-
-
-def shade(hexc, f=0.66):
-    """The darker shade of a fill used for its outline."""
-    r, g, b = hex_rgb(hexc)
-    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
-
-
-def _style(fill, stroke, sw, op):
-    s = ' fill="%s"' % (fill or "none")
-    if stroke is None and fill:
-        stroke = shade(fill)
-    if stroke and stroke != "none":
-        s += ' stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (stroke, sw)
-    if op is not None:
-        s += ' opacity="%g"' % op
-    return s
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=OUTLINE_W, op=None):
-    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (x, y, w, h, rx, _style(fill, stroke, sw, op))
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=OUTLINE_W, op=None):
-    return '<circle cx="%g" cy="%g" r="%g"%s/>' % (cx, cy, r, _style(fill, stroke, sw, op))
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=OUTLINE_W, op=None):
-    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g"%s/>' % (cx, cy, rx, ry, _style(fill, stroke, sw, op))
-
-
-def path(d, fill, stroke=None, sw=OUTLINE_W, op=None):
-    return '<path d="%s"%s/>' % (d, _style(fill, stroke, sw, op))
-
-
-def line(d, stroke, sw=OUTLINE_W, op=None):
-    return path(d, None, stroke, sw, op)
-
-
-def highlight(cx, cy, rx, ry, op=0.5):
-    """The one simple highlight of an object."""
-    return ellipse(cx, cy, rx, ry, "#ffffff", stroke="none", op=op)
 
 
 def berry(cx, cy, r=9):

@@ -187,8 +187,8 @@ def tier(y_top, y_bot, hw, bumps):
     return d + "Z"
 
 
-def frosting(cols):
-    """Three puffy tiers and a curl on top, from y -112 (curl -150) down to 44."""
+def frosting(cols, dots=None):
+    """Three puffy tiers and a curl on top, from y -112 (curl -150) down to 44; dots: sprinkled on."""
     b = []
     for j, (yt, yb, hw, n) in enumerate([(-10, 44, 136, 7), (-62, 6, 108, 6), (-112, -34, 74, 5)]):
         c = cols[j % len(cols)]
@@ -197,6 +197,8 @@ def frosting(cols):
                       stroke=WHITE, extra='opacity="0.45"'))
     c = cols[-1]
     b.append(path("M -24 -106 C -18 -144 24 -146 22 -118 C 20 -104 2 -106 4 -116", c, sw=5, stroke=dk(c, 0.6)))
+    if dots:
+        b.extend(circle(x, y, 6, dots[j % len(dots)], sw=0, stroke="none") for j, (x, y) in enumerate(SPRINKLE_SPOTS))
     return "".join(b), (-150, -152, 300, 214)
 
 
@@ -472,8 +474,9 @@ RECIPES = {
                                 [(P["pinkLight"], "dots", P["blueberry"]), (P["skyMid"], "stripes", WHITE),
                                  (P["lilac"], "hearts", P["pink"]), (P["yellow"], "stars", WHITE), (P["white"], "rainbow", None)])),
             dict(menu=2, letter="b", layer=3, preview=False, ys=(-302, -652), icon="frosting",
-                 choices=[("frosting", [P["blueberry"]]), ("frosting", [P["pink"]]), ("frosting", [P["cream"]]),
-                          ("frosting", [P["mint"]]), ("frosting", [P["yellow"]]), ("frosting", [P["choc"]])]),
+                 choices=[("frosting", ([P["blueberry"]],)), ("frosting", ([P["pink"]],)), ("frosting", ([P["cream"]],)),
+                          ("frosting", ([P["mint"]],)), ("frosting", ([P["yellow"]],)),
+                          ("frosting", ([P["choc"]], [WHITE, P["pink"], P["yellow"]]))]),
             dict(menu=3, letter="c", layer=4, preview=True, ys=(-297, -617), icon="blueberries",
                  choices=[("topper", k) for k in ("blueberries", "cherry", "strawberry", "candle", "crown", "heart")]),
             dict(menu=4, letter=None, layer=None, preview=False, ys=(-285, -608), icon="sticker",
@@ -502,7 +505,7 @@ def draw_choice(kind, arg):
     if kind == "swirl":
         return swirl(*arg)
     if kind == "frosting":
-        return frosting(arg)
+        return frosting(*arg)
     if kind == "sprinkles":
         return sprinkles(arg)
     if kind == "topper":

@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 import shopdraw as sd  # noqa: E402
-from svgkit import clip_layer, write_json  # noqa: E402
+from svgkit import write_json  # noqa: E402
 
 PREFIX = "till_"
 COUNTER = 400
@@ -47,14 +47,8 @@ RECIPES = {
 PRINTER = (150, -14)  # in the till, right of its screen
 
 
-def sym(name, **kw):
-    d = {"symbol": "purpage1/" + name}
-    d.update(kw)
-    return d
-
-
-def clip(cls, name=None, **kw):
-    return clip_layer(PREFIX + cls, name, **kw)
+LIB = sd.PageClips("purpage1", PREFIX)
+sym, clip = LIB.sym, LIB.clip
 
 
 def load_goods(r):
@@ -215,10 +209,7 @@ def library(r, goods):
     C[PREFIX + "bubble"] = {"frames": 3, "layers": [sym("bubble", frames=1), sym("heart", frames=1),
                                                     sym("bubble", frames=3), sym("thanks_bill", frames=3)]}
     C[PREFIX + "final"] = {"layers": [sym("bubble_big"), sym("praise", x=-70, y=-10), clip("next", "nextBtn02", x=66, y=0)]}
-    C[PREFIX + "next"] = {"layers": [clip("nextPulse")]}
-    C[PREFIX + "nextPulse"] = {"frames": 20, "play": True, "layers": [sym("next_button", keys=[
-        {"frame": 1, "scale": 0.94, "ease": "strongInOut"}, {"frame": 10, "scale": 1.06, "ease": "strongInOut"},
-        {"frame": 20, "scale": 0.94}])]}
+    LIB.add_next_button(C)
     rays = [sym("burst_ray", frames=[2, 29], rotation=i * 30, keys=[
         {"frame": 2, "scale": 0.1, "alpha": 1, "ease": "strongOut"}, {"frame": 16, "scale": 1.6},
         {"frame": 29, "scale": 1.9, "alpha": 0}]) for i in range(12)]

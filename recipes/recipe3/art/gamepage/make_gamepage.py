@@ -435,6 +435,9 @@ def write_symbols():
     W("butter_lump", (-40, -140, 80, 40), [path("M-24,-104 L20,-110 L26,-120 L-18,-116 Z", PAL["yellow"], PAL["yellowDark"], 3),
                                             rect(-24, -110, 44, 16, PAL["yellow"], 4, PAL["yellowDark"], 3)])
     W("mixer", (-120, -320, 240, 340), hand_mixer())
+    spiral = "M-56,0 Q-46,-15 0,-15 Q50,-15 50,0 Q50,13 0,13 Q-34,13 -34,0 Q-34,-8 0,-8 Q22,-8 22,0"
+    W("swirl_cream", (-64, -24, 128, 48), [line(spiral, BATTER_DARK, 5, 0.8)])
+    W("swirl_blue", (-64, -24, 128, 48), [line(spiral, PAL["blueberryDark"], 5, 0.8)])
     W("beaters", (-120, -320, 240, 340), beaters())
     W("pour_stream_yellow", (-20, -200, 40, 140), [path("M-6,-190 Q-10,-130 -4,-70 L6,-70 Q8,-130 6,-190 Z", PAL["yellow"], PAL["yellowDark"], 2)])
     W("pour_stream_oil", (-20, -200, 40, 140), [path("M-4,-190 Q-8,-130 -3,-70 L4,-70 Q6,-130 4,-190 Z", "#ffe066", PAL["yellowDark"], 2)])
@@ -667,6 +670,7 @@ def write_classes():
         sym("bowl1_back"),
         sym("mix_heap", frames=[8, 40], keys=[K(8, "strongOut", scaleY=0.1, alpha=0), K(22, scaleY=1, alpha=1), K(34, alpha=1), K(40, alpha=0)]),
         sym("batter1", frames=[30, 87], keys=[K(30, alpha=0), K(50, alpha=1)]),
+        sym("swirl_cream", y=-69, scale=0.7, frames=[40, 80], keys=spin(40, 80)),
         sym("powder_stream", x=20, y=-10, frames=[9, 22], keys=[K(9, scaleY=0.2), K(12, scaleY=1), K(20, scaleY=1), K(22, scaleY=0.2)]),
         sym("packet_cut", frames=[2, 26], keys=pour(2, 26, 40, -150, rot=-120), scale=0.7),
         sym("spoon", x=10, y=-40, frames=[27, 86], keys=[K(27, "strongOut", alpha=0, y=-90)] + wobble(30, 80, 6, 24, alpha=1, y=-40)
@@ -704,6 +708,7 @@ def write_classes():
           sym("bigbatter_yolk", frames=[110, 384], keys=[K(110, alpha=0), K(150, alpha=0.9), K(290, alpha=0.9), K(360, alpha=0)]),
           sym("sugar_heap", frames=[252, 320], keys=[K(252, alpha=0, scaleY=0.2), K(266, alpha=1, scaleY=1), K(290, alpha=1), K(320, alpha=0)]),
           sym("butter_lump", frames=[270, 320], keys=[K(270, alpha=1), K(290, alpha=1), K(320, alpha=0)]),
+          sym("swirl_cream", y=-107, frames=[282, 370], keys=spin(282, 370)),
           sym("pour_stream_yellow", x=40, y=-20, frames=[106, 144]),
           sym("pour_stream_oil", x=40, y=-20, frames=[188, 224]),
           sym("powder_stream", x=40, y=-20, frames=[250, 266]),
@@ -737,6 +742,7 @@ def write_classes():
                                                    K(269, scaleX=0.82, y=12), K(282, scaleX=0.76, y=16)]),
           sym("colour_swirl", frames=[110, 200], keys=[K(110, alpha=0), K(131, alpha=1), K(152, alpha=1), K(200, alpha=0)]),
           sym("butter_lump", y=20, frames=[152, 190], keys=[K(152, alpha=1), K(190, alpha=0)]),
+          sym("swirl_blue", y=-99, frames=[162, 214], keys=spin(162, 214)),
           sym("pour_stream_white", x=40, y=-20, frames=[36, 56]),
           sym("pour_stream_blue", x=40, y=-20, frames=[102, 131]),
           sym("milk_open", frames=[2, 66], scale=0.7, keys=pour(2, 66, 70, -160, rot=-120)),
@@ -771,11 +777,18 @@ def write_classes():
     # 7 baking (its clip plays), 8 baked, 9 switched off, 10 open with the baked tray, 11 open and empty, 12 closing
     ov = [sym("oven_glow", frames=2), sym("oven_body"),
           sym("oven_tray_raw", frames=[5, 6]), clip("r3g_bake", "bakeMc", frames=7), sym("oven_tray_baked", frames=[8, 10]),
-          sym("oven_door", frames=[1, 3]), sym("oven_door", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
-          sym("oven_door_open", frames=[4, 5]), sym("oven_door_open", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
+          sym("oven_door", frames=[1, 3]), clip("r3g_doorShuts", frames=6), sym("oven_door_lit", frames=8), sym("oven_door", frames=9),
+          clip("r3g_doorOpens", frames=[4, 5]), clip("r3g_doorOpens", frames=[10, 11]), clip("r3g_ovenClose", "closeMc", frames=12),
           clip("r3g_knob", "knob", x=92, y=-160, frames=[1, 12]), sym("steam", x=-20, y=-250, frames=9),
           sym("ding", x=60, y=-240, frames=8)]
     cls("r3g_item18", 12, ov)
+    # the door swings down on its hinge when it opens, and up when it shuts
+    cls("r3g_doorOpens", 6, [sym("oven_door", frames=[1, 3], keys=[K(1, "strongIn", scaleY=1), K(3, scaleY=0.15)]),
+                             sym("oven_door_open", frames=[3, 6], keys=[K(3, "strongOut", scaleY=0.2), K(6, scaleY=1)])],
+        play=True, stops=[6])
+    cls("r3g_doorShuts", 6, [sym("oven_door_open", frames=[1, 3], keys=[K(1, "strongIn", scaleY=1), K(3, scaleY=0.2)]),
+                             sym("oven_door", frames=[3, 6], keys=[K(3, "strongOut", scaleY=0.15), K(6, scaleY=1)])],
+        play=True, stops=[6])
     cls("r3g_knob", 2, [sym("knob", frames=1), sym("knob_on", frames=2)])
     cls("r3g_bake", 100, [
         sym("oven_tray_raw", frames=[1, 60], keys=[K(1, alpha=1), K(50, alpha=1), K(60, alpha=0)]),

@@ -5,7 +5,6 @@ Run from anywhere: python3 make_purpage.py. It rewrites every *.svg in this fold
 ../../purpage.json. The shop's drawings come from tools/art/shopdraw.py, the recipe's ten list
 goods from ../ingredients3.py; the eleven goods not on the list are other goods of the shop.
 """
-import math
 import os
 import sys
 
@@ -15,7 +14,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
 sys.path.insert(0, os.path.join(HERE, ".."))
 import ingredients3 as ing  # noqa: E402
 import shopdraw as sd  # noqa: E402
-from svgkit import clip_layer, write_json  # noqa: E402
+from svgkit import write_json  # noqa: E402
 
 JSON_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "purpage.json"))
 T = sd.THEMES["r3"]
@@ -63,25 +62,13 @@ def W(name, box, body):
 
 
 def write_art():
-    W("shop_bg", (0, 0, 1024, 600), sd.shop_wall(T))
+    sd.write_shop_art(HERE, T)
     W("shelf", (-700, 50, 1900, 490), sd.shelf_strip(T, -700, 1200, BOARDS, 60, 515))
     for k in range(1, 22):
         W("good%d" % k, sd.GOOD_BOX, GOOD_ART[k]())
         W("good%d_taken" % k, sd.GOOD_BOX, sd.ghost(GOOD_ART[k]()))
-    W("shopper", (-70, -285, 170, 290), sd.shopper(T))
     W("shopper_no", (-40, -40, 80, 80), sd.shopper_no(T))
-    W("trolley_back", (-95, -120, 190, 100), sd.trolley_back(T))
-    W("trolley_front", (-135, -140, 230, 156), sd.trolley_front(T))
-    W("hit_area", (-150, -130, 300, 260), sd.hit_area(300, 260))
-    W("bubble", (-110, -90, 220, 200), sd.bubble_shape(190, 140, (-80, 96)))
     W("clipboard", (-50, -64, 100, 120), sd.clipboard(T))
-    W("praise", (-70, -70, 140, 140), sd.big_star(62))
-    W("next_button", (-56, -56, 112, 112), sd.next_button(T))
-    W("arrow_on", (-50, -50, 100, 100), sd.shelf_arrow(T))
-    W("arrow_back", (-50, -50, 100, 100), sd.g(sd.shelf_arrow(T), "scale(-1 1)"))
-    W("sparkle", (-30, -30, 60, 60), sd.sparkle(26))
-    W("burst_ray", (-14, -124, 28, 128), sd.burst_ray(T))
-    W("burst_star", (-70, -70, 140, 140), sd.big_star(64))
     # The list panel: its back, the strip's entries, and the covers above and below the window.
     W("panel_back", (0, 0, PANEL_W, 600), sd.list_panel_back(T, PANEL_W, 600))
     cover = T["accent"]
@@ -98,26 +85,8 @@ def write_art():
     W("list_up_dim", (-40, -40, 80, 80), sd.g(sd.list_arrow(T, True), "scale(1 -1)"))
 
 
-def sym(name, **kw):
-    d = {"symbol": "purpage/" + name}
-    d.update(kw)
-    return d
-
-
-def clip(cls, name=None, **kw):
-    return clip_layer(PREFIX + cls, name, **kw)
-
-
-def sparkle_layers(n, radius, frames):
-    a, b = frames
-    out = []
-    for i in range(n):
-        ang = math.radians(i * 360 / n - 90)
-        out.append(sym("sparkle", frames=[a, b], keys=[
-            {"frame": a, "x": 0, "y": 0, "scale": 0.2, "rotation": 0, "alpha": 1, "ease": "strongOut"},
-            {"frame": b, "x": radius * math.cos(ang), "y": radius * math.sin(ang), "scale": 1.1,
-             "rotation": 180, "alpha": 0}]))
-    return out
+LIB = sd.PageClips("purpage", PREFIX)
+sym, clip = LIB.sym, LIB.clip
 
 
 def library():
@@ -163,7 +132,7 @@ def library():
     C[PREFIX + "trolley"] = {"layers": trolley}
     for i, k in enumerate(LIST_GOODS, 1):
         C[PREFIX + "thing%d" % i] = {"layers": [sym("good%d" % k)]}
-    C[PREFIX + "sparkles"] = {"frames": 16, "stops": [16], "layers": sparkle_layers(8, 110, (2, 15))}
+    C[PREFIX + "sparkles"] = {"frames": 16, "stops": [16], "layers": LIB.sparkle_layers(8, 110, (2, 15))}
     # The bubble: 1 the list instruction, 2 praise, 3 the next button, "end" (4) nothing.
     C[PREFIX + "bubble"] = {"frames": 4, "labels": {"end": 4}, "layers": [
         sym("bubble", frames=[1, 3]),
@@ -171,21 +140,11 @@ def library():
         clip("praiseSpin", frames=2),
         clip("next", "nextBtn01", frames=3),
     ]}
-    C[PREFIX + "praiseSpin"] = {"frames": 24, "play": True, "layers": [sym("praise", keys=[
-        {"frame": 1, "scale": 0.9, "rotation": -10, "ease": "strongInOut"},
-        {"frame": 12, "scale": 1.08, "rotation": 10, "ease": "strongInOut"},
-        {"frame": 24, "scale": 0.9, "rotation": -10}])]}
-    C[PREFIX + "next"] = {"layers": [clip("nextPulse")]}
-    C[PREFIX + "nextPulse"] = {"frames": 20, "play": True, "layers": [sym("next_button", keys=[
-        {"frame": 1, "scale": 0.94, "ease": "strongInOut"}, {"frame": 10, "scale": 1.06, "ease": "strongInOut"},
-        {"frame": 20, "scale": 0.94}])]}
+    LIB.add_praise_spin(C)
+    LIB.add_next_button(C)
 
-    def bob(cls, art, dx):
-        C[PREFIX + cls] = {"frames": 16, "play": True, "layers": [sym(art, keys=[
-            {"frame": 1, "x": -dx, "ease": "strongInOut"}, {"frame": 8, "x": dx, "ease": "strongInOut"},
-            {"frame": 16, "x": -dx}])]}
-    bob("bobOn", "arrow_on", 8)
-    bob("bobBack", "arrow_back", -8)
+    LIB.add_bob(C, "bobOn", "arrow_on", 8)
+    LIB.add_bob(C, "bobBack", "arrow_back", -8)
     C[PREFIX + "shelfArrow"] = {"frames": 2, "layers": [clip("bobOn", frames=1), clip("bobBack", frames=2)]}
 
     # The list panel.
@@ -206,14 +165,7 @@ def library():
     C[PREFIX + "listDown"] = {"frames": 2, "layers": [sym("list_down", frames=1), sym("list_down_dim", frames=2)]}
     C[PREFIX + "listUp"] = {"frames": 2, "layers": [sym("list_up", frames=1), sym("list_up_dim", frames=2)]}
 
-    rays = [sym("burst_ray", frames=[2, 29], rotation=i * 30, keys=[
-        {"frame": 2, "scale": 0.1, "alpha": 1, "ease": "strongOut"}, {"frame": 16, "scale": 1.3},
-        {"frame": 29, "scale": 1.5, "alpha": 0}]) for i in range(12)]
-    rays.append(sym("burst_star", frames=[2, 29], keys=[
-        {"frame": 2, "scale": 0.1, "rotation": 0, "ease": "elasticOut"}, {"frame": 14, "scale": 1.1, "rotation": 30},
-        {"frame": 24, "scale": 1, "alpha": 1}, {"frame": 29, "scale": 0.6, "alpha": 0}]))
-    rays += sparkle_layers(10, 220, (4, 28))
-    C[PREFIX + "burst"] = {"frames": 30, "stops": [30], "layers": rays}
+    LIB.add_burst(C)
     return {"symbols": "art", "classes": C}
 
 
