@@ -173,7 +173,10 @@ module::DisplayObject* PantryPage::wanted() const {
       return nullptr;  // carried just now
     }
   }
-  if (otherPageLeft) return find(el(kStrip).x == kPage1X ? "pannelClip.arrowMc1" : "pannelClip.arrowMc2");
+  if (otherPageLeft) {
+    Clip* strip = findClip(kStrip);
+    return strip ? find(strip->x == kPage1X ? "pannelClip.arrowMc1" : "pannelClip.arrowMc2") : nullptr;
+  }
   return find("dreamClip.nextBut1");
 }
 
