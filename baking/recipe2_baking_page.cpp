@@ -32,8 +32,6 @@ struct Cue {
   std::vector<int> frames;
 };
 
-}  // namespace
-
 // One run of an animation clip: its cues, the frame where the shell's effect channel is stopped
 // (0: none), and its last frame, which stops the clip and calls the step.
 struct Run {
@@ -42,8 +40,6 @@ struct Run {
   int stop;
   void (Recipe2BakingPage::*step)();
 };
-
-namespace {
 
 // Attaches a clip's runs.
 template <class PageT>

@@ -214,11 +214,11 @@ void Recipe3BakingPage::run(const Act& a) {
 
 // Whether this element was already given the rows called `what` (the table's clips are built anew
 // on their frames; each new clip gets its rows once).
-bool Recipe3BakingPage::wired(const DisplayObject& d, const std::string& what) {
+bool Recipe3BakingPage::wired(DisplayObject& d, const std::string& what) {
   std::erase_if(wired_, [](auto& w) { return w.first.expired(); });
   for (auto& [weak, name] : wired_)
     if (weak.lock().get() == &d && name == what) return true;
-  wired_.emplace_back(const_cast<DisplayObject&>(d).weak(), what);
+  wired_.emplace_back(d.weak(), what);
   return false;
 }
 

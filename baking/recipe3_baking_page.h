@@ -5,6 +5,8 @@
 // the carried codes 54..84, the stages' frame actions and the animation clips' cue and end
 // frames. This file's code only runs those rows; every element is found by its path when a row
 // acts, since the items of a stage come and go with the table's frames.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -143,7 +145,7 @@ class Recipe3BakingPage : public module::Page {
   void run(const Act& a);
   std::function<void()> runs(Acts acts);
   void wireNew();  // attaches the frame and animation rows to the clips built since
-  bool wired(const DisplayObject& d, const std::string& what);
+  bool wired(DisplayObject& d, const std::string& what);
   void swipeDone();
   bool swipeTool() const;
   void stopEffect();

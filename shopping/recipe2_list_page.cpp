@@ -9,6 +9,7 @@
 #include "platform/clip_library.h"
 #include "shopping/shop_moves.h"
 #include "shopping/shop_pages.h"
+#include "shopping/shop_shelf.h"
 
 namespace shopping {
 
@@ -73,12 +74,9 @@ class Recipe2ListPage : public module::Page {
   }
 
   void enter() override {
-    std::map<int, std::string> looks;
-    module::addCarryLooks(looks, kGoodCodes, std::string(kClass) + "held");
-    m.setCarryLooks(std::move(looks));
     countV = 0;
     // The shelf offers every good; the trolley starts empty.
-    for (int n = 1; n <= kGoods; ++n) m.offer(el("purchaseBg." + numbered("hitAc", n)));
+    offerShelfGoods(*this, kGoodCodes, std::string(kClass) + "held");
     for (int n = 1; n <= kWanted; ++n) el("modelMc1.trollyMc." + numbered("things", n)).visible = false;
     for (const char* arrow : {"bgArrow", "bgArrow1"}) {
       Clip& a = el(arrow);
@@ -117,29 +115,18 @@ class Recipe2ListPage : public module::Page {
       flyIn(el("modelMc1"), r.shopperFrom, 0.7);
       break;
     }
-    int n = platform::familyNumber(name, "hitAc");
-    if (n >= 1 && n <= kGoods && t->asClip() && t->asClip()->currentFrame() == 1) {
-      m.cue("rollsound1");
-      m.carry(kGoodCodes.code(n));
-      t->asClip()->stopAt(2);
-    }
-    if (name == "nextBtn01") {
-      m.cue("clicksound");
-      leaveTo("purpage1");
-    }
+    pressGoodOrNext(*this, *t, kGoodCodes);
   }
 
   void purchaesupFunc(PointerEvent&) {
-    int code = m.carried();
-    if (!kGoodCodes.contains(code)) return;
-    int n = kGoodCodes.index(code);
-    Clip& good = el("purchaseBg." + numbered("hitAc", n));
+    int n = carriedGood(*this, kGoodCodes);
+    if (!n) return;
     Clip& bubble = el("modelMc1.drmMc");
     if (n <= kWanted && bubble.currentFrame() == n && m.carriedOver(el("modelMc1.hit"))) {
       countV += 1;
       m.cue("correctsound");
       m.dropCarry();
-      good.pointerEnabled = false;
+      shelfGood(*this, n).pointerEnabled = false;
       Clip& thing = el("modelMc1.trollyMc." + numbered("things", n));
       thing.visible = true;
       zoomPhotoIn(thing, 0.6, 1, Ease::BounceOut);
@@ -148,9 +135,7 @@ class Recipe2ListPage : public module::Page {
       after(kNextWantedMs, [this] { funT4(); });
       return;
     }
-    m.cue("wrongsound");
-    m.dropCarry();
-    good.stopAt(1);
+    putBackGood(*this, n);
   }
 
   // The bubble on frame f: its cue, the frame, zoom and photo in.
@@ -181,7 +166,7 @@ class Recipe2ListPage : public module::Page {
   }
 
   void finish() {
-    for (int n = 1; n <= kGoods; ++n) el("purchaseBg." + numbered("hitAc", n)).pointerEnabled = false;
+    for (int n = 1; n <= kGoods; ++n) shelfGood(*this, n).pointerEnabled = false;
     el("starMc").playFrom(2);
     el("bgArrow").visible = false;
     el("bgArrow1").visible = false;

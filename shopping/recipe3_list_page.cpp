@@ -9,6 +9,7 @@
 #include "platform/clip_library.h"
 #include "shopping/shop_moves.h"
 #include "shopping/shop_pages.h"
+#include "shopping/shop_shelf.h"
 
 namespace shopping {
 
@@ -80,10 +81,7 @@ class Recipe3ListPage : public module::Page {
   }
 
   void enter() override {
-    std::map<int, std::string> looks;
-    module::addCarryLooks(looks, kGoodCodes, "r3shop_held");
-    m.setCarryLooks(std::move(looks));
-    for (int n = 1; n <= kGoods; ++n) m.offer(el("purchaseBg." + numbered("hitAc", n)));
+    offerShelfGoods(*this, kGoodCodes, "r3shop_held");
     for (int i = 1; i <= kEntries; ++i) el("modelMc1.trollyMc." + numbered("things", i)).visible = false;
     Clip& back = el("panelMc.bo1");
     back.stopAt(2);
@@ -156,16 +154,7 @@ class Recipe3ListPage : public module::Page {
         case ListLook::BackDimmed: backArrow.stopAt(2); backArrow.handCursor = false; break;
       }
     }
-    int n = platform::familyNumber(name, "hitAc");
-    if (n >= 1 && n <= kGoods && t->asClip() && t->asClip()->currentFrame() == 1) {
-      m.cue("rollsound1");
-      m.carry(kGoodCodes.code(n));
-      t->asClip()->stopAt(2);
-    }
-    if (name == "nextBtn01") {
-      m.cue("clicksound");
-      leaveTo("purpage1");
-    }
+    pressGoodOrNext(*this, *t, kGoodCodes);
   }
 
   // The list entry (1..10) of a good, or 0 when it is not on the list.
@@ -176,10 +165,8 @@ class Recipe3ListPage : public module::Page {
   }
 
   void upfun2(PointerEvent&) {
-    int code = m.carried();
-    if (!kGoodCodes.contains(code)) return;
-    int n = kGoodCodes.index(code);
-    Clip& good = el("purchaseBg." + numbered("hitAc", n));
+    int n = carriedGood(*this, kGoodCodes);
+    if (!n) return;
     int entry = entryOf(n);
     bool inWindow = false;
     if (entry) {
@@ -189,7 +176,7 @@ class Recipe3ListPage : public module::Page {
     if (inWindow && m.carriedOver(el("modelMc1.hit"))) {
       m.cue("pointsound");
       m.dropCarry();
-      good.pointerEnabled = false;
+      shelfGood(*this, n).pointerEnabled = false;
       el("panelMc.Mk1." + numbered("Ms", entry)).stopAt(2);
       el("modelMc1.trollyMc.starEff").playFrom(2);
       Clip& thing = el("modelMc1.trollyMc." + numbered("things", entry));
@@ -198,10 +185,8 @@ class Recipe3ListPage : public module::Page {
       countGfun();
       return;
     }
-    m.cue("wrongsound");
+    putBackGood(*this, n);
     el("modelMc1.wrongAnim").playFrom(2);
-    m.dropCarry();
-    good.stopAt(1);
   }
 
   void showBubble(int f) {

@@ -39,7 +39,7 @@ TEST(Recipe3BakingGallery, EveryStageAndMoment) {
       {38, "bake_button"}, {41, "baked_tray"}, {42, "plate"}, {43, "frosting"}, {44, "blueberries"}};
   const std::map<int, std::pair<double, std::string>> duringShots = {
       {2, {150, "packet_cutting"}}, {3, {1800, "stirring"}}, {4, {500, "egg_cracking"}}, {6, {1300, "eggs_whisked"}},
-      {7, {1100, "mix_pouring"}}, {13, {1500, "mixer_running"}}, {16, {1300, "milk_pouring"}},
+      {7, {1100, "mix_pouring"}}, {8, {1200, "eggs_pouring"}}, {10, {1400, "oil_pouring"}}, {13, {1500, "mixer_running"}}, {16, {1800, "milk_pouring"}},
       {18, {1600, "colour_pouring"}}, {20, {2000, "blue_batter_mixing"}}, {25, {100, "four_cups"}},
       {27, {250, "cup_filling"}}, {33, {900, "cups_filled"}}, {38, {2000, "baking"}}, {41, {250, "oven_closing"}},
       {43, {500, "frosting_swirl"}}, {44, {1600, "finished"}}};

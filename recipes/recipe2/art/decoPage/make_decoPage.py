@@ -16,7 +16,6 @@ kinds and tools on frame 4), the finish button `showBut` and recipe 3's praise b
 The lists are laid out from the page's scroll positions: with the list at its first-half y the
 choices 1..3 fill the window, at its second-half y the choices 4..6, with no gap between.
 """
-import json
 import math
 import os
 import sys
@@ -24,7 +23,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
-from svgkit import ROUND_JOINS, group as g, hex_rgb, palette_colours, star_xy, svg_doc, write_text  # noqa: E402
+from svgkit import (ROUND_JOINS, group as g, hex_rgb, library_text, palette_colours, star_xy, svg_doc,  # noqa: E402
+                    write_text)
 
 RECIPES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 P = palette_colours()
@@ -187,8 +187,8 @@ def tier(y_top, y_bot, hw, bumps):
     return d + "Z"
 
 
-def frosting(cols):
-    """Three puffy tiers and a curl on top, from y -112 (curl -150) down to 44."""
+def frosting(cols, dots=None):
+    """Three puffy tiers and a curl on top, from y -112 (curl -150) down to 44; dots: sprinkled on."""
     b = []
     for j, (yt, yb, hw, n) in enumerate([(-10, 44, 136, 7), (-62, 6, 108, 6), (-112, -34, 74, 5)]):
         c = cols[j % len(cols)]
@@ -197,6 +197,8 @@ def frosting(cols):
                       stroke=WHITE, extra='opacity="0.45"'))
     c = cols[-1]
     b.append(path("M -24 -106 C -18 -144 24 -146 22 -118 C 20 -104 2 -106 4 -116", c, sw=5, stroke=dk(c, 0.6)))
+    if dots:
+        b.extend(circle(x, y, 6, dots[j % len(dots)], sw=0, stroke="none") for j, (x, y) in enumerate(SPRINKLE_SPOTS))
     return "".join(b), (-150, -152, 300, 214)
 
 
@@ -472,8 +474,9 @@ RECIPES = {
                                 [(P["pinkLight"], "dots", P["blueberry"]), (P["skyMid"], "stripes", WHITE),
                                  (P["lilac"], "hearts", P["pink"]), (P["yellow"], "stars", WHITE), (P["white"], "rainbow", None)])),
             dict(menu=2, letter="b", layer=3, preview=False, ys=(-302, -652), icon="frosting",
-                 choices=[("frosting", [P["blueberry"]]), ("frosting", [P["pink"]]), ("frosting", [P["cream"]]),
-                          ("frosting", [P["mint"]]), ("frosting", [P["yellow"]]), ("frosting", [P["choc"]])]),
+                 choices=[("frosting", ([P["blueberry"]],)), ("frosting", ([P["pink"]],)), ("frosting", ([P["cream"]],)),
+                          ("frosting", ([P["mint"]],)), ("frosting", ([P["yellow"]],)),
+                          ("frosting", ([P["choc"]], [WHITE, P["pink"], P["yellow"]]))]),
             dict(menu=3, letter="c", layer=4, preview=True, ys=(-297, -617), icon="blueberries",
                  choices=[("topper", k) for k in ("blueberries", "cherry", "strawberry", "candle", "crown", "heart")]),
             dict(menu=4, letter=None, layer=None, preview=False, ys=(-285, -608), icon="sticker",
@@ -502,7 +505,7 @@ def draw_choice(kind, arg):
     if kind == "swirl":
         return swirl(*arg)
     if kind == "frosting":
-        return frosting(arg)
+        return frosting(*arg)
     if kind == "sprinkles":
         return sprinkles(arg)
     if kind == "topper":
@@ -811,22 +814,6 @@ def library(w, spec, recipe):
     return C
 
 
-def dump(obj):
-    # one class per block, one layer per line
-    out = ["{", '  "symbols": "art",', '  "classes": {']
-    names = list(obj)
-    for i, n in enumerate(names):
-        c = dict(obj[n])
-        layers = c.pop("layers")
-        head = json.dumps(c)[1:-1]
-        out.append(f'    "{n}": {{' + (head + ", " if head else "") + '"layers": [')
-        for j, lay in enumerate(layers):
-            out.append("      " + json.dumps(lay) + ("," if j < len(layers) - 1 else ""))
-        out.append("    ]}" + ("," if i < len(names) - 1 else ""))
-    out += ["  }", "}", ""]
-    return "\n".join(out)
-
-
 for recipe, spec in RECIPES.items():
     folder = os.path.join(RECIPES_DIR, recipe, "art", "decoPage")
     if os.path.isdir(folder):
@@ -834,4 +821,4 @@ for recipe, spec in RECIPES.items():
             if f.endswith(".svg"):
                 os.remove(os.path.join(folder, f))
     _, lib = build(recipe, spec)
-    write_text(os.path.join(RECIPES_DIR, recipe, "decoPage.json"), dump(lib))
+    write_text(os.path.join(RECIPES_DIR, recipe, "decoPage.json"), library_text(lib))

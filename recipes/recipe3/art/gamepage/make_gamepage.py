@@ -589,6 +589,14 @@ def spin(first, last, key="scaleX"):
     return [K(f, **{key: 1 if (f - first) % 2 == 0 else -1}) for f in range(first, last + 1)] + [K(last, **{key: 1})]
 
 
+def mouth(x, y, top, scale, rot):
+    """Where the opening of a bottle tipped by rot degrees lies (its opening at (0, top) upright):
+    the stream layer's place, so the stream (drawn from y -190 down) starts there."""
+    a = math.radians(rot)
+    mx, my = x - top * scale * math.sin(a), y + top * scale * math.cos(a)
+    return {"x": round(mx, 1), "y": round(my + 190, 1)}
+
+
 def pour(first, last, x, y, sx=0, rot=110):
     """Keys of a thing coming over a bowl, tipping to pour and going back up and away."""
     return [K(first, "strongOut", x=x + 120, y=y - 80, rotation=0, alpha=0), K(first + 6, "strongInOut", x=x, y=y, rotation=0, alpha=1),
@@ -710,13 +718,13 @@ def write_classes():
           sym("butter_lump", frames=[270, 320], keys=[K(270, alpha=1), K(290, alpha=1), K(320, alpha=0)]),
           sym("swirl_cream", y=-107, frames=[282, 370], keys=spin(282, 370)),
           sym("pour_stream_yellow", x=40, y=-20, frames=[106, 144]),
-          sym("pour_stream_oil", x=40, y=-20, frames=[188, 224]),
-          sym("powder_stream", x=40, y=-20, frames=[250, 266]),
+          sym("pour_stream_oil", frames=[188, 224], **mouth(70, -250, -138, 0.7, -120)),
+          sym("powder_stream", frames=[250, 266], **mouth(70, -250, -140, 0.6, -130)),
           sym("batter_bowl", frames=[2, 30], scale=0.7, keys=pour(2, 30, 60, -170, rot=-110)),
           sym("spoon", x=-20, y=-60, frames=[29, 86], keys=[K(29, "strongOut", alpha=0)] + wobble(32, 80, 8, 26, alpha=1) + [K(86, alpha=0)]),
           sym("egg_bowl_full", frames=[89, 156], scale=0.7, keys=pour(89, 156, 60, -170, rot=-110)),
-          sym("oil_open", frames=[161, 230], scale=0.7, keys=pour(161, 230, 70, -160, rot=-120)),
-          sym("sugar", frames=[232, 268], scale=0.6, keys=pour(232, 268, 70, -160, rot=-130)),
+          sym("oil_open", frames=[161, 230], scale=0.7, keys=pour(161, 230, 70, -250, rot=-120)),
+          sym("sugar", frames=[232, 268], scale=0.6, keys=pour(232, 268, 70, -250, rot=-130)),
           sym("bigbowl_front")]
     mixer_keys = [K(1, x=120, y=30, rotation=18), K(271, "strongOut", x=120, y=30, rotation=18), K(282, x=40, y=80, rotation=0),
                   K(370, x=40, y=80, rotation=0), K(376, "strongOut", x=40, y=80, rotation=0), K(384, x=120, y=30, rotation=18)]
@@ -743,10 +751,10 @@ def write_classes():
           sym("colour_swirl", frames=[110, 200], keys=[K(110, alpha=0), K(131, alpha=1), K(152, alpha=1), K(200, alpha=0)]),
           sym("butter_lump", y=20, frames=[152, 190], keys=[K(152, alpha=1), K(190, alpha=0)]),
           sym("swirl_blue", y=-99, frames=[162, 214], keys=spin(162, 214)),
-          sym("pour_stream_white", x=40, y=-20, frames=[36, 56]),
-          sym("pour_stream_blue", x=40, y=-20, frames=[102, 131]),
-          sym("milk_open", frames=[2, 66], scale=0.7, keys=pour(2, 66, 70, -160, rot=-120)),
-          sym("colouring_open", frames=[67, 150], scale=0.7, keys=pour(67, 150, 70, -150, rot=-140))]
+          sym("pour_stream_white", frames=[36, 56], **mouth(70, -250, -132, 0.7, -120)),
+          sym("pour_stream_blue", frames=[102, 131], **mouth(70, -240, -96, 0.7, -140)),
+          sym("milk_open", frames=[2, 66], scale=0.7, keys=pour(2, 66, 70, -250, rot=-120)),
+          sym("colouring_open", frames=[67, 150], scale=0.7, keys=pour(67, 150, 70, -240, rot=-140))]
     for k, (a, last) in enumerate(((227, 241), (242, 255), (256, 269), (270, 282))):
         b2.append(sym("spoon", frames=[a, last - 5], keys=[K(a, "strongIn", x=40, y=-140, alpha=0), K(a + 4, x=20, y=-30, alpha=1)]))
         b2.append(sym("spoon_full", frames=[last - 4, last], keys=[K(last - 4, "strongOut", x=20, y=-30), K(last, x=40, y=-140, alpha=0)]))
