@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "module/page.h"
+#include "platform/idle_hint.h"
 
 namespace module {
 
@@ -62,7 +63,9 @@ void Guide::offer(const std::string& tapArea) const {
 void Guide::offer(const std::string& tapArea, int frame) const {
   Clip& g = page_.el(path_);
   g.stopAt(frame);
-  g.need(tapArea).handCursor = true;
+  DisplayObject& area = g.need(tapArea);
+  area.handCursor = true;
+  platform::idleHint().offered(area);
 }
 
 const PickRow* Guide::pickRowOf(const std::string& tapArea) const {

@@ -6,6 +6,7 @@
 #include "module/page.h"
 #include "platform/clip_library.h"
 #include "platform/clock.h"
+#include "platform/idle_hint.h"
 #include "platform/stage.h"
 
 namespace module {
@@ -26,7 +27,10 @@ RecipeModule::RecipeModule(const platform::ClipClass* cls, RecipeTraits t) : Cli
 
 // Only a carry hides the system pointer. A module unloaded while something is carried (the exit
 // dialog's home button while a page keeps an item on the proxy) must not leave it hidden.
-RecipeModule::~RecipeModule() { platform::stage().setSystemPointerVisible(true); }
+RecipeModule::~RecipeModule() {
+  platform::stage().setSystemPointerVisible(true);
+  platform::idleHint().clearOffers();  // nothing of this module's code is kept past it
+}
 
 RecipeModule* RecipeModule::of(DisplayObject& element) {
   for (DisplayObject* p = &element; p; p = p->parent())
@@ -66,6 +70,7 @@ void RecipeModule::arrive(int frame) {
 // Removes the previous page's content and, on a task page, puts the new page's content clip
 // (class "page_" + label, or an empty clip) below the module's overlay layers.
 void RecipeModule::swapContent(const std::string& label) {
+  platform::idleHint().clearOffers();
   if (DisplayObject* old = child(kContent)) removeChild(old);
   if (label.empty()) return;
   std::string cls = "page_" + label;
@@ -303,11 +308,14 @@ void RecipeModule::playVoi() {
 // ---- hover grow, surface handlers, delayed steps ---------------------------------------------
 
 void RecipeModule::offer(DisplayObject& element, bool enabled) {
+  platform::idleHint().offered(element);  // what an idle child is shown (once it can be pressed)
   element.handCursor = true;
   element.pointerChildren = false;
   element.pointerEnabled = enabled;
   element.on(PointerKind::Over, "itemOverFun", [this](PointerEvent& e) { itemOverFun(e); });
 }
+
+void RecipeModule::hintNext(std::function<DisplayObject*()> next) { platform::idleHint().choose(std::move(next)); }
 
 void RecipeModule::itemOverFun(PointerEvent& e) {
   cue("rollsound");

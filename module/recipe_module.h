@@ -111,6 +111,9 @@ class RecipeModule : public Clip {
 
   // Offers an element: handCursor, pointerChildren false, hover grow on pointer-over.
   void offer(DisplayObject& element, bool enabled = true);
+  // What a child who waits is shown next, where the order of the offers cannot say (the page's
+  // own choice, asked each time the idle hint is drawn; nullptr for nothing). Ends with the page.
+  void hintNext(std::function<DisplayObject*()> next);
   void itemOverFun(PointerEvent& e);
   void outFun(PointerEvent& e);
 

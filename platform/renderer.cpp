@@ -16,6 +16,7 @@
 
 #include "engine.h"
 #include "event_log.h"
+#include "idle_hint.h"
 #include "renderer.h"
 #include "stage.h"
 #include "symbols.h"
@@ -87,6 +88,7 @@ class SdlRenderer final : public Renderer {
     if (w != w_ || h != h_) redrawAll_ = true;
     items_.clear();
     Affine view{sx_, 0, 0, sy_, 0, 0};
+    hint_ = idleHint().pulse();
     drawNode(root, view, 1.0, nullptr, 0.0);
     damage_.clear();
     bool whole = !changesOnly_ || redrawAll_ || !changedAreas(drawn_, items_, damage_);
@@ -187,6 +189,7 @@ class SdlRenderer final : public Renderer {
     if (!node.visible || node.alpha <= 0) return;
     alpha *= node.alpha;
     Affine m = parent * node.localTransform();
+    if (hint_ && &node == hint_->element) m = m * hint_->transform;  // drawn only, never hit-tested
     ColorMatrix composed;
     if (!node.filters.empty()) {
       composed = node.filters.front();
@@ -487,6 +490,7 @@ class SdlRenderer final : public Renderer {
   std::map<std::pair<std::string, int>, OpenFont> fonts_;
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
+  std::optional<IdleHint::Pulse> hint_;  // what pulses in this frame
 };
 
 }  // namespace

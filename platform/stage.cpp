@@ -1,6 +1,7 @@
 #include "stage.h"
 
 #include "event_log.h"
+#include "idle_hint.h"
 
 namespace platform {
 
@@ -13,6 +14,7 @@ void Stage::reset() {
   over_.reset();
   pressed_.reset();
   pointerShown_ = true;
+  idleHint().reset();
 }
 
 namespace {
@@ -80,6 +82,7 @@ void Stage::pointerDown(double x, double y) {
   updateOver(x, y);
   DisplayObject* t = targetAt(x, y, follower());
   pressed_ = t->weak();
+  idleHint().pressed();
   dispatchBubbling(PointerKind::Down, t, x, y);
 }
 

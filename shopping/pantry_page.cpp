@@ -64,6 +64,7 @@ void PantryPage::enter() {
     el(arrow).pointerChildren = false;
   }
   showListWindow();
+  m.hintNext([this] { return wanted(); });
   after(3000, [this] { start01(); });
   on(PointerKind::Down, "downfun02", [this](PointerEvent& e) { downfun02(e); });
   on(PointerKind::Up, "upfun02", [this](PointerEvent& e) { upfun02(e); });
@@ -155,6 +156,28 @@ void PantryPage::upfun02(PointerEvent&) {
     el(kShelf + numbered("wasteMc", kWaste.index(code))).stopAt(1);
     el("starmc").stopAt(1);
   }
+}
+
+// What a child who waits is shown: the first good of the shown list page still on its shelf,
+// else the arrow to the other list page, and at the end the next button.
+module::DisplayObject* PantryPage::wanted() const {
+  bool otherPageLeft = false;
+  for (int k = 1; k <= kIngredients.count; ++k) {
+    Clip* food = findClip(kShelf + numbered("foodClip", k));
+    if (!food || !food->pointerEnabled) continue;
+    if (!listShows(k)) {
+      otherPageLeft = true;
+    } else if (food->currentFrame() == 1) {
+      return food;
+    } else {
+      return nullptr;  // carried just now
+    }
+  }
+  if (otherPageLeft) {
+    Clip* strip = findClip(kStrip);
+    return strip ? find(strip->x == kPage1X ? "pannelClip.arrowMc1" : "pannelClip.arrowMc2") : nullptr;
+  }
+  return find("dreamClip.nextBut1");
 }
 
 bool PantryPage::listShows(int k) const {

@@ -25,6 +25,7 @@ class PantryPage : public module::Page {
   void purchaseFunc01();
   void praise(int k);
   bool listShows(int k) const;
+  module::DisplayObject* wanted() const;
   void turnList(double toX);
   void showListWindow();
 

@@ -1,6 +1,7 @@
 // The pantry page "level1", played by pointer actions.
 #include <utility>
 
+#include "platform/idle_hint.h"
 #include "shopping_fixture.h"
 
 namespace {
@@ -266,3 +267,34 @@ TEST_F(Pantry, TheDoorOpensAndClosesAndIgnoresTapsWhileMoving) {
 }
 
 }  // namespace
+
+// A child who waits six seconds is shown the next good the shown list page wants, then the arrow
+// to the other page, then the next button; a press stops the hint; nothing is heard or logged.
+TEST_F(Pantry, AWaitingChildIsShownWhatTheListWantsNext) {
+  using platform::idleHint;
+  auto hinted = [&] {
+    auto p = idleHint().pulse();
+    return p ? p->element->name : std::string("none");
+  };
+  openPantry();
+  listen();
+  kit().wait(platform::IdleHint::kIdleMs - 3800 - 200);
+  EXPECT_EQ(hinted(), "none") << "six seconds from the page's first offers";
+  kit().wait(400);
+  EXPECT_EQ(hinted(), food(1));
+  EXPECT_EQ(effects(), std::vector<std::string>{}) << "the hint makes no sound";
+  put(food(1));
+  EXPECT_EQ(hinted(), "none") << "the press stops it";
+  kit().wait(platform::IdleHint::kIdleMs + 200);
+  EXPECT_EQ(hinted(), food(2));
+  acceptAll({2, 3, 4, 5, 6});
+  kit().wait(platform::IdleHint::kIdleMs);
+  EXPECT_EQ(hinted(), "arrowMc1") << "the rest is on the list's other page";
+  turnToPage2();
+  put(food(8));  // out of order: the first still wanted is the seventh
+  kit().wait(platform::IdleHint::kIdleMs + 200);
+  EXPECT_EQ(hinted(), food(7));
+  acceptAll({7, 9, 10, 11});
+  kit().wait(platform::IdleHint::kIdleMs);
+  EXPECT_EQ(hinted(), "nextBut1");
+}

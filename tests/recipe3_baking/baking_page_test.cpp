@@ -110,7 +110,9 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
     offerAt = expect(r.then, t, t, segFirst, want);
   }
   kit().wait(3500);
-  std::stable_sort(want.begin(), want.end(), [](auto& a, auto& b) { return a.first < b.first - 0.5; });
+  // In order of time (to a hundredth of a millisecond); cues of one moment keep the table's order.
+  std::stable_sort(want.begin(), want.end(),
+                   [](auto& a, auto& b) { return std::llround(a.first * 100) < std::llround(b.first * 100); });
 
   // What was heard, in the order it was played.
   std::vector<std::pair<double, std::string>> got;
@@ -128,7 +130,7 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   EXPECT_EQ(page().countG1, 2);
   EXPECT_EQ(voices(), (std::vector<std::string>{"welldone"}));
   EXPECT_TRUE(c("finaltxtMc1").visible);
-  EXPECT_EQ(look("starMc") > 1, true);
+  EXPECT_GT(look("starMc"), 1) << "the star burst plays";
 
   // The next button ends the page: baking done, the task select page, decorating unlocked.
   kit().tap(P("finaltxtMc1.nextBtn03"));
@@ -186,6 +188,7 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
     SCOPED_TRACE(sc.what);
     enterPage();
     playUntil(2);
+    int moves = 0;
     for (const std::string& mv : sc.moves) {
       if (mv == "press") {
         pressHere();
@@ -194,7 +197,7 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
       } else {
         double x, y;
         centre(mv == "start" ? "dragarr1.arrowhit1" : "dragarr1.arrowhit4", x, y);
-        kit().moveAt(x + (page().starthit2 == 2 ? 3 : 0), y);
+        kit().moveAt(x + (moves++ % 2) * 3, y);  // a real move each time, still on the mark
       }
     }
     release();
@@ -379,6 +382,20 @@ TEST_F(BakingPage, StepsAndAnimationEndsOfALeftPageDoNothingAndAReturnStartsAfre
   waitOffer(play()[0]);
   EXPECT_NEAR(now(), t + 700 + 1000 + 500 + 500 + 500, 1.0);
   EXPECT_EQ(heard("dreeupsud1"), 4);
+}
+
+TEST_F(BakingPage, GoingHomeThroughTheShellDuringAnAnimationUnloadsCleanly) {
+  playUntil(7);
+  perform(play()[6]);  // the big bowl's first run, its end step still to come
+  kit().wait(500);
+  listen();
+  harness().unload();  // the exit dialog's home button: the shell unloads the module
+  kit().wait(8000);
+  EXPECT_TRUE(effects().empty());
+  // Loaded again, the page starts from its beginning.
+  enterPage();
+  playUntil(1);
+  EXPECT_EQ(look("thingsMc"), 2);
 }
 
 TEST_F(BakingPage, AStepPendingWhenThePageIsLeftAndReenteredNeverActsOnTheNewVisit) {

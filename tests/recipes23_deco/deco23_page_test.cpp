@@ -19,9 +19,6 @@ using platform::DisplayObject;
 
 namespace {
 
-// A point far from every layer of the cupcake: on the table left of it.
-constexpr double kAwayX = 200, kAwayY = 560;
-
 // The intro's delayed steps follow one another by this many milliseconds.
 constexpr double kIntroDelayMs = 400;
 

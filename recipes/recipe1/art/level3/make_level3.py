@@ -4,6 +4,8 @@
 Run from anywhere: python3 make_level3.py. It rewrites every level3/*.svg next to it and
 ../../level3.json. Symbols use viewBox "0 0 W H"; clip layers place them so that each clip's
 origin is where the game positions it (usually the bottom centre of the thing, on the table).
+The goods bought on the shopping pages (flour, sugar, eggs, butter, milk, vanilla, cocoa) are
+drawn by ../ingredients1.py, as on those pages, scaled into their boxes here.
 """
 import math
 import os
@@ -12,7 +14,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
+sys.path.insert(0, os.path.join(HERE, ".."))
 from svgkit import hex_rgb, star_xy, write_json, write_text  # noqa: E402
+import ingredients1 as ing  # noqa: E402  what the child bought, drawn as on the shopping pages
 
 LIB = os.path.normpath(os.path.join(HERE, "..", "..", "level3.json"))
 
@@ -193,12 +197,13 @@ def art_fridge_door_open():
     return svg("fridge_door_open", w, h, p)
 
 
+def bought(name, w, h, body, s, tx, ty):
+    """A symbol of a bought good: the shopping pages' drawing, scaled by s, its origin at (tx, ty)."""
+    return svg(name, w, h, [ing.to_palette(ing.placed(body, s, tx, ty))])
+
+
 def art_milk():
-    w, h = 56, 104
-    p = [P("M6,30 L28,8 L50,30 Z", PAL["blue"]), R(6, 30, 44, 70, PAL["white"], rx=4, stroke=shade(PAL["blue"], 0.8)),
-         R(6, 62, 44, 22, PAL["blue"], stroke="none"), E(28, 50, 10, 8, PAL["white"], stroke=PAL["blue"], sw=2),
-         R(24, 2, 8, 10, PAL["navy"], rx=2), HL(16, 46, 4, 12)]
-    return svg("milk", w, h, p)
+    return bought("milk", 56, 104, ing.milk(), 1.02, 28, 57.1)
 
 
 def art_glow():
@@ -212,25 +217,19 @@ def art_place():
 
 
 # ---------------------------------------------------------------- packs
-def art_pack(name, col, mark):
+def art_pack(name, draw, s, tx, ty):
+    """A pack whose top comes off: whole, the body under the top, the top alone (the upper 30
+    units of the box) and the body opened."""
     w, h = 84, 124
-    top = [R(10, 4, 64, 22, light(col, 0.25), rx=3), L(10, 15, 74, 15, shade(col), sw=2)]
-    body = [R(6, 24, 72, 96, col, rx=6), R(14, 48, 56, 44, PAL["white"], rx=20, stroke=shade(col, 0.8), sw=2),
-            HL(20, 40, 5, 12)]
-    body += mark
-    svg(name, w, h, body + top)
-    svg(name + "_body", w, h, body)
-    svg(name + "_top", w, 30, [R(10, 4, 64, 22, light(col, 0.25), rx=3), L(10, 15, 74, 15, shade(col), sw=2)])
-    svg(name + "_open", w, h, body + [P("M8,24 L20,14 L32,24 L44,14 L56,24 L68,14 L76,24", light(col, 0.25),
-                                       stroke=shade(col)), E(42, 26, 30, 5, PAL["flour"], stroke="none")])
+    bought(name, w, h, draw("whole"), s, tx, ty)
+    bought(name + "_body", w, h, draw("body"), s, tx, ty)
+    bought(name + "_top", w, 30, draw("top"), s, tx, ty)
+    bought(name + "_open", w, h, draw("open"), s, tx, ty)
 
 
 def art_packs():
-    art_pack("pack_flour", PAL["blue"], [C(30, 70, 9, PAL["yellow"], stroke="none"),
-                                         P("M40,80 Q48,52 58,64 Q52,84 40,80 Z", PAL["yellow"], stroke=shade(PAL["yellow"]), sw=2)])
-    art_pack("pack_sugar", PAL["pink"], [R(28, 60, 12, 12, PAL["white"], rx=2, stroke=shade(PAL["pink"]), sw=2),
-                                         R(44, 64, 12, 12, PAL["white"], rx=2, stroke=shade(PAL["pink"]), sw=2),
-                                         R(36, 76, 12, 12, PAL["white"], rx=2, stroke=shade(PAL["pink"]), sw=2)])
+    art_pack("pack_flour", ing.flour_sack, 1.16, 42, 64.8)
+    art_pack("pack_sugar", ing.sugar_box, 1.25, 38.25, 65)
 
 
 def art_knife():
@@ -285,11 +284,8 @@ def art_bowls():
 
 # ---------------------------------------------------------------- ingredients
 def art_ingredients():
-    svg("butter", 100, 70, [E(50, 56, 48, 12, "#ffffff"), P("M14,50 L24,18 L84,18 L90,50 Z", PAL["butter"]),
-                            P("M24,18 L34,6 L90,6 L84,18 Z", light(PAL["butter"], 0.4)), HL(36, 34, 8, 5)])
-    svg("cocoa_tin", 76, 108, [R(6, 20, 64, 84, PAL["choc"], rx=8), R(2, 8, 72, 18, shade(PAL["choc"], 0.8), rx=6),
-                               C(38, 62, 18, PAL["cream"], stroke=shade(PAL["choc"]), sw=2), C(38, 62, 8, PAL["cocoa"], stroke="none"),
-                               HL(16, 50, 4, 14)])
+    bought("butter", 100, 70, ing.butter(), 1.13, 50, 18.3)
+    bought("cocoa_tin", 76, 108, ing.cocoa(), 1.08, 38, 60.6)
     svg("sugar_bowl", 96, 76, [P("M6,26 Q10,72 48,72 Q86,72 90,26 Z", PAL["pink"]), E(48, 26, 42, 10, PAL["sugar"], stroke="#c0cbd8"),
                                R(36, 10, 10, 10, PAL["white"], rx=2), R(50, 6, 10, 10, PAL["white"], rx=2), HL(24, 44, 5, 10)])
     svg("chips_bag", 84, 116, [P("M8,14 L76,14 L72,112 L12,112 Z", PAL["yellow"]), P("M8,14 L20,4 L32,14 L44,4 L56,14 L68,4 L76,14", None,
@@ -316,18 +312,14 @@ def art_ingredients():
     svg("glass_milk", 70, 104, [P("M8,6 L62,6 L54,100 L16,100 Z", "#e6f6ff", stroke="#8fb8cf"),
                                 P("M12,30 L58,30 L54,96 L16,96 Z", PAL["milk"], stroke="#cfdde8", sw=2), HL(20, 50, 3, 16)])
     # eggs
-    svg("egg", 44, 56, [E(22, 30, 19, 24, PAL["egg"]), HL(15, 20, 4, 7)])
-    svg("egg_half_l", 30, 34, [P("M28,6 Q6,-2 3,18 Q4,32 28,32 L22,24 L28,16 L22,10 Z", PAL["egg"])])
-    svg("egg_half_r", 30, 34, [P("M2,6 Q24,-2 27,18 Q26,32 2,32 L8,24 L2,16 L8,10 Z", PAL["egg"])])
+    svg("egg", 44, 56, [ing.to_palette(ing.egg(22, 30, 19, 24))])
+    svg("egg_half_l", 30, 34, [ing.to_palette(ing.egg_half("l"))])
+    svg("egg_half_r", 30, 34, [ing.to_palette(ing.egg_half("r"))])
     svg("yolk", 40, 34, [E(20, 18, 18, 13, PAL["white"], stroke="#e9e0cc", sw=2), C(20, 17, 9, PAL["yolk"])])
-    svg("carton", 176, 50, [P("M4,10 L172,10 L160,46 L16,46 Z", "#c9b79c"), L(46, 12, 44, 44, shade("#c9b79c"), sw=2),
-                            L(88, 12, 88, 44, shade("#c9b79c"), sw=2), L(130, 12, 132, 44, shade("#c9b79c"), sw=2)])
+    svg("carton", 176, 50, [ing.to_palette(ing.egg_tray(176, 50))])
     # vanilla bottle
-    svg("vanilla_body", 56, 120, [R(18, 4, 20, 20, light(PAL["vanilla"], 0.3), rx=2), P("M18,22 L38,22 Q52,34 52,52 L52,116 L4,116 L4,52 Q4,34 18,22 Z", PAL["vanilla"]),
-                                  R(8, 66, 40, 30, PAL["cream"], rx=5, stroke=shade(PAL["vanilla"]), sw=2),
-                                  P("M20,90 Q28,66 36,90", None, stroke=PAL["leaf"], sw=3), HL(14, 48, 4, 10)])
-    svg("vanilla_cap", 34, 30, [R(3, 3, 28, 24, PAL["purple"], rx=6), L(10, 6, 10, 24, shade(PAL["purple"]), sw=2),
-                                L(17, 6, 17, 24, shade(PAL["purple"]), sw=2), L(24, 6, 24, 24, shade(PAL["purple"]), sw=2)])
+    bought("vanilla_body", 56, 120, ing.vanilla_bottle("bottle"), 1.316, 28, 58.1)
+    bought("vanilla_cap", 34, 30, ing.vanilla_bottle("cap"), 1.316, 17, 72.1)
 
 
 # ---------------------------------------------------------------- cups, scoop, oven, topping
@@ -702,7 +694,7 @@ def build_library():
                   sym("small_bowl_front", 0, 0),
                   sym("puff", 10, -86, frames=[10, cue_end], anchor="c",
                       keys=[K(f, scale=(0.6 if (f // 4) % 2 else 0.9), alpha=0.8) for f in range(10, cue_end, 4)] + [K(cue_end, alpha=0)])]
-        layers += pour(pack, 2, total - 1, x=-40, y=-180, tilt=120)
+        layers += pour(pack + "_open", 2, total - 1, x=-40, y=-180, tilt=120)  # its top cut off
         cls(name, total, layers)
     cls("l3_knife", 3, [sym("board", 0, 0), sym("knife", 0, -18, frames=1),
                         kid("l3_glow", None, 0, 6, frames=2), sym("board", 0, 0, frames=2),
