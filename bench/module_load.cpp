@@ -27,6 +27,7 @@
 #include "platform/engine.h"
 #include "platform/local_store.h"
 #include "platform/module_loader.h"
+#include "platform/raster_cache.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
@@ -133,6 +134,23 @@ void loads(const fs::path& store) {
   };
   print("1024x600 (scale 1)", completeS, frameS);
   print("1920x1080 (scale 1.875)", completeL, frameL);
+  {
+    // The same at 1920 x 1080 with the raster cache on, filled by a first load not counted.
+    fs::path cache = store / "rasters";
+    setRasterCacheFolder(cache.string());
+    std::vector<double> complete, frame;
+    for (int round = 0; round < kLoadRounds; ++round) {
+      symbols().setRasterScale(1920.0 / 1024.0);
+      Timing l = loadOnce(*host, *large);
+      if (round > 0) complete.push_back(l.complete), frame.push_back(l.firstFrame);
+    }
+    setRasterCacheFolder("");
+    std::uintmax_t bytes = 0;
+    for (auto& e : fs::directory_iterator(cache)) bytes += e.file_size();
+    print("1920x1080, raster cache warm", complete, frame);
+    std::printf("  (raster cache: %.1f MB)\n", bytes / 1e6);
+    fs::remove_all(cache);
+  }
   std::printf("  (sound backend: %s, %u hardware threads)\n", mixer ? "SDL_mixer" : "recording", std::thread::hardware_concurrency());
 
   // Memory over load/unload cycles at 1024 x 600.

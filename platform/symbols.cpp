@@ -14,6 +14,7 @@
 
 #include "clip_library.h"
 #include "event_log.h"
+#include "raster_cache.h"
 #include "load_error.h"
 #include "svg_rules.h"
 
@@ -68,10 +69,7 @@ int rasterSide(double units, double scale) {
 // Rasterizes at about `scale` pixels per unit into an ARGB8888 surface (the renderers' target
 // format) of whole pixels that spans exactly the viewBox (each axis rounded to whole pixels, so
 // the raster maps onto the viewBox without a partly covered last row or column).
-SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
-  double maxSide = std::max(viewBox.w, viewBox.h) * scale;
-  if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
-  int w = rasterSide(viewBox.w, scale), h = rasterSide(viewBox.h, scale);
+SurfacePtr rasterizeSized(const std::string& svg, int w, int h, const std::string& file) {
   std::string sized = svg;
   std::size_t root = sized.find("<svg");
   if (root != std::string::npos)
@@ -103,6 +101,17 @@ SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, 
   SDL_FreeSurface(raw);
   if (!conv) throw LoadError(file + ": the SVG raster could not be converted (" + SDL_GetError() + ")");
   return wrap(conv);
+}
+
+// The raster from the raster cache when it holds a valid one, else rasterized (and kept there).
+SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
+  double maxSide = std::max(viewBox.w, viewBox.h) * scale;
+  if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
+  int w = rasterSide(viewBox.w, scale), h = rasterSide(viewBox.h, scale);
+  if (SurfacePtr cached = cachedRaster(svg, w, h)) return cached;
+  SurfacePtr made = rasterizeSized(svg, w, h, file);
+  keepRaster(svg, *made);
+  return made;
 }
 
 const Uint32* row(const SDL_Surface* s, int y) {

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/module_loader.h"
+#include "platform/raster_cache.h"
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
@@ -36,6 +37,8 @@ int runGame() {
     if (kind == "log" || kind == "error") std::fprintf(stderr, "%s %s\n", kind.c_str(), details.c_str());
   });
   if (!platform::useMixerAudio()) platform::useRecordingAudio();
+  // Art rasterized at a large window's scale is kept for the next run.
+  platform::setRasterCacheFolder(platform::userRasterCacheFolder());
   std::shared_ptr<shell::AppShell> shell;
   try {
     shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));

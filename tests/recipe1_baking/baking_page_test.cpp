@@ -442,9 +442,20 @@ TEST_F(BakingPage, MixerLoopRepeatsUntilSwitchedOff) {
     until([&] { return look("arrowMc1") == 6 || (kit().find(item) && look(item) == 2); }, "the next offer");
   }
   untilLook("arrowMc1", 6);
+  harness::CueLog heard(host());
+  const double on = platform::clock().now();
   tapGuide();
   untilLook("arrowMc1", 6);
   EXPECT_GE(sounds("mixer"), 3) << "the loop plays again from its start";
+  // The loop, played from 2 at the tap: "mixer" on its frames 3 and 37, and from 2 again on 73.
+  std::vector<harness::TimedCue> loop;
+  for (double start = on; loop.size() < 40; start = harness::frameTime(start, 2, 73))
+    for (int f : {3, 37}) loop.push_back({"playsound mixer", harness::frameTime(start, 2, f)});
+  std::vector<harness::TimedCue> mixerCues;
+  for (const auto& cue : heard.cues())
+    if (cue.call == "playsound mixer") mixerCues.push_back(cue);
+  loop.resize(mixerCues.size());
+  harness::expectCues(mixerCues, loop);
   const std::size_t before = host().effects.size();
   tapGuide();
   // The switch-off tap plays its click, then cuts the effect started last: that click.

@@ -384,6 +384,20 @@ TEST_F(BakingPage, StepsAndAnimationEndsOfALeftPageDoNothingAndAReturnStartsAfre
   EXPECT_EQ(heard("dreeupsud1"), 4);
 }
 
+TEST_F(BakingPage, GoingHomeThroughTheShellDuringAnAnimationUnloadsCleanly) {
+  playUntil(7);
+  perform(play()[6]);  // the big bowl's first run, its end step still to come
+  kit().wait(500);
+  listen();
+  harness().unload();  // the exit dialog's home button: the shell unloads the module
+  kit().wait(8000);
+  EXPECT_TRUE(effects().empty());
+  // Loaded again, the page starts from its beginning.
+  enterPage();
+  playUntil(1);
+  EXPECT_EQ(look("thingsMc"), 2);
+}
+
 TEST_F(BakingPage, AStepPendingWhenThePageIsLeftAndReenteredNeverActsOnTheNewVisit) {
   playUntil(3);
   perform(play()[2]);

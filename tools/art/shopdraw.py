@@ -397,8 +397,15 @@ def scanner(t):
 
 
 def laser_beam():
-    return (rect(-6, -96, 12, 96, P["red"], 6, "none", op=0.45) + rect(-2, -92, 4, 90, "#ff9a9a", 2, "none") +
+    """The sweeping scan line, tall enough to show above a good held over the scanner."""
+    return (rect(-6, -196, 12, 196, P["red"], 6, "none", op=0.45) + rect(-2, -192, 4, 190, "#ff9a9a", 2, "none") +
             ellipse(0, -2, 26, 8, "#ffb3ab", "none", op=0.8))
+
+
+def laser_glow():
+    """The red fan of light over the scanner while it scans, wider than a held good so it shows beside it."""
+    return (path("M-56,-4 L56,-4 L120,-200 L-120,-200 Z", P["red"], "none", op=0.16) +
+            path("M-56,-4 L-120,-200 M56,-4 L120,-200", None, P["red"], 4, op=0.5))
 
 
 def scan_tick():

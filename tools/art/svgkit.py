@@ -1,5 +1,6 @@
 """Small helpers shared by the art generators (make_*.py): the palette file, hex colours, the SVG
-document around a drawing, groups, star points, and writing text and JSON files.
+document around a drawing, groups, star points, writing text and JSON files, and a clip library's
+text laid out for reading.
 
 A generator imports it by putting this folder on sys.path, relative to its own file. Standard library
 only. The helpers write exactly what the generators wrote before they shared them, so a change here
@@ -74,6 +75,23 @@ def write_json(path, obj, newline=True, **kw):
         json.dump(obj, f, indent=1, **kw)
         if newline:
             f.write("\n")
+
+
+def library_text(classes):
+    """A clip library (classes: name -> class) as JSON text laid out for reading: one class per block,
+    one layer per line."""
+    out = ["{", '  "symbols": "art",', '  "classes": {']
+    names = list(classes)
+    for i, n in enumerate(names):
+        c = dict(classes[n])
+        layers = c.pop("layers")
+        head = json.dumps(c)[1:-1]
+        out.append(f'    "{n}": {{' + (head + ", " if head else "") + '"layers": [')
+        for j, lay in enumerate(layers):
+            out.append("      " + json.dumps(lay) + ("," if j < len(layers) - 1 else ""))
+        out.append("    ]}" + ("," if i < len(names) - 1 else ""))
+    out += ["  }", "}", ""]
+    return "\n".join(out)
 
 
 def clip_layer(cls, name=None, **kw):

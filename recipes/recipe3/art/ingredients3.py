@@ -168,10 +168,11 @@ def paper_cup(cx, cy, s=1.0, fill=None):
     return "".join(o)
 
 
-def paper_cups():
-    """A stack of pink paper cups in a clear sleeve."""
+def paper_cups(left=5):
+    """A stack of pink paper cups in a clear sleeve. left: how many cups are still in it (the baking
+    page takes them out one by one)."""
     o = []
-    for i in range(5):
+    for i in range(left):
         o.append(paper_cup(0, -6 - i * 16, 1.5))
     o.append(path("M-48,-146 L48,-146 L36,0 L-36,0 Z", PAL["skyLight"], "none", op=0.25))
     o.append(path("M-48,-146 L-36,0 M48,-146 L36,0", None, PAL["skyDark"], 3))

@@ -6,7 +6,6 @@ Run from anywhere: python3 make_decoPage.py. It rewrites every decoPage/*.svg ne
 colour written here is replaced by the nearest palette colour, or by the one PREFER names.
 Symbols are centred on their registration point unless their viewBox says otherwise.
 """
-import json
 import math
 import os
 import random
@@ -16,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
-from svgkit import (ROUND_JOINS, group as g, hex_rgb as hx, outlined, palette_colours,  # noqa: E402
+from svgkit import (ROUND_JOINS, group as g, hex_rgb as hx, library_text, outlined, palette_colours,  # noqa: E402
                     star_xy as star_pts, svg_doc, write_text)
 
 OUTDIR = HERE
@@ -703,20 +702,4 @@ C['deco_bg'] = {'layers': [
 ]}
 
 
-def dump(obj):
-    # one class per block, one layer per line
-    out = ['{', '  "symbols": "art",', '  "classes": {']
-    names = list(obj)
-    for i, n in enumerate(names):
-        c = dict(obj[n])
-        layers = c.pop('layers')
-        head = json.dumps(c)[1:-1]
-        out.append(f'    "{n}": {{' + (head + ', ' if head else '') + '"layers": [')
-        for j, l in enumerate(layers):
-            out.append('      ' + json.dumps(l) + (',' if j < len(layers) - 1 else ''))
-        out.append('    ]}' + (',' if i < len(names) - 1 else ''))
-    out += ['  }', '}', '']
-    return '\n'.join(out)
-
-
-write_text(LIB, dump(C))
+write_text(LIB, library_text(C))

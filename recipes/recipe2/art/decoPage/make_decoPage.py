@@ -16,7 +16,6 @@ kinds and tools on frame 4), the finish button `showBut` and recipe 3's praise b
 The lists are laid out from the page's scroll positions: with the list at its first-half y the
 choices 1..3 fill the window, at its second-half y the choices 4..6, with no gap between.
 """
-import json
 import math
 import os
 import sys
@@ -24,7 +23,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))
-from svgkit import ROUND_JOINS, group as g, hex_rgb, palette_colours, star_xy, svg_doc, write_text  # noqa: E402
+from svgkit import (ROUND_JOINS, group as g, hex_rgb, library_text, palette_colours, star_xy, svg_doc,  # noqa: E402
+                    write_text)
 
 RECIPES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 P = palette_colours()
@@ -814,22 +814,6 @@ def library(w, spec, recipe):
     return C
 
 
-def dump(obj):
-    # one class per block, one layer per line
-    out = ["{", '  "symbols": "art",', '  "classes": {']
-    names = list(obj)
-    for i, n in enumerate(names):
-        c = dict(obj[n])
-        layers = c.pop("layers")
-        head = json.dumps(c)[1:-1]
-        out.append(f'    "{n}": {{' + (head + ", " if head else "") + '"layers": [')
-        for j, lay in enumerate(layers):
-            out.append("      " + json.dumps(lay) + ("," if j < len(layers) - 1 else ""))
-        out.append("    ]}" + ("," if i < len(names) - 1 else ""))
-    out += ["  }", "}", ""]
-    return "\n".join(out)
-
-
 for recipe, spec in RECIPES.items():
     folder = os.path.join(RECIPES_DIR, recipe, "art", "decoPage")
     if os.path.isdir(folder):
@@ -837,4 +821,4 @@ for recipe, spec in RECIPES.items():
             if f.endswith(".svg"):
                 os.remove(os.path.join(folder, f))
     _, lib = build(recipe, spec)
-    write_text(os.path.join(RECIPES_DIR, recipe, "decoPage.json"), dump(lib))
+    write_text(os.path.join(RECIPES_DIR, recipe, "decoPage.json"), library_text(lib))

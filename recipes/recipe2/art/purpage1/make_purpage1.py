@@ -71,7 +71,8 @@ def write_art(r, out, goods):
         W("customer%d" % f, (-120, -240, 240, 242), sd.customer_body(t, arms, holding, mood))
     W("till", (-100, -50, 200, 190), sd.till(t))
     W("scanner", (-82, -24, 164, 44), sd.scanner(t))
-    W("laser", (-28, -100, 56, 110), sd.laser_beam())
+    W("laser", (-28, -200, 56, 210), sd.laser_beam())
+    W("laser_glow", (-126, -204, 252, 210), sd.laser_glow())
     W("scan_ok", (-26, -26, 52, 52), sd.scan_tick())
     W("area_scan", (-80, -120, 160, 130), sd.g(sd.hit_area(160, 130), "translate(0 -55)"))
     W("area_bag", (-95, -150, 190, 160), sd.g(sd.hit_area(190, 160), "translate(0 -70)"))
@@ -153,6 +154,9 @@ def library(r, goods):
     se = d["scanner_end"]
     C[PREFIX + "scanner"] = {"frames": se, "labels": {"end": se}, "stops": [se], "layers": [
         sym("scanner"),
+        sym("laser_glow", frames=[2, se - 1], keys=[{"frame": 2, "alpha": 0.6, "ease": "strongInOut"},
+                                                    {"frame": se // 2, "alpha": 1, "ease": "strongInOut"},
+                                                    {"frame": se - 1, "alpha": 0.6}]),
         sym("laser", frames=[2, se - 1], keys=[{"frame": 2, "x": -54, "ease": "strongInOut"},
                                                {"frame": se // 2, "x": 54, "ease": "strongInOut"},
                                                {"frame": se - 1, "x": -54}]),
@@ -208,7 +212,11 @@ def library(r, goods):
     # The customer's bubble: 1 a thank-you heart, 2 nothing, 3 the heart with the bill.
     C[PREFIX + "bubble"] = {"frames": 3, "layers": [sym("bubble", frames=1), sym("heart", frames=1),
                                                     sym("bubble", frames=3), sym("thanks_bill", frames=3)]}
-    C[PREFIX + "final"] = {"layers": [sym("bubble_big"), sym("praise", x=-70, y=-10), clip("next", "nextBtn02", x=66, y=0)]}
+    # The final bubble also brings the full bag to the counter beside the customer: her look at the end
+    # (frame 1) holds nothing, and she should not stand there without her shopping.
+    C[PREFIX + "final"] = {"layers": [sym("bag_whole", x=cx + 120 - FINAL[0], y=COUNTER - FINAL[1]),
+                                      sym("bubble_big"), sym("praise", x=-70, y=-10),
+                                      clip("next", "nextBtn02", x=66, y=0)]}
     LIB.add_next_button(C)
     rays = [sym("burst_ray", frames=[2, 29], rotation=i * 30, keys=[
         {"frame": 2, "scale": 0.1, "alpha": 1, "ease": "strongOut"}, {"frame": 16, "scale": 1.6},

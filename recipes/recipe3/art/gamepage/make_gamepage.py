@@ -476,7 +476,7 @@ def write_symbols():
     W("cup_baked", (-40, -120, 80, 120), cup_in_tray(baked=True))
     W("cup_batter_drop", (-20, -140, 40, 40), [path("M0,-134 Q12,-116 0,-108 Q-12,-116 0,-134 Z", BLUE_BATTER, PAL["blueberryDark"], 2)])
     for n in range(5):
-        W("cups%d" % n, (-75, -160, 150, 170), paper_cups_left(n))
+        W("cups%d" % n, (-75, -160, 150, 170), ing.paper_cups(n))
     for k in range(4):
         W("cups_glow%d" % (k + 1), (-75, -160, 150, 170), glow(0, -6 - (3 - k) * 16 - 20, 52, 30))
     W("spoon_glow", (-70, -190, 140, 200), glow(0, -90, 50, 96))
@@ -512,19 +512,6 @@ def write_symbols():
     # finish
     W("finish_panel", (-240, -180, 480, 340), finish_panel())
     W("next_btn", (-56, -56, 112, 112), next_button())
-
-
-def paper_cups_left(n):
-    """The shop's sleeve of paper cups with n cups still in it."""
-    o = []
-    for i in range(n):
-        o.append(ing.paper_cup(0, -6 - i * 16, 1.5))
-    o.append(ing.path("M-48,-146 L48,-146 L36,0 L-36,0 Z", PAL["skyLight"], "none", op=0.25))
-    o.append(ing.path("M-48,-146 L-36,0 M48,-146 L36,0", None, PAL["skyDark"], 3))
-    o.append(ing.rect(-42, -60, 84, 22, PAL["blueberry"], 8, PAL["blueberryDark"], 3))
-    o.append(ing.berry(0, -49, 7))
-    o.append(ing.highlight(-36, -120, 5, 16, 0.7))
-    return "".join(o)
 
 
 # The four swipe paths in the table's frame: start x, y, end x, y, bend.

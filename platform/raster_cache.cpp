@@ -1,0 +1,169 @@
+// The raster cache: files named by the hash of the SVG text and the raster size, each a header
+// (magic, size, run count, the text's hash, the runs' hash) and runs of equal pixels.
+#include "raster_cache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kMagic = 0x31524243;  // "CBR1"
+constexpr std::size_t kHeader = 32, kRun = 6;  // run: pixel (4 bytes) and length (2 bytes)
+
+struct Header {
+  std::uint32_t magic, w, h, runs;
+  std::uint64_t source, contents;
+};
+static_assert(sizeof(Header) == kHeader);
+
+std::mutex g_m;
+std::string g_folder;
+
+std::uint64_t hashBytes(const void* data, std::size_t n, std::uint64_t h = 0x84222325cbf29ce4ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+  return h;
+}
+
+// What a raster is made from: the text, its size and the rasterizer's version.
+std::uint64_t sourceHash(const std::string& svg, int w, int h) {
+  const int id[5] = {w, h, SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL};
+  return hashBytes(id, sizeof id, hashBytes(svg.data(), svg.size()));
+}
+
+fs::path fileFor(const std::string& folder, std::uint64_t source, int w, int h) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(source), w, h);
+  return fs::path(folder) / name;
+}
+
+}  // namespace
+
+void setRasterCacheFolder(const std::string& folder) {
+  std::lock_guard<std::mutex> lock(g_m);
+  g_folder = folder;
+}
+
+std::string rasterCacheFolder() {
+  std::lock_guard<std::mutex> lock(g_m);
+  return g_folder;
+}
+
+std::string userRasterCacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg) return (fs::path(xdg) / "cupcake-bakery" / "rasters").string();
+  const char* home = std::getenv("HOME");
+  if (home && *home) return (fs::path(home) / ".cache" / "cupcake-bakery" / "rasters").string();
+  return "";
+}
+
+std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h) {
+  std::string folder = rasterCacheFolder();
+  if (folder.empty()) return nullptr;
+  std::uint64_t source = sourceHash(svg, w, h);
+  std::ifstream in(fileFor(folder, source, w, h), std::ios::binary);
+  if (!in) return nullptr;
+  Header hd{};
+  if (!in.read(reinterpret_cast<char*>(&hd), kHeader)) return nullptr;
+  if (hd.magic != kMagic || hd.w != static_cast<std::uint32_t>(w) || hd.h != static_cast<std::uint32_t>(h) ||
+      hd.source != source || hd.runs == 0 || hd.runs > static_cast<std::uint64_t>(w) * h)
+    return nullptr;
+  std::vector<unsigned char> runs(static_cast<std::size_t>(hd.runs) * kRun);
+  if (!in.read(reinterpret_cast<char*>(runs.data()), static_cast<std::streamsize>(runs.size()))) return nullptr;
+  if (in.peek() != std::char_traits<char>::eof()) return nullptr;  // longer than its header says
+  if (hashBytes(runs.data(), runs.size()) != hd.contents) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  std::shared_ptr<SDL_Surface> out(s, SDL_FreeSurface);
+  std::size_t total = static_cast<std::size_t>(w) * h, at = 0;
+  std::vector<Uint32> pixels(total);
+  for (std::size_t r = 0; r < hd.runs; ++r) {
+    Uint32 px;
+    std::uint16_t len;
+    std::memcpy(&px, &runs[r * kRun], 4);
+    std::memcpy(&len, &runs[r * kRun + 4], 2);
+    if (len == 0 || at + len > total) return nullptr;
+    std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(at), len, px);
+    at += len;
+  }
+  if (at != total) return nullptr;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<unsigned char*>(s->pixels) + y * s->pitch, &pixels[static_cast<std::size_t>(y) * w],
+                static_cast<std::size_t>(w) * 4);
+  return out;
+}
+
+void keepRaster(const std::string& svg, const SDL_Surface& raster) {
+  std::string folder = rasterCacheFolder();
+  if (folder.empty() || raster.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  int w = raster.w, h = raster.h;
+  std::vector<unsigned char> runs;
+  runs.reserve(static_cast<std::size_t>(w) * h / 4);
+  auto put = [&](Uint32 px, std::uint16_t len) {
+    unsigned char b[kRun];
+    std::memcpy(b, &px, 4);
+    std::memcpy(b + 4, &len, 2);
+    runs.insert(runs.end(), b, b + kRun);
+  };
+  Uint32 cur = 0;
+  std::uint16_t len = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(raster.pixels) + y * raster.pitch);
+    for (int x = 0; x < w; ++x) {
+      if (len > 0 && (row[x] != cur || len == 0xffff)) {
+        put(cur, len);
+        len = 0;
+      }
+      cur = row[x];
+      ++len;
+    }
+  }
+  if (len > 0) put(cur, len);
+  std::uint64_t source = sourceHash(svg, w, h);
+  Header hd{kMagic, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h),
+            static_cast<std::uint32_t>(runs.size() / kRun), source, hashBytes(runs.data(), runs.size())};
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  fs::path target = fileFor(folder, source, w, h);
+  // Written under a name of its own, then renamed: a reader never sees half a file.
+  static std::atomic<unsigned> counter{0};
+  fs::path tmp = target;
+  tmp += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
+         std::to_string(counter++);
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return;
+    out.write(reinterpret_cast<const char*>(&hd), kHeader);
+    out.write(reinterpret_cast<const char*>(runs.data()), static_cast<std::streamsize>(runs.size()));
+    if (!out) {
+      out.close();
+      fs::remove(tmp, ec);
+      return;
+    }
+  }
+  fs::rename(tmp, target, ec);
+  if (ec) fs::remove(tmp, ec);
+}
+
+}  // namespace platform

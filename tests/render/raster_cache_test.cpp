@@ -1,0 +1,98 @@
+// The raster cache: a valid cached raster is used instead of rasterizing; a damaged, cut or
+// padded file is ignored, the art rasterized afresh and the file written again; off when no
+// folder is set.
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "platform/raster_cache.h"
+#include "render_support.h"
+
+using namespace platform;
+using namespace render_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RasterCache : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    dir_ = fs::path(GAME_ROOT) / ("test-raster-cache-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    setRasterCacheFolder(dir_.string());
+  }
+  void TearDown() override {
+    setRasterCacheFolder("");
+    fs::remove_all(dir_);
+    RenderTest::TearDown();
+  }
+
+  // The red channel of pixel (x, y) of the symbol decoded at scale 2.
+  static int redAt(const std::string& file, int x, int y) {
+    DecodedSymbol d = decodeSymbol("cached", file, 2.0);
+    auto* p = static_cast<const Uint32*>(d.raster->pixels);
+    return static_cast<int>((p[y * (d.raster->pitch / 4) + x] >> 16) & 0xff);
+  }
+
+  fs::path only() const {
+    std::vector<fs::path> files(fs::directory_iterator(dir_), fs::directory_iterator{});
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? fs::path() : files.front();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RasterCache, UsesAValidFileAndRebuildsADamagedOne) {
+  std::string file = fixture("blue_bar.svg");
+  EXPECT_EQ(redAt(file, 4, 4), 0) << "rasterized: blue";
+  fs::path cached = only();
+  EXPECT_EQ(redAt(file, 4, 4), 0) << "read back the same";
+
+  // A valid file with other pixels is used as it is: proof that the cache is read. (The cache
+  // is keyed by the text as the store keeps it, the root's size removed.)
+  DecodedSymbol d = decodeSymbol("cached", file, 2.0);
+  auto keepRed = [&] {
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, d.raster->w, d.raster->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(red, nullptr, 0xffff0000);
+    keepRaster(d.svg, *red);
+    SDL_FreeSurface(red);
+  };
+  keepRed();
+  EXPECT_EQ(only(), cached) << "the same file";
+  EXPECT_EQ(redAt(file, 4, 4), 255) << "the cached raster is used";
+
+  struct Damage {
+    const char* what;
+    std::function<void(std::string&)> apply;
+  } damages[] = {
+      {"a changed pixel", [](std::string& b) { b[b.size() - 3] ^= 0x40; }},
+      {"cut short", [](std::string& b) { b.resize(b.size() - 4); }},
+      {"padded", [](std::string& b) { b += "xx"; }},
+      {"a wrong header", [](std::string& b) { b[5] ^= 1; }},
+  };
+  for (auto& dmg : damages) {
+    keepRed();  // the cache says red again; then the file is damaged
+    fs::path f = only();
+    std::string bytes;
+    {
+      std::ifstream in(f, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    dmg.apply(bytes);
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(redAt(file, 4, 4), 0) << dmg.what << ": ignored, rasterized afresh";
+    EXPECT_EQ(redAt(file, 4, 4), 0) << dmg.what << ": the file written again is valid";
+  }
+
+  setRasterCacheFolder("");
+  fs::remove_all(dir_);
+  redAt(file, 4, 4);
+  EXPECT_FALSE(fs::exists(dir_)) << "no folder set: nothing written";
+}
+
+}  // namespace
