@@ -422,12 +422,6 @@ def bag_front(t):
             heart(0, -40, 0.7, t["bright"]) + hl(-52, -60, 12, 5, 0.45))
 
 
-def bag_whole(t):
-    """The bag as carried: full, with the goods peeking out."""
-    return (bag_back(t) + circle(-30, -104, 22, P["yellow"]) + circle(10, -112, 24, t["accent"]) +
-            circle(40, -98, 20, P["green"]) + bag_front(t))
-
-
 def bank_card(t):
     return (rect(-44, -28, 88, 56, t["card"], 9, None, 4) + rect(-44, -16, 88, 12, P["outline"], 0, "none") +
             rect(-32, 4, 20, 15, P["yellow"], 3, P["yellowDark"], 2) + circle(22, 12, 8, P["red"], "none") +
