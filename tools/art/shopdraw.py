@@ -49,13 +49,13 @@ def write_svg(folder, name, box, body):
 THEMES = {
     "r2": dict(wall=P["cream"], wall2=P["cream2"], stripe=P["chocLight"], accent=P["choc"], accentD=P["chocDark"],
                bright=P["yellow"], brightD=P["yellowDark"], shelf=P["wood"], shelfD=P["woodDark"],
-               floor=P["peach"], shirt=P["yellow"], skirt=P["choc"], hair=P["chocDark"], trolley=P["red"],
+               floor=P["peach"], shirt=P["yellow"], skirt=P["choc"], hair=P["chocDark"], trolley=P["yellow"],
                arrow=P["orange"], arrowD=P["orangeDark"], panel=P["paper"], awning=P["chocLight"],
                card=P["blueberry"]),
     "r3": dict(wall=P["skyLight"], wall2=P["sky"], stripe=P["blueberryLight"], accent=P["blueberry"],
                accentD=P["blueberryDark"], bright=P["pink"], brightD=P["pinkDark"], shelf=P["lilac"],
                shelfD=P["lilacDark"], floor=P["pinkLight"], shirt=P["pink"], skirt=P["blueberry"],
-               hair=P["orangeDark"], trolley=P["mintDark"], arrow=P["pink"], arrowD=P["pinkDark"],
+               hair=P["orangeDark"], trolley=P["blueberry"], arrow=P["pink"], arrowD=P["pinkDark"],
                panel=P["paper"], awning=P["blueberryLight"], card=P["orange"]),
 }
 
