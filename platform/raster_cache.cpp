@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -78,11 +79,37 @@ std::string userRasterCacheFolder() {
   return "";
 }
 
+void pruneRasterCache(std::uintmax_t keepBytes) {
+  std::string folder = rasterCacheFolder();
+  if (folder.empty()) return;
+  std::error_code ec;
+  std::vector<std::pair<fs::file_time_type, fs::path>> files;
+  std::vector<std::uintmax_t> sizes;
+  std::uintmax_t total = 0;
+  for (auto& e : fs::directory_iterator(folder, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    std::uintmax_t n = e.file_size(ec);
+    files.emplace_back(e.last_write_time(ec), e.path());
+    sizes.push_back(n);
+    total += n;
+  }
+  if (total <= keepBytes) return;
+  // Oldest first (a file read is touched, so this is the least recently used).
+  std::vector<std::size_t> order(files.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return files[a].first < files[b].first; });
+  for (std::size_t i : order) {
+    if (total <= keepBytes / 2) break;
+    if (fs::remove(files[i].second, ec)) total -= sizes[i];
+  }
+}
+
 std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h) {
   std::string folder = rasterCacheFolder();
   if (folder.empty()) return nullptr;
   std::uint64_t source = sourceHash(svg, w, h);
-  std::ifstream in(fileFor(folder, source, w, h), std::ios::binary);
+  fs::path path = fileFor(folder, source, w, h);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   Header hd{};
   if (!in.read(reinterpret_cast<char*>(&hd), kHeader)) return nullptr;
@@ -111,6 +138,8 @@ std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h) 
   for (int y = 0; y < h; ++y)
     std::memcpy(static_cast<unsigned char*>(s->pixels) + y * s->pitch, &pixels[static_cast<std::size_t>(y) * w],
                 static_cast<std::size_t>(w) * 4);
+  std::error_code ec;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // used: kept longest by the pruning
   return out;
 }
 

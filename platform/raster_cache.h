@@ -4,6 +4,7 @@
 // with the hash of the text it was made from and of its own contents: a file that does not
 // match both, or is cut short, is ignored and written again, never trusted. Off unless a folder
 // is set (the window game sets its cache folder; headless runs and tests never use it).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ std::string rasterCacheFolder();
 // The user's cache folder for rasters ($XDG_CACHE_HOME or ~/.cache, then cupcake-bakery/rasters);
 // "" when neither is known.
 std::string userRasterCacheFolder();
+
+// When the folder holds more than `keepBytes`, removes the least recently used files until it
+// holds half that (each window size a player tries leaves its rasters behind).
+void pruneRasterCache(std::uintmax_t keepBytes);
 
 // Safe on any thread. The cached ARGB8888 raster of `svg` at w x h, or null (none, or invalid).
 std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h);

@@ -39,6 +39,7 @@ int runGame() {
   if (!platform::useMixerAudio()) platform::useRecordingAudio();
   // Art rasterized at a large window's scale is kept for the next run.
   platform::setRasterCacheFolder(platform::userRasterCacheFolder());
+  platform::pruneRasterCache(std::uintmax_t{96} << 20);
   std::shared_ptr<shell::AppShell> shell;
   try {
     shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));

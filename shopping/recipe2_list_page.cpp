@@ -94,11 +94,24 @@ class Recipe2ListPage : public module::Page {
               m.cue("panel2sound");
               photoIn(el("bgArrow"), 1);
             }}});
+    m.hintNext([this] { return hinted(); });
     on(PointerKind::Down, "purchaesdownFunc", [this](PointerEvent& e) { purchaesdownFunc(e); });
     on(PointerKind::Up, "purchaesupFunc", [this](PointerEvent& e) { purchaesupFunc(e); });
   }
 
  private:
+  // What an idle child is shown: the good the bubble asks for (or the arrow toward it), then the
+  // next button.
+  module::DisplayObject* hinted() {
+    Clip* bubble = findClip("modelMc1.drmMc");
+    if (!bubble || !bubble->visible) return nullptr;
+    int f = bubble->currentFrame();
+    if (f == kNextFrame) return find("modelMc1.drmMc.nextBtn01");
+    if (f < 1 || f > kWanted) return nullptr;
+    // bgArrow moves the shelf on to the goods further right; bgArrow1 back.
+    return goodOrArrowToward(*this, f, "bgArrow", "bgArrow1");
+  }
+
   void purchaesdownFunc(PointerEvent& e) {
     module::DisplayObject* t = e.target;
     if (!t) return;

@@ -117,11 +117,33 @@ class Recipe3ListPage : public module::Page {
             }},
            {400, [this] { showBubble(kInstructionFrame); }},  // funN4
            {3200, [this] { hideBubble(kInstructionFrame); }}});  // funN5
+    m.hintNext([this] { return hinted(); });
     on(PointerKind::Down, "purchaesdownFunc", [this](PointerEvent& e) { purchaesdownFunc(e); });
     on(PointerKind::Up, "upfun2", [this](PointerEvent& e) { upfun2(e); });
   }
 
  private:
+  // What an idle child is shown: the next button once it is offered; else the first list entry
+  // still to buy that the list window shows (its good, or the shelf arrow toward it); else the
+  // list arrow that brings such an entry into the window.
+  module::DisplayObject* hinted() {
+    Clip* bubble = findClip("modelMc1.drmMc");
+    if (bubble && bubble->visible && bubble->currentFrame() == kNextFrame) return find("modelMc1.drmMc.nextBtn01");
+    Clip* strip = findClip("panelMc.Mk1");
+    if (!strip) return nullptr;
+    const ListEntry* firstLeft = nullptr;
+    for (int i = 1; i <= kEntries; ++i) {
+      Clip* entry = findClip("panelMc.Mk1." + numbered("Ms", i));
+      if (!entry || entry->currentFrame() != 1) continue;
+      if (!firstLeft) firstLeft = &kList[i - 1];
+      for (double at : kList[i - 1].acceptedAt)
+        if (strip->y == at) return goodOrArrowToward(*this, kList[i - 1].good, "bgArrow", "bgArrow");
+    }
+    if (!firstLeft) return nullptr;
+    // The strip moves up (smaller y) with No1 and back down with bo1.
+    return find(firstLeft->acceptedAt.front() < strip->y ? "panelMc.No1" : "panelMc.bo1");
+  }
+
   void purchaesdownFunc(PointerEvent& e) {
     module::DisplayObject* t = e.target;
     if (!t) return;

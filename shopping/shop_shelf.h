@@ -8,6 +8,7 @@
 #include "module/page.h"
 #include "module/recipe_module.h"
 #include "platform/display.h"
+#include "platform/stage.h"
 
 namespace shopping {
 
@@ -43,6 +44,25 @@ inline void pressGoodOrNext(module::Page& page, module::DisplayObject& t, module
 inline int carriedGood(const module::Page& page, module::CodeRange goods) {
   int code = page.module().carried();
   return goods.contains(code) ? goods.index(code) : 0;
+}
+
+// Where a good stands: -1 left of the view, 0 in it, 1 right of it (by its drawn centre).
+inline int sideOfView(const module::DisplayObject& d) {
+  auto b = d.stageBounds();
+  if (!b) return 0;
+  double cx = b->x + b->w / 2;
+  return cx < 0 ? -1 : cx >= platform::Stage::kWidth ? 1 : 0;
+}
+
+// The idle hint's pick on a shelf: the wanted good when it is in view, else the shown arrow that
+// brings it nearer (forward for a good to the right, back for one to the left).
+inline module::DisplayObject* goodOrArrowToward(module::Page& page, int n, const char* forward, const char* back) {
+  module::Clip* good = page.findClip("purchaseBg." + platform::numbered("hitAc", n));
+  if (!good || !good->pointerEnabled || good->currentFrame() != 1) return nullptr;
+  int side = sideOfView(*good);
+  if (side == 0) return good;
+  module::Clip* arrow = page.findClip(side > 0 ? forward : back);
+  return arrow && arrow->visible && arrow->handCursor ? arrow : nullptr;
 }
 
 // A good not taken: the "wrong" cue, and it goes back onto the shelf.

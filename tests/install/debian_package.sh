@@ -9,6 +9,8 @@ cpack_cmd=$1 build=$2 script=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "debian_package: $*" >&2; exit 1; }
+# shellcheck source=play_installed.sh
+. "$(dirname "$0")/play_installed.sh"
 
 "$cpack_cmd" --config "$build/CPackConfig.cmake" -B "$tmp/out" > "$tmp/cpack.log" 2>&1 ||
   fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
@@ -49,11 +51,5 @@ done
 echo "$depends" | grep -q '^libcurl' || fail "Depends lacks libcurl"
 
 # The unpacked package plays, with the distribution's font.
-mkdir -p "$tmp/run" "$tmp/userdata"
-cd "$tmp/run"
-XDG_DATA_HOME=$tmp/userdata SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  "$tmp/root/usr/bin/cupcake" --headless --script "$script" --log "$tmp/run.log" ||
-  fail "the script failed from the unpacked package (log: $(tail -5 "$tmp/run.log"))"
-grep -q " page selectPage$" "$tmp/run.log" || fail "recipe 1 did not load from the package"
-if grep -q " error " "$tmp/run.log"; then fail "errors in the run: $(grep ' error ' "$tmp/run.log")"; fi
+play_installed "$tmp/root/usr/bin/cupcake" "the unpacked package"
 echo "$(basename "$deb"): Depends $(echo $depends)"

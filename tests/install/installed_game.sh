@@ -9,6 +9,8 @@ cmake_cmd=$1 build=$2 script=$3
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 fail() { echo "installed_round_trip: $*" >&2; exit 1; }
+# shellcheck source=play_installed.sh
+. "$(dirname "$0")/play_installed.sh"
 
 "$cmake_cmd" --install "$build" --prefix "$tmp/first" > /dev/null
 
@@ -35,14 +37,7 @@ grep -qF "libplatform.so => $game/bin/../lib/cupcake/libplatform.so" <<< "$linke
   fail "libplatform.so does not resolve inside the prefix: $(grep platform <<< "$linked")"
 chmod -R a-w "$game"
 
-mkdir -p "$tmp/run" "$tmp/userdata"
-cd "$tmp/run"
-XDG_DATA_HOME=$tmp/userdata SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  "$game/bin/cupcake" --headless --script "$script" --log "$tmp/run.log" ||
-  fail "the script failed from the moved prefix (log: $(tail -5 "$tmp/run.log"))"
-
-grep -q " page selectPage$" "$tmp/run.log" || fail "recipe 1 did not load from the moved prefix"
-if grep -q " error " "$tmp/run.log"; then fail "errors in the run: $(grep ' error ' "$tmp/run.log")"; fi
+play_installed "$game/bin/cupcake" "the moved prefix"
 [ -f "$tmp/userdata/cupcake/cupcake/pennyplay.json" ] || fail "the store was not saved in the user's data folder"
 grep -q agree_privacy "$tmp/userdata/cupcake/cupcake/pennyplay.json" || fail "the saved store lacks the consent"
 echo "installed game played from $game"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deco_fixture.h"
+#include "platform/idle_hint.h"
 
 using platform::Clip;
 using platform::DisplayObject;
@@ -363,4 +364,20 @@ TEST_F(DecoPageTest, ASecondVisitStartsWithAFreshCake) {
   pressOn("pannelClip.clip.drag1_mc");
   moveAndRelease(300, 420);
   EXPECT_NE(kit().find("bgMc.cont.snowflake2"), nullptr) << "sticker numbers go on counting";
+}
+
+// A child who waits six seconds after the intro is shown the first dress menu; a press stops it.
+TEST_F(DecoPageTest, AWaitingChildIsShownTheFirstDressMenu) {
+  auto hinted = [] {
+    auto p = platform::idleHint().pulse();
+    return p ? p->element->name : std::string("none");
+  };
+  enterPage();
+  settleIntro();
+  EXPECT_EQ(hinted(), "none");
+  kit().wait(platform::IdleHint::kIdleMs);
+  EXPECT_EQ(hinted(), "menu1");
+  EXPECT_EQ(kit().need("menu1").scaleX, 1) << "only its drawing swells";
+  kit().down("menu3");
+  EXPECT_EQ(hinted(), "none");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -929,6 +930,54 @@ TEST_F(Recipe2Baking, PraiseComesOnEverySixthCountedAction) {
   untilOffered("foodMc1", 2);
   dragTo("foodMc1", "itemAnim2");
   EXPECT_EQ(count("bubble"), 1) << "the count restarts on entry: this egg is the sixth again";
+}
+
+// The praise bubble keeps its look while hidden, so a praise whose random look repeats the one
+// before comes up silent (showing the frame it already shows runs nothing); a new look speaks.
+// The random draw is steered by seeding the game clock: seeds are tried until both cases came up.
+TEST_F(Recipe2Baking, APraiseWhoseLookRepeatsComesUpSilent) {
+  const char* const spoken[] = {"", "fabulous", "excellent", "amaizing", "fantastic"};
+  bool repeated = false, newLook = false;
+  for (std::uint64_t seed = 1; seed <= 40 && !(repeated && newLook); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    m->goPage("menupage1");
+    platform::clock().seed(seed);
+    m->goPage("gamePage");
+    playPhase1();
+    untilOffered("foodMc1", 2);
+    dragTo("foodMc1", "itemAnim2");  // the 6th counted action: the first praise
+    const int first = look("drmMc01");
+    kit().wait(3000);  // it has gone again
+    ASSERT_EQ(look("bgh.modelDc"), 1);
+    mark();
+    for (int egg = 2; egg <= 3; ++egg) {
+      untilOffered("foodMc1", 2 * egg);
+      dragTo("foodMc1", "itemAnim2");
+    }
+    untilOffered("foodMc2", 2);
+    dragTo("foodMc2", "itemAnim2");
+    untilLook("line2", 2);
+    cut();
+    untilOffered("foodMc3", 3);
+    dragTo("foodMc3", "itemAnim2");
+    untilLook("line2", 3);
+    cut();  // the 12th: the second praise
+    ASSERT_EQ(count("bubble"), 1);
+    ASSERT_EQ(look("bgh.modelDc"), 5);
+    const int second = look("drmMc01");
+    EXPECT_TRUE(c("drmMc01").visible);
+    if (second == first) {
+      repeated = true;
+      EXPECT_TRUE(voices().empty()) << "look " << second << " again speaks nothing";
+    } else {
+      if (second != 1) newLook = true;
+      const std::vector<std::string> want =
+          second == 1 ? std::vector<std::string>{} : std::vector<std::string>{std::string("voice ") + spoken[second - 1]};
+      EXPECT_EQ(voices(), want) << "look " << first << " then " << second;
+    }
+  }
+  EXPECT_TRUE(repeated) << "no seed repeated the look";
+  EXPECT_TRUE(newLook) << "no seed brought a new speaking look";
 }
 
 // A page-guarded step does nothing once the page is left: the praise bubble's going away.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/harness/cue_times.h"
+#include "platform/idle_hint.h"
 #include "tests/harness/page_fixture.h"
 
 namespace {
@@ -253,6 +254,43 @@ TEST_F(Recipe2List, TheEndLeadsToTheCheckoutAndAVisitStartsAfresh) {
   EXPECT_FALSE(visible("trollyMc.things1"));
   EXPECT_EQ(frame("purchaseBg.hitAc1"), 1);
   EXPECT_EQ(clip("modelMc1.drmMc").currentLabel(), "end");
+}
+
+// A child who waits is shown the good the bubble asks for, the arrow toward it while it stands
+// off the view, and at the end the next button; a press stops the hint.
+TEST_F(Recipe2List, AWaitingChildIsShownTheWantedGoodOrTheArrowTowardIt) {
+  using platform::idleHint;
+  auto hinted = [&] {
+    auto p = idleHint().pulse();
+    return p ? p->element->name : std::string("none");
+  };
+  auto idle = [&] { kit().wait(platform::IdleHint::kIdleMs + 200); };
+  pastOpening();
+  idle();
+  EXPECT_EQ(hinted(), good(1));
+  kit().down(good(2));
+  EXPECT_EQ(hinted(), "none") << "a press stops it";
+  kit().up(good(2));
+  buy(3);
+  kit().waitUntil([&] { return bubble() == 4 && visible("modelMc1.drmMc"); }, 8000, "the bubble asks for the 4th");
+  idle();
+  EXPECT_EQ(hinted(), "bgArrow") << "the fourth good is further along the shelf";
+  moveShelfTo(kShelfB);
+  moveShelfTo(kShelfA);
+  moveShelfTo(kShelfC);
+  idle();
+  EXPECT_EQ(hinted(), "bgArrow1") << "and now it is back along the shelf";
+  moveShelfTo(kShelfB);
+  idle();
+  EXPECT_EQ(hinted(), good(4));
+  for (int n = 4; n <= 8; ++n) {
+    kit().waitUntil([&] { return bubble() == n && visible("modelMc1.drmMc"); }, 8000, "the bubble asks for a good");
+    moveShelfTo(viewOf(n));
+    dropOnShopper(n);
+  }
+  kit().wait(kNextWanted + 100);
+  idle();
+  EXPECT_EQ(hinted(), "nextBtn01");
 }
 
 }  // namespace

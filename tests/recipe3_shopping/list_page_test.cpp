@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/harness/cue_times.h"
+#include "platform/idle_hint.h"
 #include "tests/harness/page_fixture.h"
 
 namespace {
@@ -271,6 +272,38 @@ TEST_F(Recipe3List, PraiseAndTheEnd) {
   listen();
   dropOnShopper(15);
   EXPECT_EQ(heard("wrong"), 1);
+}
+
+// A child who waits is shown the first good still to buy that the list window shows, the shelf
+// arrow while that good is off the view, the list arrow when the window shows nothing left to
+// buy, and at the end the next button.
+TEST_F(Recipe3List, AWaitingChildIsShownWhatTheListWantsNext) {
+  using platform::idleHint;
+  auto hinted = [&] {
+    kit().wait(platform::IdleHint::kIdleMs + 200);
+    auto p = idleHint().pulse();
+    return p ? p->element->name : std::string("none");
+  };
+  pastOpening();
+  EXPECT_EQ(hinted(), good(9));
+  for (int n : {9, 1, 2}) buy(n);
+  kit().wait(kPraiseShown + 600);
+  EXPECT_EQ(hinted(), "No1") << "the window's entries are all bought";
+  moveListTo(1);
+  EXPECT_EQ(hinted(), good(6));
+  kit().tap("bgArrow");
+  kit().wait(kSlide + 50);
+  EXPECT_EQ(hinted(), "bgArrow") << "the sixth good is on the other part of the shelf";
+  for (int n : {6, 7, 19}) buy(n);
+  kit().wait(kPraiseShown + 600);
+  moveListTo(3);
+  EXPECT_EQ(hinted(), good(21)) << "entries 8 and 9 show at the last place too";
+  for (int n : {21, 20, 17}) buy(n);
+  EXPECT_EQ(hinted(), "bo1") << "the seventh entry is further back";
+  moveListTo(2);
+  buy(16);
+  kit().wait(kPraiseShown + 600);
+  EXPECT_EQ(hinted(), "nextBtn01");
 }
 
 }  // namespace

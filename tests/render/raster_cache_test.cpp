@@ -1,8 +1,9 @@
 // The raster cache: a valid cached raster is used instead of rasterizing; a damaged, cut or
-// padded file is ignored, the art rasterized afresh and the file written again; off when no
-// folder is set.
+// padded file is ignored, the art rasterized afresh and the file written again; pruning drops
+// the least recently used files first; off when no folder is set.
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,7 +48,7 @@ class RasterCache : public RenderTest {
   fs::path dir_;
 };
 
-TEST_F(RasterCache, UsesAValidFileAndRebuildsADamagedOne) {
+TEST_F(RasterCache, UsesAValidFileRebuildsADamagedOneAndPrunesTheOldest) {
   std::string file = fixture("blue_bar.svg");
   EXPECT_EQ(redAt(file, 4, 4), 0) << "rasterized: blue";
   fs::path cached = only();
@@ -88,6 +89,23 @@ TEST_F(RasterCache, UsesAValidFileAndRebuildsADamagedOne) {
     EXPECT_EQ(redAt(file, 4, 4), 0) << dmg.what << ": ignored, rasterized afresh";
     EXPECT_EQ(redAt(file, 4, 4), 0) << dmg.what << ": the file written again is valid";
   }
+
+  // Pruning removes the least recently used files first: the same art at two larger sizes,
+  // made an hour ago, goes before the file just read.
+  decodeSymbol("cached", file, 2.5);
+  decodeSymbol("cached", file, 3.0);
+  std::uintmax_t total = 0;
+  for (auto& f : fs::directory_iterator(dir_)) {
+    fs::last_write_time(f.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    total += f.file_size();
+  }
+  ASSERT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 3);
+  redAt(file, 4, 4);  // read at scale 2: touched
+  pruneRasterCache(total);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 3) << "within the limit";
+  pruneRasterCache(total - 1);
+  EXPECT_TRUE(fs::exists(cached)) << "the file just read stays";
+  EXPECT_LT(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 3) << "older ones went";
 
   setRasterCacheFolder("");
   fs::remove_all(dir_);

@@ -49,13 +49,13 @@ def write_svg(folder, name, box, body):
 THEMES = {
     "r2": dict(wall=P["cream"], wall2=P["cream2"], stripe=P["chocLight"], accent=P["choc"], accentD=P["chocDark"],
                bright=P["yellow"], brightD=P["yellowDark"], shelf=P["wood"], shelfD=P["woodDark"],
-               floor=P["peach"], shirt=P["yellow"], skirt=P["choc"], hair=P["chocDark"], trolley=P["red"],
+               floor=P["peach"], shirt=P["yellow"], skirt=P["choc"], hair=P["chocDark"], trolley=P["yellow"],
                arrow=P["orange"], arrowD=P["orangeDark"], panel=P["paper"], awning=P["chocLight"],
                card=P["blueberry"]),
     "r3": dict(wall=P["skyLight"], wall2=P["sky"], stripe=P["blueberryLight"], accent=P["blueberry"],
                accentD=P["blueberryDark"], bright=P["pink"], brightD=P["pinkDark"], shelf=P["lilac"],
                shelfD=P["lilacDark"], floor=P["pinkLight"], shirt=P["pink"], skirt=P["blueberry"],
-               hair=P["orangeDark"], trolley=P["mintDark"], arrow=P["pink"], arrowD=P["pinkDark"],
+               hair=P["orangeDark"], trolley=P["blueberry"], arrow=P["pink"], arrowD=P["pinkDark"],
                panel=P["paper"], awning=P["blueberryLight"], card=P["orange"]),
 }
 
@@ -397,8 +397,15 @@ def scanner(t):
 
 
 def laser_beam():
-    return (rect(-6, -96, 12, 96, P["red"], 6, "none", op=0.45) + rect(-2, -92, 4, 90, "#ff9a9a", 2, "none") +
+    """The sweeping scan line, tall enough to show above a good held over the scanner."""
+    return (rect(-6, -196, 12, 196, P["red"], 6, "none", op=0.45) + rect(-2, -192, 4, 190, "#ff9a9a", 2, "none") +
             ellipse(0, -2, 26, 8, "#ffb3ab", "none", op=0.8))
+
+
+def laser_glow():
+    """The red fan of light over the scanner while it scans, wider than a held good so it shows beside it."""
+    return (path("M-56,-4 L56,-4 L120,-200 L-120,-200 Z", P["red"], "none", op=0.16) +
+            path("M-56,-4 L-120,-200 M56,-4 L120,-200", None, P["red"], 4, op=0.5))
 
 
 def scan_tick():
@@ -413,12 +420,6 @@ def bag_front(t):
     return (path("M-84,-80 L84,-80 L76,0 Q76,6 70,6 L-70,6 Q-76,6 -76,0 Z", P["wood"], P["woodDark"], 5) +
             line("M-40,-80 Q-40,-126 0,-126 Q40,-126 40,-80", P["woodDark"], 8) +
             heart(0, -40, 0.7, t["bright"]) + hl(-52, -60, 12, 5, 0.45))
-
-
-def bag_whole(t):
-    """The bag as carried: full, with the goods peeking out."""
-    return (bag_back(t) + circle(-30, -104, 22, P["yellow"]) + circle(10, -112, 24, t["accent"]) +
-            circle(40, -98, 20, P["green"]) + bag_front(t))
 
 
 def bank_card(t):

@@ -803,8 +803,10 @@ def build_hints_and_page():
 
     cls("page_gamePage", 1, [kid("kitchen", "bgh"), kid("table", "mainMc"), kid("ovenAnim", "ovenAnim", OVEN[0], OVEN[1]),
                              kid("clock", "clockMc", 340, 260), kid("line1", "line1"), kid("line2", "line2"),
+                             # the hints stand above the praise bubble, which may come up over them
+                             kid("praise", "drmMc01", 690, 140),
                              kid("hintStar", "starClip"), kid("guide", "arrowMc"), kid("burst", "starMc", STAND[0], 300),
-                             kid("praise", "drmMc01", 690, 124), kid("finish", "finaltxtMc1", 300, 250, scale=0.9)])
+                             kid("finish", "finaltxtMc1", 300, 250, scale=0.9)])
     # the page class keeps its own name (the module builds "page_" + label)
     CLASSES["page_gamePage"] = CLASSES.pop(P + "page_gamePage")
 

@@ -71,13 +71,13 @@ def write_art(r, out, goods):
         W("customer%d" % f, (-120, -240, 240, 242), sd.customer_body(t, arms, holding, mood))
     W("till", (-100, -50, 200, 190), sd.till(t))
     W("scanner", (-82, -24, 164, 44), sd.scanner(t))
-    W("laser", (-28, -100, 56, 110), sd.laser_beam())
+    W("laser", (-28, -200, 56, 210), sd.laser_beam())
+    W("laser_glow", (-126, -204, 252, 210), sd.laser_glow())
     W("scan_ok", (-26, -26, 52, 52), sd.scan_tick())
     W("area_scan", (-80, -120, 160, 130), sd.g(sd.hit_area(160, 130), "translate(0 -55)"))
     W("area_bag", (-95, -150, 190, 160), sd.g(sd.hit_area(190, 160), "translate(0 -70)"))
     W("bag_back", (-84, -114, 168, 118), sd.bag_back(t))
     W("bag_front", (-88, -132, 176, 142), sd.bag_front(t))
-    W("bag_whole", (-88, -140, 176, 150), sd.bag_whole(t))
     W("card", (-48, -32, 96, 64), sd.bank_card(t))
     W("card_machine", (-50, -78, 100, 152), sd.card_machine(t))
     for kind in ("card", "wait", "ok"):
@@ -94,6 +94,11 @@ def write_art(r, out, goods):
     W("tap_ring", (-58, -58, 116, 116), sd.tap_ring(t))
     W("sparkle", (-30, -30, 60, 60), sd.sparkle(26))
     W("burst_ray", (-14, -124, 28, 128), sd.burst_ray(t))
+
+
+def bag_spot(k):
+    """Where good k (0-based) lies in the bag: x, y and its tilt."""
+    return (-46 + 92 * ((k * 37) % 10) / 9, -86 - 4 * (k % 3), (-14, 10, -6, 16, -10, 6, -16, 12, -4, 14)[k])
 
 
 def bob_layers(art_name, frames=16, dy=10):
@@ -153,6 +158,9 @@ def library(r, goods):
     se = d["scanner_end"]
     C[PREFIX + "scanner"] = {"frames": se, "labels": {"end": se}, "stops": [se], "layers": [
         sym("scanner"),
+        sym("laser_glow", frames=[2, se - 1], keys=[{"frame": 2, "alpha": 0.6, "ease": "strongInOut"},
+                                                    {"frame": se // 2, "alpha": 1, "ease": "strongInOut"},
+                                                    {"frame": se - 1, "alpha": 0.6}]),
         sym("laser", frames=[2, se - 1], keys=[{"frame": 2, "x": -54, "ease": "strongInOut"},
                                                {"frame": se // 2, "x": 54, "ease": "strongInOut"},
                                                {"frame": se - 1, "x": -54}]),
@@ -166,15 +174,13 @@ def library(r, goods):
     starts = [2] + [e + 1 for e in ends[:-1]]
     labels = {"a%d" % k: starts[k] for k in range(1, n)}
     squash, layers = [{"frame": 1, "scaleX": 1, "scaleY": 1}], []
-    spots = [(-46 + 92 * ((k * 37) % 10) / 9, -86 - 4 * (k % 3)) for k in range(n)]
     for k in range(n):
         s = starts[k]
         land = min(s + 6, ends[k] - 3)
         squash += [{"frame": land - 1, "scaleX": 1, "scaleY": 1, "ease": "strongOut"},
                    {"frame": land + 1, "scaleX": 1.08, "scaleY": 0.9, "ease": "elasticOut"},
                    {"frame": min(land + 5, ends[k]), "scaleX": 1, "scaleY": 1}]
-        x, y = spots[k]
-        rot = (-14, 10, -6, 16, -10, 6, -16, 12, -4, 14)[k]
+        x, y, rot = bag_spot(k)
         layers.append(sym("good%d" % (k + 1), frames=[s, ends[-1]], scale=0.5, keys=[
             {"frame": s, "x": x * 0.3, "y": -330, "rotation": rot * 3, "ease": "strongIn"},
             {"frame": land, "x": x, "y": y, "rotation": rot, "ease": "bounceOut"},
@@ -182,13 +188,18 @@ def library(r, goods):
     C[PREFIX + "bag"] = {"frames": ends[-1], "labels": labels, "stops": ends, "layers":
                          [sym("bag_back", keys=squash)] + layers + [sym("bag_front", keys=squash),
                                                                     clip("bagArea", "hit")]}
+    # The full bag as the customer gets it (carried, and at the end beside her): the goods where
+    # they lie in the bag on the counter.
+    C[PREFIX + "fullBag"] = {"layers": [sym("bag_back")] + [
+        sym("good%d" % (k + 1), x=bag_spot(k)[0], y=bag_spot(k)[1], rotation=bag_spot(k)[2], scale=0.5)
+        for k in range(n)] + [sym("bag_front")]}
     C[PREFIX + "waiting"] = {"frames": n + 1, "labels": {"end": n + 1},
                              "layers": [sym("good%d" % k, frames=k, scale=0.72 * sd.good_scale(goods[k - 1][0]))
                                         for k in range(1, n + 1)]}
     for k in range(1, n + 1):
         C[PREFIX + "held%d" % k] = {"layers": [sym("good%d" % k, y=74, scale=0.85)]}
     C[PREFIX + "heldCard"] = {"layers": [sym("card", scale=1.1)]}
-    C[PREFIX + "heldBag"] = {"layers": [sym("bag_whole", y=70, scale=0.9)]}
+    C[PREFIX + "heldBag"] = {"layers": [clip("fullBag", y=70, scale=0.9)]}
     C[PREFIX + "heldBill"] = {"layers": [sym("receipt", y=60, scale=0.9)]}
     C[PREFIX + "arrowBob"] = {"frames": 16, "play": True, "layers": bob_layers("guide_arrow")}
     C[PREFIX + "ringPulse"] = {"frames": 16, "play": True, "layers": [sym("tap_ring", keys=[
@@ -208,7 +219,11 @@ def library(r, goods):
     # The customer's bubble: 1 a thank-you heart, 2 nothing, 3 the heart with the bill.
     C[PREFIX + "bubble"] = {"frames": 3, "layers": [sym("bubble", frames=1), sym("heart", frames=1),
                                                     sym("bubble", frames=3), sym("thanks_bill", frames=3)]}
-    C[PREFIX + "final"] = {"layers": [sym("bubble_big"), sym("praise", x=-70, y=-10), clip("next", "nextBtn02", x=66, y=0)]}
+    # The final bubble also brings the full bag to the counter beside the customer: her look at the end
+    # (frame 1) holds nothing, and she should not stand there without her shopping.
+    C[PREFIX + "final"] = {"layers": [clip("fullBag", x=cx + 120 - FINAL[0], y=COUNTER + 4 - FINAL[1]),
+                                      sym("bubble_big"), sym("praise", x=-70, y=-10),
+                                      clip("next", "nextBtn02", x=66, y=0)]}
     LIB.add_next_button(C)
     rays = [sym("burst_ray", frames=[2, 29], rotation=i * 30, keys=[
         {"frame": 2, "scale": 0.1, "alpha": 1, "ease": "strongOut"}, {"frame": 16, "scale": 1.6},
