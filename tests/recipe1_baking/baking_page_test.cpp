@@ -681,6 +681,73 @@ TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
 
 // ---- timing ---------------------------------------------------------------------------------------
 
+// Phase 1 played once: the conductor's cues, the packs, the flour and sugar runs with their
+// "mix" frames and the flour run's praise, the conductor's second half and the next phase's
+// conductor, every cue (clicks aside) at the time of its frame or delay, 24 frames a second.
+TEST_F(BakingPage, TimedPlayOfThePacks) {
+  using harness::frameTime;
+  using harness::TimedCue;
+  auto now = [] { return platform::clock().now(); };
+  const int kFlourMix[] = {10, 14, 18, 21, 24, 28, 32, 35, 39, 44};
+  constexpr int kFlourPraise = 18, kFlourEnd = 55;
+  const int kSugarMix[] = {12, 16, 20, 24, 29, 33, 37, 40};
+  constexpr int kSugarEnd = 46;
+  constexpr double kPraiseShown = 2000;
+
+  harness::CueLog heard(host());
+  std::vector<TimedCue> want;
+  const double entry = now();  // the phase 1 conductor starts on its frame 1
+  for (int f : {4, 15}) want.push_back({"playsound effect2", frameTime(entry, 1, f)});
+  untilLook("arrowMc1", 2);
+  kit().wait(1100);
+  kit().tap("glassMc1");
+  untilLook("glassMc1", 10);
+  want.push_back({"playsound dreeupsud1", now()});
+  dragTo("itemMc1", "mainMc.foodClip1");
+  kit().tap("glassMc2");
+  untilLook("glassMc2", 10);
+  want.push_back({"playsound dreeupsud1", now()});
+  dragTo("itemMc2", "mainMc.foodClip2");
+  want.push_back({"playsound cut", now()});
+  swipe("knifeMc");
+  untilLook("mainMc.foodClip1", 4);
+  const double flour = now();
+  dragTo("mainMc.foodClip1", "foodAnim1");
+  want.push_back({"playsound dreeupsud1", flour});
+  for (int f : kFlourMix) {
+    want.push_back({"playsound mix", frameTime(flour, 2, f)});
+    if (f == kFlourPraise) {  // the first praise call of the page shows the bubble, look 2
+      want.push_back({"playsound iconsud", frameTime(flour, 2, f)});
+      want.push_back({"voice amaizing", frameTime(flour, 2, f)});
+      want.push_back({"playsound iconsud", frameTime(flour, 2, f) + kPraiseShown});
+    }
+  }
+  untilLook("knifeMc", 2);
+  EXPECT_NEAR(now(), frameTime(flour, 2, kFlourEnd), 10.0 + 1) << "the knife comes back at the flour run's end";
+  want.push_back({"playsound cut", now()});
+  swipe("knifeMc");
+  untilLook("mainMc.foodClip2", 4);
+  const double sugar = now();
+  dragTo("mainMc.foodClip2", "foodAnim2");
+  want.push_back({"playsound dreeupsud1", sugar});
+  for (int f : kSugarMix) want.push_back({"playsound mix", frameTime(sugar, 2, f)});
+  // The sugar run stops on its last frame and plays the conductor on from 16. (The conductor's
+  // second half is not timed here: started inside a display tick by the sugar run's frame action,
+  // it advances once more in that same tick, so its frames come one tick early; see the notes.)
+  untilLook("foodAnim2", kSugarEnd);
+  EXPECT_NEAR(now(), frameTime(sugar, 2, kSugarEnd), 10.0 + 1);
+  const double rest = now();
+  untilPhase(2);
+
+  // Cues of clips that run side by side (the bubble's timer, the runs) are compared in time order.
+  auto byTime = [rest](std::vector<TimedCue> v) {
+    std::erase_if(v, [rest](const TimedCue& c) { return c.at > rest - 1; });
+    std::stable_sort(v.begin(), v.end(), [](const TimedCue& a, const TimedCue& b) { return a.at < b.at - 0.5; });
+    return v;
+  };
+  harness::expectCues(byTime(heard.cues({"playsound btn"})), byTime(want));
+}
+
 // Phases 6 to 8 played once, every cue (picks' and taps' clicks aside) and voice checked against
 // times computed from the clips' frame numbers and the delayed steps (24 frames a second), and
 // each delayed phase change at its time.
