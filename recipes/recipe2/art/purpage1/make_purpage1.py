@@ -213,7 +213,10 @@ def library(r, goods):
     for f, (area, where) in d["payment"].items():
         x, y = places[where]
         pay.append(clip("tapArea", area, x=x, y=y, frames=f))
-        pay.append(clip("arrowBob", x=x, y=y - 58, frames=f))
+        if where == "bill":  # the bill stands high: an arrow above it would lie under the banner
+            pay.append(clip("arrowBob", x=x + 62, y=y, rotation=90, frames=f))
+        else:
+            pay.append(clip("arrowBob", x=x, y=y - 58, frames=f))
     C[PREFIX + "payArrow"] = {"frames": max(d["payment"]), "layers": pay}
     C[PREFIX + "tapArea"] = {"layers": [clip("ringPulse")]}
     # The customer's bubble: 1 a thank-you heart, 2 nothing, 3 the heart with the bill.
