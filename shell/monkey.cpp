@@ -1,6 +1,7 @@
 // The seeded monkey (shell/monkey.h).
 #include "shell/monkey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -110,6 +111,9 @@ class Monkey {
     hooks_.perform(text);
   }
   void pointer(const char* kind, Spot s) {
+    // A finger lands inside the view (a jittered centre near an edge could fall outside it).
+    s.x = std::clamp(s.x, 0.0, kViewW - 1);
+    s.y = std::clamp(s.y, 0.0, kViewH - 1);
     // Leave the quit button alone here too.
     if (platform::DisplayObject* t = platform::stage().targetAt(s.x, s.y); t && isQuitButton(*t)) return;
     char buf[64];
