@@ -748,6 +748,64 @@ TEST_F(BakingPage, TimedPlayOfThePacks) {
   harness::expectCues(byTime(heard.cues({"playsound btn"})), byTime(want));
 }
 
+// Phase 2's bowl played once: each ingredient's run with its "mix" and "spray" frames and its
+// stop, the mixer's on run with the sound loop, and the off run's stop, at their times.
+TEST_F(BakingPage, TimedPlayOfTheFirstBowl) {
+  using harness::frameTime;
+  using harness::TimedCue;
+  auto now = [] { return platform::clock().now(); };
+  struct Run {
+    const char* label;
+    std::vector<std::pair<const char*, int>> cues;
+    int stop;
+  };
+  const Run runs[] = {{"start1", {{"mix", 22}, {"mix", 26}, {"mix", 31}, {"mix", 36}, {"mix", 41}, {"mix", 45}, {"mix", 49}}, 60},
+                      {"start2", {{"spray", 66}, {"mix", 79}, {"mix", 91}, {"mix", 102}, {"mix", 112}}, 121},
+                      {"start3", {}, 123},
+                      {"start4", {}, 200},  // the mixer on
+                      {"start5", {}, 215}};  // the mixer off
+  playPhase1();
+  untilLook("foodMc_1", 3);
+  kit().wait(1100);
+  harness::CueLog heard(host());
+  std::vector<TimedCue> want;
+  Clip& bowl = c("mainAnim");
+  double mixerOn = 0, end = 0;
+  for (int k = 0; k < 5; ++k) {
+    const Run& r = runs[k];
+    const double t = now();
+    const int start = bowl.frameOf(r.label);
+    if (k < 3) {
+      dragTo("foodMc_" + std::to_string(k + 1), "mainAnim");
+      want.push_back({"playsound dreeupsud1", t});
+    } else {
+      tapGuide();
+    }
+    if (k == 3) mixerOn = t;
+    for (auto [cue, f] : r.cues) want.push_back({std::string("playsound ") + cue, frameTime(t, start, f)});
+    end = frameTime(t, start, r.stop);
+    if (k == 4) want.push_back({"playsound effect2", end});  // the conductor from 20, its first cue
+    if (k < 2)
+      untilLook("foodMc_" + std::to_string(k + 2), 3);
+    else if (k < 4)
+      untilLook("arrowMc1", 6);
+    else
+      until([&] { return !bowl.playing(); }, "the off run's end");
+    EXPECT_NEAR(now(), end, 10.0 + 1) << r.label << " stops on " << r.stop;
+    if (k == 3) {  // the loop, from 2 at the tap: "mixer" on 3 and 37, from 2 again on 73
+      for (double s = mixerOn; frameTime(s, 2, 3) < now(); s = frameTime(s, 2, 73))
+        for (int f : {3, 37})
+          if (frameTime(s, 2, f) < now()) want.push_back({"playsound mixer", frameTime(s, 2, f)});
+    }
+  }
+  auto byTime = [end](std::vector<TimedCue> v) {
+    std::erase_if(v, [end](const TimedCue& c) { return c.at > end + 1; });
+    std::stable_sort(v.begin(), v.end(), [](const TimedCue& a, const TimedCue& b) { return a.at < b.at - 0.5; });
+    return v;
+  };
+  harness::expectCues(byTime(heard.cues({"playsound btn", "playsound iconsud", "voice "})), byTime(want));
+}
+
 // Phases 6 to 8 played once, every cue (picks' and taps' clicks aside) and voice checked against
 // times computed from the clips' frame numbers and the delayed steps (24 frames a second), and
 // each delayed phase change at its time.
