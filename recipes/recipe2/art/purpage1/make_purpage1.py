@@ -24,13 +24,13 @@ PREFIX = "till_"
 COUNTER = 400
 TILL = (500, 200)
 SCANNER = (440, 414)
-MACHINE = (850, 330)
+MACHINE_Y = 330
 FINAL = (512, 236)
 HAND = (98, -36)  # the customer's hand when she holds something out, in her own units
 
 RECIPES = {
     2: dict(theme="r2", module="ingredients2", goods=8, customer_x=116, good_x=127, bag_x=714,
-            bag_ends=[11, 21, 31, 41, 51, 61, 71, 80], scanner_end=22, machine_end=25, printer=False,
+            bag_ends=[11, 21, 31, 41, 51, 61, 71, 80], machine_x=850, scanner_end=22, machine_end=25, printer=False,
             # the customer's looks: frame -> (arms, holding, mood)
             customer={1: ("down", None, "smile"), 2: ("down", None, "smile"), 3: ("out", "card", "smile"),
                       4: ("down", "hearts", "open"), 5: ("up", None, "open")},
@@ -38,7 +38,9 @@ RECIPES = {
             payment={2: ("billhit1", "hand"), 3: ("billhit2", "slot"), 4: ("billhit3", "card"),
                      5: ("billhit4", "hand"), 6: ("billhit5", "bag")}),
     3: dict(theme="r3", module="ingredients3", goods=10, customer_x=156, good_x=85, bag_x=646,
-            bag_ends=[15, 29, 43, 57, 71, 85, 99, 113, 127, 141], scanner_end=25, machine_end=30, printer=True,
+            bag_ends=[15, 29, 43, 57, 71, 85, 99, 113, 127, 141], scanner_end=25,
+            # the card machine a little left of the mute button, which stands at x 945 in recipe 3
+            machine_x=822, machine_end=30, printer=True,
             customer={1: ("down", None, "smile"), 2: ("down", None, "smile"), 3: ("out", "card", "smile"),
                       4: ("out", "bill", "open"), 5: ("down", "hearts", "open"), 6: ("up", None, "open")},
             payment={2: ("billhit", "bill"), 3: ("billhit1", "hand"), 4: ("billhit1", "hand"),
@@ -112,13 +114,14 @@ def library(r, goods):
     cx, bag_x = d["customer_x"], d["bag_x"]
     C = {}
     hand = (cx + HAND[0], COUNTER + HAND[1])
-    places = {"hand": hand, "slot": (MACHINE[0], MACHINE[1] - 70), "card": (MACHINE[0], MACHINE[1] - 40),
+    mx = d["machine_x"]
+    places = {"hand": hand, "slot": (mx, MACHINE_Y - 70), "card": (mx, MACHINE_Y - 40),
               "bag": (bag_x, COUNTER - 60), "bill": (TILL[0] + PRINTER[0], TILL[1] + PRINTER[1] - 70)}
     C["page_purpage1"] = {"layers": [
         sym("shop_bg"),
         clip("customer", "modelDc", x=cx, y=COUNTER),
         clip("till", "paymentmc1", x=TILL[0], y=TILL[1]),
-        clip("machine", "cardMc", x=MACHINE[0], y=MACHINE[1]),
+        clip("machine", "cardMc", x=mx, y=MACHINE_Y),
         clip("scanner", "lasermc", x=SCANNER[0], y=SCANNER[1]),
         clip("bag", "bagmc", x=bag_x, y=COUNTER + 4),
         clip("waiting", "packmc01", x=d["good_x"], y=COUNTER + 2),
