@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <atomic>
 #include <condition_variable>
@@ -174,10 +175,44 @@ BackgroundJob::BackgroundJob(std::function<void()> job) : state_(std::make_share
 
 void BackgroundJob::wait() { state_->wait(); }
 
+namespace {
+
+// The drawn area of an SVG file's viewBox, read from the start of the file; 0 when it cannot be
+// read there (the decode reports the file's real fault).
+double viewBoxArea(const std::string& path) {
+  char head[1024];
+  std::ifstream in(path, std::ios::binary);
+  in.read(head, sizeof head - 1);
+  head[in.gcount()] = '\0';
+  const char* v = std::strstr(head, "viewBox=");
+  if (!v || (v[8] != '"' && v[8] != '\'')) return 0;
+  double box[4];
+  const char* p = v + 9;
+  for (double& b : box) {
+    char* end = nullptr;
+    b = std::strtod(p, &end);
+    if (end == p) return 0;
+    p = end;
+    while (*p == ' ' || *p == ',') ++p;
+  }
+  return box[2] > 0 && box[3] > 0 ? box[2] * box[3] : 0;
+}
+
+}  // namespace
+
 std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale) {
+  // Rasterizing costs about the raster's area, and a few full-screen pictures cost as much as a
+  // hundred small ones: decoding the largest first keeps one of them from finishing alone on one
+  // thread at the end.
+  std::vector<double> area(paths.size());
+  onDecodeThreads(paths.size(), [&](std::size_t i) { area[i] = viewBoxArea(paths[i]); });
+  std::vector<std::size_t> order(paths.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area[a] > area[b]; });
   std::vector<DecodedSymbol> out(paths.size());
   std::vector<std::string> errors(paths.size());
-  onDecodeThreads(paths.size(), [&](std::size_t i) {
+  onDecodeThreads(paths.size(), [&](std::size_t k) {
+    std::size_t i = order[k];
     try {
       out[i] = decodeSymbol(paths[i], paths[i], rasterScale);
     } catch (const std::exception& e) {
