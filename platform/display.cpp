@@ -429,8 +429,28 @@ bool Clip::hasLabel(const std::string& label) const { return class_ && class_->h
 
 void Clip::stopAt(int frame) { goTo(frame, false); }
 void Clip::stopAt(const std::string& label) { goTo(frameOf(label), false); }
-void Clip::playFrom(int frame) { goTo(frame, true); }
-void Clip::playFrom(const std::string& label) { goTo(frameOf(label), true); }
+namespace {
+// Counts frame ticks; 0 until the first, so a start outside any tick never matches one.
+std::uint64_t g_frameTick = 0;
+bool g_inFrameTick = false;
+}  // namespace
+
+void Clip::beginFrameTick() {
+  ++g_frameTick;
+  g_inFrameTick = true;
+}
+
+void Clip::endFrameTick() { g_inFrameTick = false; }
+
+void Clip::play() {
+  if (!playing_ && g_inFrameTick) playedInTick_ = g_frameTick;
+  playing_ = true;
+}
+void Clip::playFrom(int frame) {
+  if (g_inFrameTick) playedInTick_ = g_frameTick;
+  goTo(frame, true);
+}
+void Clip::playFrom(const std::string& label) { playFrom(frameOf(label)); }
 void Clip::stepForward() { goTo(std::min(frame_ + 1, totalFrames()), false); }
 void Clip::stepBack() { goTo(std::max(frame_ - 1, 1), false); }
 
@@ -489,7 +509,7 @@ void Clip::runPendingChildren() {
 }
 
 void Clip::tick() {
-  if (!playing_) return;
+  if (!playing_ || (g_inFrameTick && playedInTick_ == g_frameTick)) return;
   int total = totalFrames();
   if (total <= 1) {
     playing_ = false;

@@ -209,15 +209,20 @@ class Clip : public DisplayObject {
   void stepForward();  // next frame and stop
   void stepBack();     // previous frame and stop
   void stop() { playing_ = false; }
-  void play() { playing_ = true; }
+  void play();
 
   // Instance frame action (in addition to the class's); registering again for the same frame
   // replaces it. Throws if the frame or label is outside the timeline.
   void onFrame(int frame, std::function<void()> action);
   void onFrame(const std::string& label, std::function<void()> action);
 
-  // Advances a playing clip by one frame (wrapping after the last); called on frame ticks.
+  // Advances a playing clip by one frame (wrapping after the last); called on frame ticks. A clip
+  // set playing during the current frame tick (by an action of a clip ticked before it) first
+  // advances at the next tick, as it would had it come earlier in the tree.
   void tick();
+  // Called by the engine around each frame tick's pass over the clips.
+  static void beginFrameTick();
+  static void endFrameTick();
 
   // Used by the engine: runs the first-frame action of a clip built by a timeline or by code,
   // once it sits in the tree (the timeline runs it on arrival; the frame tick runs it for clips
@@ -239,6 +244,7 @@ class Clip : public DisplayObject {
   bool playing_ = false;
   bool pendingFirst_ = false;
   std::uint64_t gotoCount_ = 0;
+  std::uint64_t playedInTick_ = 0;  // the frame tick during which it was last set playing
   std::vector<Slot> slots_;
   std::map<int, std::pair<OwnerId, std::function<void()>>> actions_;
 };

@@ -27,6 +27,7 @@ void frameTick(double ms) {
   std::vector<std::weak_ptr<DisplayObject>> clips;
   clips.swap(spare);
   collectClips(stage().rootRef().get(), clips);
+  Clip::beginFrameTick();
   for (auto& w : clips) {
     auto d = w.lock();
     if (!d || !attached(d.get())) continue;
@@ -37,6 +38,7 @@ void frameTick(double ms) {
     }
     c->tick();
   }
+  Clip::endFrameTick();
   clips.clear();
   spare.swap(clips);
   tweens().step(ms);

@@ -208,7 +208,7 @@ TEST(ModuleFrameRecipes, EntryAnimationAndCues) {
     EXPECT_EQ(mask != nullptr, c.maskFrame != 0) << c.name;
     if (mask) {
       EXPECT_TRUE(mask->playing());
-      EXPECT_EQ(mask->currentFrame(), c.maskFrame + (c.name == "recipe3" ? 1 : 0)) << c.name;  // one tick later
+      EXPECT_EQ(mask->currentFrame(), c.maskFrame) << c.name;
     }
     EXPECT_EQ(h.host().starting("playsound "), c.cues) << c.name;
   }

@@ -68,6 +68,7 @@ TEST_F(TimelineTest, ChildrenAreBuiltOnArrivalKeptInTheirSpanAndRebuiltAfterRemo
   main->stopAt(4);
   EXPECT_EQ(main->child("kid"), kid);  // kept while inside the span
   EXPECT_DOUBLE_EQ(kid->x, 99);
+  DisplayRef removed = kid->shared_from_this();  // held, so the new kid cannot reuse its address
   main->removeAllChildren();
   main->stopAt(3);  // removed by code: built fresh in its initial state
   ASSERT_NE(main->child("kid"), nullptr);
@@ -119,6 +120,23 @@ TEST_F(TimelineTest, PlayingClipsAdvanceOnFrameTicksRunActionsAndStopWhereTheCla
   p->stepBack();
   EXPECT_EQ(p->currentFrame(), 1);
   EXPECT_FALSE(p->playing());
+}
+
+TEST_F(TimelineTest, AClipStartedByAnotherClipsFrameActionAdvancesFromTheNextTickWhereverItSits) {
+  auto before = onStage("Child");  // earlier in the tree than the clip whose action starts it
+  auto player = onStage("Player");
+  auto after = onStage("Child");  // later: reached in the same tick's pass
+  player->onFrame(2, [&] {
+    before->playFrom(1);
+    after->playFrom(1);
+  });
+  platform::clock().advanceFrame();
+  EXPECT_EQ(player->currentFrame(), 2);
+  EXPECT_EQ(before->currentFrame(), 1);
+  EXPECT_EQ(after->currentFrame(), 1);
+  platform::clock().advanceFrame();
+  EXPECT_EQ(before->currentFrame(), 2);
+  EXPECT_EQ(after->currentFrame(), 2);
 }
 
 TEST_F(TimelineTest, KeyframedLayersAreInterpolatedOnEveryFrame) {

@@ -75,9 +75,10 @@ class Recipe2Baking : public ::testing::Test {
   }
 
   // Frame f of a clip started on frame `first` at t0, tick-rounded as the engine runs frames: the
-  // next frame comes with the first frame tick after t0. A clip started by another clip's frame
-  // action during a tick, and ticked after it in that tick (a conductor played again by the end of
-  // a bowl's run), already shows its next frame at t0 (`sameTick`).
+  // next frame comes with the first frame tick after t0, also for a clip started by another clip's
+  // frame action during a tick (a conductor played again by the end of a bowl's run). A clip
+  // started by a timer due on a tick's own time may already show its next frame at that tick
+  // (`sameTick`), as the clock runs timers and the frame tick due together in either order.
   static double frameAt(double t0, int first, int f, bool sameTick = false) {
     if (f <= first) return t0;
     const double firstTick = sameTick ? t0 : (std::floor(t0 / kTick + 1e-6) + 1) * kTick;
@@ -324,13 +325,12 @@ class Recipe2Baking : public ::testing::Test {
 
 // Times of the cue `id` heard since the mark must be frames `frames` of a clip that showed frame
 // `first` at t0.
-#define EXPECT_CUES_AT(id, t0, first, same, ...)                                                    \
-  do {                                                                                             \
-    std::vector<double> want;                                                                      \
-    for (int f : std::vector<int>{__VA_ARGS__}) want.push_back(frameAt((t0), (first), f, (same))); \
-    EXPECT_PRED2(sameTimes, timesOf(id), want) << "cue " << (id);                                  \
+#define EXPECT_CUES(id, t0, first, ...)                                                \
+  do {                                                                                \
+    std::vector<double> want;                                                         \
+    for (int f : std::vector<int>{__VA_ARGS__}) want.push_back(frameAt((t0), (first), f)); \
+    EXPECT_PRED2(sameTimes, timesOf(id), want) << "cue " << (id);                     \
   } while (0)
-#define EXPECT_CUES(id, t0, first, ...) EXPECT_CUES_AT(id, t0, first, false, __VA_ARGS__)
 
 // ---- one play per phase: the cue lines and their times -------------------------------------------
 
@@ -411,8 +411,8 @@ TEST_F(Recipe2Baking, Phase1ConductorRunsAndStirs) {
   EXPECT_EQ(look("itemMc3"), 4);
   EXPECT_FALSE(c("itemMc3").pointerEnabled);
   mark();
-  expectPhaseAt(2, frameAt(tEnd, 20, 39, true));
-  EXPECT_CUES_AT("dreeupsud1", tEnd, 20, true, 24, 29, 34);
+  expectPhaseAt(2, frameAt(tEnd, 20, 39));
+  EXPECT_CUES("dreeupsud1", tEnd, 20, 24, 29, 34);
 }
 
 TEST_F(Recipe2Baking, Phase2EggsPacketsAndTheSecondBowl) {
@@ -510,8 +510,8 @@ TEST_F(Recipe2Baking, Phase2EggsPacketsAndTheSecondBowl) {
   }
   EXPECT_EQ(look("foodMc5"), 1);
   markFrom(tEnd);
-  expectPhaseAt(3, frameAt(tEnd, 35, 61, true));
-  EXPECT_CUES_AT("dreeupsud1", tEnd, 35, true, 35, 40, 45, 50, 56);
+  expectPhaseAt(3, frameAt(tEnd, 35, 61));
+  EXPECT_CUES("dreeupsud1", tEnd, 35, 35, 40, 45, 50, 56);
 }
 
 TEST_F(Recipe2Baking, Phase3ScissorsAndTheThirdBowl) {
@@ -557,7 +557,7 @@ TEST_F(Recipe2Baking, Phase3ScissorsAndTheThirdBowl) {
   }
   markFrom(tEnd);
   untilOffered("itemClip5", 2);
-  EXPECT_CUES_AT("dreeupsud1", tEnd, 25, true, 25, 31, 36, 41, 45, 50, 54);
+  EXPECT_CUES("dreeupsud1", tEnd, 25, 25, 31, 36, 41, 45, 50, 54);
   const struct {
     const char* item;
     const char* label;
@@ -595,8 +595,8 @@ TEST_F(Recipe2Baking, Phase3ScissorsAndTheThirdBowl) {
     EXPECT_CUES("mixer", t0, first, r.mixer);
   }
   markFrom(tEnd);
-  expectPhaseAt(4, frameAt(tEnd, 65, 79, true));
-  EXPECT_CUES_AT("dreeupsud1", tEnd, 65, true, 65, 70, 74, 79);
+  expectPhaseAt(4, frameAt(tEnd, 65, 79));
+  EXPECT_CUES("dreeupsud1", tEnd, 65, 65, 70, 74, 79);
 }
 
 TEST_F(Recipe2Baking, Phase4ScoopAndCups) {
