@@ -269,10 +269,6 @@ void RecipeModule::cue(const std::string& cueName) {
   if (it != traits.cues.end()) effect(it->second);
 }
 
-platform::PointerHandler RecipeModule::cueHandler(const std::string& cueName) {
-  return [this, cueName](PointerEvent&) { cue(cueName); };
-}
-
 void RecipeModule::effect(const std::string& soundId) {
   if (incarca && !incarca->nosound()) incarca->playsound(soundId);
 }

@@ -104,8 +104,6 @@ class RecipeModule : public Clip {
 
   // Sound cues by name ("rollsound1", "wrongsound", ...): the recipe's id unless muted.
   void cue(const std::string& cueName);
-  // The same cue as a pointer handler (recipe 1's cues also serve as handlers).
-  platform::PointerHandler cueHandler(const std::string& cueName);
   // One effect id through the mute test (clips' own cues, e.g. the star burst's "levelup").
   void effect(const std::string& soundId);
 
