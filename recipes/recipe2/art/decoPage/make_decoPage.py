@@ -605,10 +605,10 @@ def scene(w, look, r):
     w.svg("room", (0, 0, 1024, 600), "".join(b))
 
 
-def panel_art(w, look, spec):
+def panel_art(w, look, design):
     body = look["panel"]
     edge = dk(body, 0.6)
-    T = spec["window_top"]
+    T = design["window_top"]
     # the column behind the list, and the window where the list shows
     w.svg("panel_back", (-4, -4, PANEL_W + 8, 608),
           rect(0, 0, PANEL_W, 600, body, rx=0, sw=5, stroke=edge) + rect(10, T - 6, PANEL_W - 20, 400, look["window"], rx=14, sw=3,
@@ -629,9 +629,9 @@ def panel_art(w, look, spec):
     er = (g(rect(-20, -11, 40, 22, WHITE, rx=5, sw=0, stroke="none") + rect(-20, -11, 16, 22, P["skyMid"], rx=5, sw=0, stroke="none"),
             "rotate(-35)") + path("M -22 20 Q -8 14 6 20 Q 18 25 24 18", "none", sw=4, stroke=WHITE))
     w.svg("btn_clear", (-40, -40, 80, 84), round_button(36, P["pink"]) + er)
-    if spec["close"]:
+    if design["close"]:
         w.svg("btn_close", (-40, -40, 80, 84), round_button(34, P["red"]) + line(-13, -13, 13, 13, WHITE, 9) + line(13, -13, -13, 13, WHITE, 9))
-    if spec["stickers"]:
+    if design["stickers"]:
         w.svg("tool_wing", (-4, -4, 104, 360), rect(0, 0, 96, 352, body, rx=24, sw=5, stroke=edge))
         w.svg("tool_grow", (-40, -40, 80, 84), round_button(36, P["skyDark"]) + rect(-6, -20, 12, 40, WHITE, rx=6, sw=0, stroke="none")
               + rect(-20, -6, 40, 12, WHITE, rx=6, sw=0, stroke="none"))
@@ -656,18 +656,18 @@ def panel_art(w, look, spec):
     w.svg("btn_finish", (-58, -58, 116, 120), round_button(52, P["green"]) + path("M -24 2 L -6 20 L 26 -16", "none", sw=14, stroke=WHITE))
 
 
-def build(recipe, spec):
+def build(recipe, design):
     w = Writer(recipe)
-    look = dict(spec["look"])
-    look["liner"] = spec["menus"][0]["choices"][0][1][0]
+    look = dict(design["look"])
+    look["liner"] = design["menus"][0]["choices"][0][1][0]
     scene(w, look, recipe)
-    panel_art(w, look, spec)
+    panel_art(w, look, design)
     w.svg("sponge", *reversed(sponge(look["sponge"], look["spongeDots"])))
-    if spec["frosting"]:
-        body, vb = frosting(spec["frosting"])
+    if design["frosting"]:
+        body, vb = frosting(design["frosting"])
         w.svg("frosting_own", vb, body)
     menu_cols = [P["pink"], P["skyMid"], P["yellow"], P["lilac"], P["mint"]]
-    for m in spec["menus"]:
+    for m in design["menus"]:
         w.svg(f"menu{m['menu']}", (-50, -50, 100, 104), round_button(44, menu_cols[m["menu"] - 1]) + icon(m["icon"], look))
         for j, (kind, arg) in enumerate(m["choices"], start=1):
             body, vb = draw_choice(kind, arg)
@@ -680,24 +680,24 @@ def build(recipe, spec):
                 w.svg(picture, pvb, ibody)
             m.setdefault("symbols", []).append((name, kind, vb))
             m.setdefault("pictures", []).append((picture, pvb))
-    return w, library(w, spec, recipe)
+    return w, library(w, design, recipe)
 
 
 def fit(vb, size):
     return round(size / max(vb[2], vb[3]), 3)
 
 
-def library(w, spec, recipe):
+def library(w, design, recipe):
     S = lambda n: "decoPage/" + n
     C = {}
-    T = spec["window_top"]
-    stickers = spec["stickers"]
+    T = design["window_top"]
+    stickers = design["stickers"]
     # The page's content. The cupcake (bgMc) is put on the module root by the page, so that the
     # final page shows the same cake.
     page = [{"symbol": S("room"), "name": "bgClip"},
             {"class": "deco_menuBar", "name": "mainMc", "x": MENU_X, "y": 330},
             {"class": "deco_subPanel", "name": "subiconMc", "x": 1150 if recipe == "recipe2" else 1300, "y": 0},
-            {"class": "deco_finish", "name": "showBut", "x": spec["finish"][0], "y": spec["finish"][1]}]
+            {"class": "deco_finish", "name": "showBut", "x": design["finish"][0], "y": design["finish"][1]}]
     if stickers:
         page.append({"class": "deco_bubble", "name": "drm", "x": 240, "y": 140})
     C["page_decoPage"] = {"layers": page}
@@ -710,31 +710,31 @@ def library(w, spec, recipe):
         C["deco_bubble"] = {"frames": 2, "layers": [{"symbol": S("bubble"), "frames": 1}]}
 
     # The sub-panel: frame f holds menu f's list between the covers, its scroll and clear buttons.
-    bottom = spec["bottom_y"]
+    bottom = design["bottom_y"]
     layers = [{"symbol": S("panel_back"), "x": 0, "y": 0}]
     if stickers:
         layers.append({"symbol": S("tool_wing"), "frames": 4, "x": -92, "y": T})
     cx = PANEL_W / 2
-    for m in spec["menus"]:
+    for m in design["menus"]:
         f = m["menu"]
         lst = m.get("list") or (f"Mk{f}" if recipe == "recipe2" else {1: "Mk1", 2: "Mk2", 3: "Mk3", 4: "Mk5", 5: "Mk4"}[f])
         m["list"] = lst
         layers.append({"class": f"deco_list{f}", "name": lst, "frames": f, "x": 0, "y": m["ys"][0]})
     layers.append({"symbol": S("panel_top"), "x": 0, "y": 0})
-    for m in spec["menus"]:
+    for m in design["menus"]:
         half = m["ys"][0] - m["ys"][1]
         layers.append({"symbol": S("panel_bottom"), "frames": m["menu"], "x": 0, "y": T + half})
-    for m in spec["menus"]:
+    for m in design["menus"]:
         f = m["menu"]
         n = {1: 1, 2: 2, 3: 3, 4: 5, 5: 4}[f] if recipe == "recipe3" else f
-        back_x = 48 if spec["close"] else cx
+        back_x = 48 if design["close"] else cx
         layers.append({"class": "deco_back", "name": f"boo{n}", "frames": f, "x": back_x, "y": T - 62})
         has_clear = m["letter"] is not None
         layers.append({"class": "deco_forward", "name": f"Noo{n}", "frames": f, "x": 46 if has_clear else cx,
                        "y": bottom})
         if has_clear:
             layers.append({"class": "deco_clear", "name": f"clrM{n}", "frames": f, "x": PANEL_W - 46, "y": bottom})
-    if spec["close"]:
+    if design["close"]:
         layers.append({"class": "deco_close", "name": "clsbtn", "x": PANEL_W - 42, "y": T - 62})
     if stickers:
         for j, (name, cls) in enumerate([("inc1_mc", "deco_toolGrow"), ("dec1_mc", "deco_toolShrink"),
@@ -745,7 +745,7 @@ def library(w, spec, recipe):
     C["deco_forward"] = {"frames": 2, "layers": [{"symbol": S("arrow_down"), "frames": 1},
                                                  {"symbol": S("arrow_down_off"), "frames": 2}]}
     C["deco_clear"] = {"layers": [{"symbol": S("btn_clear")}]}
-    if spec["close"]:
+    if design["close"]:
         C["deco_close"] = {"layers": [{"symbol": S("btn_close")}]}
     if stickers:
         for cls, sym in [("deco_toolGrow", "tool_grow"), ("deco_toolShrink", "tool_shrink"), ("deco_toolTurn", "tool_turn"),
@@ -754,7 +754,7 @@ def library(w, spec, recipe):
 
     # Lists: the window starts at T; a list's six places follow each other by a third of the
     # distance between its two scroll positions, so three fill the window at either position.
-    for m in spec["menus"]:
+    for m in design["menus"]:
         first, second = m["ys"]
         half = first - second
         step = half / 3
@@ -781,11 +781,11 @@ def library(w, spec, recipe):
                                                        "y": round(-mid[1] * c, 1), "scale": c}]}
         C[f"deco_list{m['menu']}"] = {"layers": L}
     if stickers:
-        for j, (name, _, _) in enumerate(spec["menus"][3]["symbols"], start=1):
+        for j, (name, _, _) in enumerate(design["menus"][3]["symbols"], start=1):
             C[f"drag{j}"] = {"layers": [{"symbol": S(name)}]}
 
     # The cupcake's layers: frames 1..6 the choices, 7 without a choice, 8..13 the previews.
-    by_layer = {m["layer"]: m for m in spec["menus"] if m["layer"]}
+    by_layer = {m["layer"]: m for m in design["menus"] if m["layer"]}
     for n in range(1, 6):
         L = []
         m = by_layer.get(n)
@@ -796,7 +796,7 @@ def library(w, spec, recipe):
                 L.append({"symbol": S(name), "frames": j + 7, "x": ox, "y": oy, "alpha": 0.5})
         C[f"deco_item{n}"] = {"frames": 13, "layers": L}
     cake = []
-    for part in spec["stack"]:
+    for part in design["stack"]:
         if part == "sponge":
             cake.append({"symbol": S("sponge")})
         elif part == "frosting":
@@ -814,11 +814,11 @@ def library(w, spec, recipe):
     return C
 
 
-for recipe, spec in RECIPES.items():
+for recipe, design in RECIPES.items():
     folder = os.path.join(RECIPES_DIR, recipe, "art", "decoPage")
     if os.path.isdir(folder):
         for f in os.listdir(folder):
             if f.endswith(".svg"):
                 os.remove(os.path.join(folder, f))
-    _, lib = build(recipe, spec)
+    _, lib = build(recipe, design)
     write_text(os.path.join(RECIPES_DIR, recipe, "decoPage.json"), library_text(lib))
