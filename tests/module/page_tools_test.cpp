@@ -238,7 +238,11 @@ TEST_F(PageTools, APickNeedsTheHandCursorOfItsTapArea) {
   std::unique_ptr<module::Guide> guide;
   page->onEnter = [&](ToolPage& p) {
     guide = std::make_unique<module::Guide>(p, "arrow");
-    guide->picks({{"hitA", 2, 60}});
+    module::PickRow hitA;
+    hitA.tapArea = "hitA";
+    hitA.offerFrame = 2;
+    hitA.code = 60;
+    guide->picks({hitA});
     guide->show(2);
   };
   enterPage();

@@ -888,7 +888,7 @@ TEST_F(LaterPhases, TimedPlayOfTheCupsTheOvenAndTheTopping) {
   want.push_back({"playsound dreeupsud1", now() - 1100});  // the cupcake on the stand, before the wait
   kit().down("creamTool");
   const double rubbing = now();
-  for (int f : kToppingSprays) want.push_back({"playsound spray", rubbing});
+  for ([[maybe_unused]] int f : kToppingSprays) want.push_back({"playsound spray", rubbing});
   rub(kToppingDone - 1);
   want.push_back({"playsound gift", rubbing});
   release();

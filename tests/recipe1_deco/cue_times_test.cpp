@@ -17,7 +17,6 @@ using harness::TimedCue;
 namespace {
 
 constexpr double kCakeX = 388, kCakeY = 330;
-double now() { return platform::clock().now(); }
 
 }  // namespace
 

@@ -10,7 +10,6 @@ using harness::expectCues;
 using harness::frameTime;
 using harness::TimedCue;
 
-double now() { return platform::clock().now(); }
 
 class CueTimes : public ShoppingTest {
  protected:
@@ -96,7 +95,9 @@ TEST_F(CueTimes, SupermarketPlay) {
   for (int k = 1; k <= 11; ++k) {
     const std::string rest = "b" + std::to_string(k);
     waitFor([&] { return clip("itemAnim").currentLabel() == rest && !clip("itemAnim").playing(); }, "item on the counter");
-    if (k > 1) EXPECT_GE(now(), segmentEnd) << "item " << k << " comes only after bag segment " << k - 1;
+    if (k > 1) {
+      EXPECT_GE(now(), segmentEnd) << "item " << k << " comes only after bag segment " << k - 1;
+    }
     const double t = now();
     const int segmentStart = bag.frameOf("a" + std::to_string(k));
     kit().down("itemAnim");

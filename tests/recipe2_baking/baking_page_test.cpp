@@ -382,7 +382,9 @@ TEST_F(Recipe2Baking, Phase1ConductorRunsAndStirs) {
     EXPECT_FALSE(offered()) << r.next << " is offered only when the run ends";
     kit().wait(2);
     EXPECT_TRUE(offered()) << r.next;
-    if (r.next[0] != 'l') EXPECT_EQ(look(r.item), 4) << r.item << " is used";
+    if (r.next[0] != 'l') {
+      EXPECT_EQ(look(r.item), 4) << r.item << " is used";
+    }
     if (*r.cue) EXPECT_CUES(r.cue, t0, first, r.cueFrames);
   }
   // the third run ends with the stir: the page's own tool, the pointer still shown
