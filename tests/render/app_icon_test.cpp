@@ -36,7 +36,9 @@ TEST(AppIcon, DesktopIconsAreTheWindowsIcon) {
       for (int x = 0; x < size; x += std::max(1, size / 16)) {
         SDL_Color a = pixel(drawn.get(), x, y), b = pixel(built.get(), x, y);
         ASSERT_EQ(a.a, b.a) << x << "," << y;
-        if (a.a) ASSERT_EQ(a.r, b.r) << x << "," << y;
+        if (a.a) {
+          ASSERT_EQ(a.r, b.r) << x << "," << y;
+        }
       }
     EXPECT_EQ(pixel(drawn.get(), 0, 0).a, 0) << "the corner is outside the rounded tile";
     EXPECT_EQ(pixel(drawn.get(), size / 2, size / 2).a, 255) << "the cupcake in the middle is opaque";
