@@ -682,8 +682,8 @@ TEST_F(BakingPage, LeavingMidRunAndComingBackStartsAtPhaseOne) {
 // ---- timing ---------------------------------------------------------------------------------------
 
 // Phase 1 played once: the conductor's cues, the packs, the flour and sugar runs with their
-// "mix" frames and the flour run's praise, the conductor's second half and the next phase's
-// conductor, every cue (clicks aside) at the time of its frame or delay, 24 frames a second.
+// "mix" frames and the flour run's praise, and the conductor's second half up to the next phase,
+// every cue (clicks aside) at the time of its frame or delay, 24 frames a second.
 TEST_F(BakingPage, TimedPlayOfThePacks) {
   using harness::frameTime;
   using harness::TimedCue;
@@ -731,13 +731,15 @@ TEST_F(BakingPage, TimedPlayOfThePacks) {
   dragTo("mainMc.foodClip2", "foodAnim2");
   want.push_back({"playsound dreeupsud1", sugar});
   for (int f : kSugarMix) want.push_back({"playsound mix", frameTime(sugar, 2, f)});
-  // The sugar run stops on its last frame and plays the conductor on from 16. (The conductor's
-  // second half is not timed here: started inside a display tick by the sugar run's frame action,
-  // it advances once more in that same tick, so its frames come one tick early; see the notes.)
+  // The sugar run stops on its last frame and plays the conductor on from 16: it takes the packs
+  // and the knife away ("effect2" on 19 and 34) and shows phase 2 on 40.
   untilLook("foodAnim2", kSugarEnd);
-  EXPECT_NEAR(now(), frameTime(sugar, 2, kSugarEnd), 10.0 + 1);
-  const double rest = now();
+  const double sugarEnd = frameTime(sugar, 2, kSugarEnd);
+  EXPECT_NEAR(now(), sugarEnd, 10.0 + 1);
+  for (int f : {19, 34}) want.push_back({"playsound effect2", frameTime(sugarEnd, 16, f)});
   untilPhase(2);
+  const double rest = frameTime(sugarEnd, 16, 40);
+  EXPECT_NEAR(now(), rest, 10.0 + 1) << "phase 2 is shown on the conductor's frame 40";
 
   // Cues of clips that run side by side (the bubble's timer, the runs) are compared in time order.
   auto byTime = [rest](std::vector<TimedCue> v) {
@@ -804,6 +806,157 @@ TEST_F(BakingPage, TimedPlayOfTheFirstBowl) {
     return v;
   };
   harness::expectCues(byTime(heard.cues({"playsound btn", "playsound iconsud", "voice "})), byTime(want));
+}
+
+// Phases 3 to 5 played once, from the second tap on phase 2's mixer to the start of phase 6: the
+// conductors' halves with their "effect2" frames and phase changes, every run of the three bowls
+// with its cue frames and stop, the praise bubble where the counter shows it, and the mixer loops,
+// each against times computed from the frames (24 a second).
+TEST_F(BakingPage, TimedPlayOfTheSecondToFourthBowls) {
+  using harness::frameTime;
+  using harness::TimedCue;
+  auto now = [] { return platform::clock().now(); };
+  struct Run {
+    std::string item;  // dropped on the bowl to start the run; "" = a tap on the mixer switch
+    const char* label;
+    std::vector<std::pair<const char*, int>> cues;
+    int stop;
+    int praise = 0;           // the frame of a praise call that shows the bubble
+    const char* voice = "";   // the look's voice
+  };
+  struct Bowl {
+    const char* bowl;
+    int phase;
+    std::vector<int> inCues;  // the conductor from its frame 1: its "effect2" frames
+    int offerFrame;           // ... and the frame whose step offers the first item
+    std::vector<Run> runs;
+    int outFrom;              // the off run's end plays the conductor from here
+    std::vector<int> outCues;
+    int nextPhase;            // the conductor's frame that shows the next phase
+  };
+  const Bowl phase3{"mainAnim1", 3, {4, 15}, 19,
+                    {{"foodMc01", "star1", {{"mix", 23}, {"mix", 28}, {"mix", 33}, {"mix", 39}, {"mix", 45}, {"mix", 50}}, 60,
+                      33, "voice fantastic"},
+                     {"foodMc02", "star2", {{"mix", 66}, {"mix", 70}}, 83},
+                     {"foodMc03", "star3", {}, 85},
+                     {"", "start4", {}, 176},
+                     {"", "start5", {}, 201}},
+                    20, {20, 31}, 37};
+  const Bowl phase4{"mainAnim2", 4, {4, 15}, 24,
+                    {{"itemMc01", "start1", {{"eggbreak", 4}, {"eggbreak", 8}, {"dreeupsud1", 20}}, 36},
+                     {"itemMc01", "start2", {{"eggbreak", 39}, {"eggbreak", 43}, {"dreeupsud1", 55}}, 71},
+                     {"itemMc01", "start3", {{"eggbreak", 74}, {"eggbreak", 78}, {"dreeupsud1", 90}}, 107},
+                     {"itemMc01", "start4", {{"eggbreak", 110}, {"eggbreak", 114}, {"dreeupsud1", 126}}, 142},
+                     {"itemMc02", "start5", {{"teapour", 152}}, 204, 152, "voice excellent"},
+                     {"itemMc03", "start6", {{"mix", 224}, {"mix", 230}, {"mix", 235}, {"mix", 240}, {"mix", 246}}, 258},
+                     {"itemMc04", "start7", {}, 0},  // stops on its label: the switch is offered
+                     {"", "start7", {}, 345},
+                     {"", "start8", {}, 367}},
+                    25, {25, 36}, 46};
+  const Bowl phase5{"mainAnim3", 5, {4}, 14,
+                    {{"itemClip1", "start1", {{"mix", 11}, {"mix", 16}, {"mix", 20}, {"mix", 24}, {"mix", 29}, {"mix", 34}, {"mix", 40}, {"mix", 45}}, 52},
+                     {"itemClip2", "start2", {{"teapour", 70}}, 115},
+                     {"itemClip3", "start3", {{"teapour", 140}}, 191},
+                     {"itemClip4", "start4", {}, 193},
+                     {"", "start5", {}, 272, 208, "voice amaizing"},
+                     {"", "start6", {}, 288}},
+                    15, {21, 30}, 36};
+  constexpr double kPraiseShown = 2000;
+
+  playPhase1();
+  untilLook("foodMc_1", 3);
+  kit().wait(1100);
+  for (const char* item : {"foodMc_1", "foodMc_2", "foodMc_3"}) {
+    untilLook(item, 3);
+    dragTo(item, "mainAnim");
+  }
+  untilLook("arrowMc1", 6);
+  tapGuide();  // mixer on
+  untilLook("arrowMc1", 6);
+  harness::CueLog heard(host());
+  std::vector<TimedCue> want;
+  auto near = [&](double at, const std::string& what) { EXPECT_NEAR(now(), at, 10.0 + 1) << what; };
+  auto praise = [&](double at, const char* voice) {
+    want.push_back({"playsound iconsud", at});
+    want.push_back({voice, at});
+    want.push_back({"playsound iconsud", at + kPraiseShown});
+  };
+  // The mixer loop from 2 at `on` up to `off`: "mixer" on 3 and 37, from 2 again on 73.
+  auto mixerLoop = [&](double on, double off) {
+    for (double s = on; frameTime(s, 2, 3) < off; s = frameTime(s, 2, 73))
+      for (int f : {3, 37})
+        if (frameTime(s, 2, f) < off) want.push_back({"playsound mixer", frameTime(s, 2, f)});
+  };
+  // Phase 2's off run, then its conductor from 20 takes the items out and shows phase 3.
+  double t = now();
+  tapGuide();
+  double end = frameTime(t, c("mainAnim").frameOf("start5"), 215);
+  want.push_back({"playsound effect2", end});
+  want.push_back({"playsound effect2", frameTime(end, 20, 31)});
+  double phaseShown = frameTime(end, 20, 40);
+
+  for (const Bowl* b : {&phase3, &phase4, &phase5}) {
+    untilPhase(b->phase);
+    near(phaseShown, "phase " + std::to_string(b->phase) + " is shown on its conductor's frame");
+    for (int f : b->inCues) want.push_back({"playsound effect2", frameTime(phaseShown, 1, f)});
+    const double offered = frameTime(phaseShown, 1, b->offerFrame);
+    if (b->phase == 4) {
+      untilLook("itemMc01", 2);
+    } else if (b->phase == 5) {  // the fridge's milk first
+      untilLook("line1", 5);
+      near(offered, "the fridge's swipe is offered");
+      kit().wait(1100);
+      want.push_back({"playsound cut", now()});
+      swipe();
+      for (const char* milk : {"milkMc2", "milkMc3"}) {
+        want.push_back({"playsound dreeupsud1", now()});
+        dragTo(milk, std::string("mainMc.itemClip") + milk[6]);
+      }
+      want.push_back({"playsound cut", now()});
+      swipe();
+    } else {
+      untilLook(b->runs[0].item, 3);
+    }
+    if (b->phase != 5) near(offered, "the first item is offered on its conductor's frame");
+    kit().wait(1100);
+    Clip& bowl = c(b->bowl);
+    double on = 0;
+    for (const Run& r : b->runs) {
+      if (r.item == "itemMc02") {  // the bottle opens by the swipe, then is offered
+        want.push_back({"playsound cut", now()});
+        swipe();
+        until([&] { return look("itemMc02") == 3 && c("itemMc02").pointerEnabled; }, "the opened bottle");
+      } else if (!r.item.empty()) {
+        until([&] { return c(r.item).pointerEnabled && (r.item != "itemMc01" || look(r.item) % 2 == 0); },
+              r.item + " offered");
+      }
+      t = now();
+      const int start = bowl.frameOf(r.label);
+      if (r.item.empty()) {
+        tapGuide();
+        if (on == 0) on = t;  // the first tap switches the mixer on
+      } else {
+        dragTo(r.item, b->bowl);
+        want.push_back({"playsound dreeupsud1", t});
+      }
+      if (r.stop == 0) continue;  // the bowl waits on its label for the switch
+      for (auto [cue, f] : r.cues) want.push_back({std::string("playsound ") + cue, frameTime(t, start, f)});
+      if (r.praise) praise(frameTime(t, start, r.praise), r.voice);
+      end = frameTime(t, start, r.stop);
+      until([&] { return bowl.currentFrame() == r.stop && !bowl.playing(); }, std::string(r.label) + " ends");
+      near(end, std::string(r.label) + " stops on " + std::to_string(r.stop));
+      if (r.item.empty() && t > on) mixerLoop(on, t);  // the second tap ends the mixer loop
+    }
+    for (int f : b->outCues) want.push_back({"playsound effect2", frameTime(end, b->outFrom, f)});
+    phaseShown = frameTime(end, b->outFrom, b->nextPhase);
+  }
+  untilPhase(6);
+  near(phaseShown, "phase 6 is shown on the last conductor's frame");
+  auto byTime = [](std::vector<TimedCue> v) {
+    std::stable_sort(v.begin(), v.end(), [](const TimedCue& a, const TimedCue& b) { return a.at < b.at - 0.5; });
+    return v;
+  };
+  harness::expectCues(byTime(heard.cues({"playsound btn"})), byTime(want));
 }
 
 // Phases 6 to 8 played once, every cue (picks' and taps' clicks aside) and voice checked against
