@@ -621,7 +621,7 @@ OFF = (-800, -800)  # where a hint waits while it shows nothing
 BX, BY = BOWL
 S = 0.74            # the ingredients' size on the table
 PH1 = {"itemMc1": 120, "itemMc2": 250, "itemMc3": 380}
-PH2 = {"foodMc1": 70, "foodMc2": 165, "foodMc3": 260, "foodMc4": 355, "foodMc5": 450}
+PH2 = {"foodMc1": 84, "foodMc2": 179, "foodMc3": 274, "foodMc4": 369, "foodMc5": 464}
 PH3 = {"itemClip1": 90, "itemClip2": 205, "itemClip3": 320, "itemClip4": 435,
        "itemClip5": 140, "itemClip6": 280, "itemClip7": 420}
 BATTER_BOWL = (240, 440)
