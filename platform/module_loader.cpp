@@ -177,6 +177,48 @@ void BackgroundJob::wait() { state_->wait(); }
 
 namespace {
 
+// Pending rasters made on the decoding threads, in order; one the store has taken over (or no
+// symbol holds any more) is skipped. All but one decoding thread take part, so a load's first
+// frames keep a core.
+// Never destroyed: a decoding thread may still be finishing its batch at exit.
+struct BackgroundRasters {
+  std::mutex m;
+  std::condition_variable cv;
+  int running = 0;  // batches being worked on
+  static BackgroundRasters& get() {
+    static auto* all = new BackgroundRasters;
+    return *all;
+  }
+};
+
+void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
+  if (later.empty()) return;
+  struct Batch {
+    std::vector<std::weak_ptr<PendingRaster>> items;
+    std::atomic<std::size_t> next{0};
+    std::atomic<unsigned> workers{0};
+  };
+  auto batch = std::make_shared<Batch>();
+  batch->items = std::move(later);
+  unsigned helpers = std::max(1u, DecodePool::get().size() - 1);
+  batch->workers = helpers;
+  {
+    std::lock_guard<std::mutex> lock(BackgroundRasters::get().m);
+    ++BackgroundRasters::get().running;
+  }
+  for (unsigned t = 0; t < helpers; ++t)
+    DecodePool::get().submit([batch] {
+      for (std::size_t i = batch->next++; i < batch->items.size(); i = batch->next++)
+        if (auto p = batch->items[i].lock()) makePendingRaster(*p);
+      if (--batch->workers == 0) {
+        BackgroundRasters& all = BackgroundRasters::get();
+        std::lock_guard<std::mutex> lock(all.m);
+        --all.running;
+        all.cv.notify_all();
+      }
+    });
+}
+
 // The drawn area of an SVG file's viewBox, read from the start of the file; 0 when it cannot be
 // read there (the decode reports the file's real fault).
 double viewBoxArea(const std::string& path) {
@@ -214,13 +256,17 @@ std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, 
   onDecodeThreads(paths.size(), [&](std::size_t k) {
     std::size_t i = order[k];
     try {
-      out[i] = decodeSymbol(paths[i], paths[i], rasterScale);
+      out[i] = decodeSymbolLater(paths[i], paths[i], rasterScale);
     } catch (const std::exception& e) {
       errors[i] = e.what();
     }
   });
   for (auto& e : errors)
     if (!e.empty()) throw LoadError(e);
+  std::vector<std::weak_ptr<PendingRaster>> later;
+  for (std::size_t i : order)
+    if (out[i].pending) later.push_back(out[i].pending);
+  makeInBackground(std::move(later));
   return out;
 }
 
@@ -539,7 +585,16 @@ LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent
   return load;
 }
 
-void settleModuleLoads() { drain(true); }
+void settleModuleLoads() {
+  drain(true);
+  settleBackgroundRasters();
+}
+
+void settleBackgroundRasters() {
+  BackgroundRasters& all = BackgroundRasters::get();
+  std::unique_lock<std::mutex> lock(all.m);
+  all.cv.wait(lock, [&] { return all.running == 0; });
+}
 
 int openModuleLibraries() { return static_cast<int>(pending().open.size()); }
 

@@ -7,8 +7,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <unordered_map>
 
@@ -203,7 +206,55 @@ bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
 }  // namespace
 
-DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
+struct PendingRaster {
+  std::string svg, file;
+  Rect viewBox;
+  double scale = 1;
+  int maskW = 0, maskH = 0;
+  enum State { Waiting, Making, Made };
+  std::atomic<int> state{Waiting};
+  std::mutex m;
+  std::condition_variable cv;
+  // Written by the thread that makes it, read once state is Made.
+  SurfacePtr raster;
+  bool opaque = false;
+  std::vector<std::uint8_t> mask;
+  std::string error;
+
+  void finish() {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      state = Made;
+    }
+    cv.notify_all();
+  }
+  // Made here, or by the thread that began it.
+  void wait() {
+    makePendingRaster(*this);
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return state == Made; });
+  }
+};
+
+void makePendingRaster(PendingRaster& p) {
+  int waiting = PendingRaster::Waiting;
+  if (!p.state.compare_exchange_strong(waiting, PendingRaster::Making)) return;
+  try {
+    p.raster = rasterize(p.svg, p.viewBox, p.scale, p.file);
+    p.mask = alphaMask(p.raster.get(), p.maskW, p.maskH);
+    p.opaque = allOpaque(p.raster.get());
+  } catch (const LoadError& e) {
+    p.raster.reset();
+    p.mask.clear();
+    p.error = e.what();
+  }
+  p.finish();
+}
+
+namespace {
+
+// Read and checked: everything of a decode but the raster and the mask.
+DecodedSymbol parsed(const std::string& id, const std::string& file) {
   std::string text = readFile(file);
   svglint::Result lint = svglint::lint(text);
   if (const svglint::Issue* e = lint.firstError())
@@ -213,11 +264,43 @@ DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, doubl
   d.info.file = file;
   d.info.viewBox = Rect{lint.viewBox[0], lint.viewBox[1], lint.viewBox[2], lint.viewBox[3]};
   d.svg = withoutRootSize(std::move(text));
+  d.maskW = rasterSide(d.info.viewBox.w, 1.0);
+  d.maskH = rasterSide(d.info.viewBox.h, 1.0);
+  return d;
+}
+
+}  // namespace
+
+DecodedSymbol decodeSymbolLater(const std::string& id, const std::string& file, double rasterScale) {
+  if (rasterScale <= 1) return decodeSymbol(id, file, rasterScale);
+  DecodedSymbol d = parsed(id, file);
+  const Rect& vb = d.info.viewBox;
+  double scale = rasterScale, maxSide = std::max(vb.w, vb.h) * scale;
+  if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
+  if (SurfacePtr cached = cachedRaster(d.svg, rasterSide(vb.w, scale), rasterSide(vb.h, scale))) {
+    d.mask = alphaMask(cached.get(), d.maskW, d.maskH);
+    d.rasterScale = rasterScale;
+    d.raster = cached;
+    d.rasterOpaque = allOpaque(cached.get());
+    return d;
+  }
+  auto p = std::make_shared<PendingRaster>();
+  p->svg = d.svg;
+  p->file = file;
+  p->viewBox = vb;
+  p->scale = rasterScale;
+  p->maskW = d.maskW;
+  p->maskH = d.maskH;
+  d.rasterScale = rasterScale;
+  d.pending = std::move(p);
+  return d;
+}
+
+DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
+  DecodedSymbol d = parsed(id, file);
   // The coverage mask is the window-scale raster's alpha averaged down to design units, so a
   // load rasterizes each symbol once; below scale 1 there is too little detail, and a raster at
   // scale 1 is made for it.
-  d.maskW = rasterSide(d.info.viewBox.w, 1.0);
-  d.maskH = rasterSide(d.info.viewBox.h, 1.0);
   SurfacePtr raster = rasterize(d.svg, d.info.viewBox, std::max(rasterScale, 1.0), file);
   d.mask = alphaMask(raster.get(), d.maskW, d.maskH);
   if (rasterScale > 0) {
@@ -252,6 +335,17 @@ struct SymbolHandle {
   ~SymbolHandle() {
     for (Texture& t : textures)
       if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+
+  // Takes over the raster and mask made after the load, waiting for them (or making them here)
+  // if they are not ready yet.
+  void settle() {
+    if (!data.pending) return;
+    std::shared_ptr<PendingRaster> p = std::move(data.pending);
+    p->wait();
+    if (!p->error.empty()) eventLog().error(p->error);  // cached as an empty raster, like a lazy one
+    data.mask = std::move(p->mask);
+    rasters.push_back({p->scale, std::move(p->raster), p->opaque});
   }
 };
 
@@ -304,10 +398,11 @@ class Store final : public SymbolStore {
   bool opaqueAt(const std::string& id, double lx, double ly) const override {
     auto it = symbols_.find(id);
     if (it == symbols_.end()) return false;
+    it->second->settle();
     const DecodedSymbol& d = it->second->data;
     const Rect& vb = d.info.viewBox;
     double fx = std::floor((lx - vb.x) * d.maskW / vb.w), fy = std::floor((ly - vb.y) * d.maskH / vb.h);
-    if (fx < 0 || fy < 0 || fx >= d.maskW || fy >= d.maskH) return false;
+    if (fx < 0 || fy < 0 || fx >= d.maskW || fy >= d.maskH || d.mask.empty()) return false;
     return d.mask[static_cast<std::size_t>(fy) * d.maskW + static_cast<std::size_t>(fx)] > kOpaqueThreshold;
   }
 
@@ -394,7 +489,8 @@ class Store final : public SymbolStore {
   void prepareScale(double scale) override {
     std::vector<SymbolHandle*> todo;
     for (auto& [id, h] : symbols_)
-      if (std::none_of(h->rasters.begin(), h->rasters.end(), [&](const auto& r) { return sameScale(r.scale, scale); }))
+      if (std::none_of(h->rasters.begin(), h->rasters.end(), [&](const auto& r) { return sameScale(r.scale, scale); }) &&
+          !(h->data.pending && sameScale(h->data.pending->scale, scale)))  // on its way already
         todo.push_back(h.get());
     std::vector<SymbolHandle::Raster> made(todo.size());
     std::vector<std::string> errors(todo.size());
@@ -430,6 +526,7 @@ class Store final : public SymbolStore {
   // The raster at `scale`, made on first use (a failure is logged once and cached as empty).
   static const SymbolHandle::Raster& rasterEntry(const SymbolHandle& ch, double scale) {
     auto& h = const_cast<SymbolHandle&>(ch);
+    h.settle();
     for (auto& r : h.rasters)
       if (sameScale(r.scale, scale)) return r;
     SurfacePtr s;

@@ -16,6 +16,9 @@ struct SDL_Renderer;
 
 namespace platform {
 
+// A window-scale raster and its coverage mask still being made on a decoding thread (symbols.cpp).
+struct PendingRaster;
+
 struct SymbolInfo {
   std::string file;
   Rect viewBox;  // in the symbol's own units
@@ -33,14 +36,26 @@ struct DecodedSymbol {
   double rasterScale = 0;          // 0: no raster made
   std::shared_ptr<SDL_Surface> raster;  // ARGB8888
   bool rasterOpaque = false;            // every pixel of the raster fully opaque
+  // Set instead of raster and mask when they are made after the load (decodeSymbols at a scale
+  // above 1): the store waits for them, or makes them itself, where they are first needed.
+  std::shared_ptr<PendingRaster> pending;
 };
 
 // Parses and checks one SVG file; with rasterScale > 0 also rasterizes it at that many pixels
 // per symbol unit. Thread-safe. Throws LoadError naming the file.
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale = 0);
+// decodeSymbol at a scale above 1, with the raster and mask left pending unless the raster
+// cache holds the raster. Thread-safe.
+DecodedSymbol decodeSymbolLater(const std::string& id, const std::string& file, double rasterScale);
+// Makes a pending raster on this thread, unless another thread has begun it. Thread-safe.
+void makePendingRaster(PendingRaster& pending);
 // Decodes many files (each id its path) on the calling thread and the decoding threads together;
-// throws the first failure's LoadError.
+// throws the first failure's LoadError. Above scale 1, rasters the raster cache does not hold are
+// left pending and made on the decoding threads after it returns, largest first.
 std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale);
+// Waits until no pending raster is being made on the decoding threads (those no symbol holds any
+// more are dropped unmade).
+void settleBackgroundRasters();
 // Runs job(0) .. job(count - 1) on the calling thread and the decoding threads together and
 // returns when all are done. The job must not throw.
 void onDecodeThreads(std::size_t count, std::function<void(std::size_t)> job);

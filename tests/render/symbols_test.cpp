@@ -2,7 +2,10 @@
 // scales, load errors naming the file, owners, and decoding off the game thread.
 #include <SDL2/SDL.h>
 
+#include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/clip_library.h"
 #include "render_support.h"
@@ -112,6 +115,49 @@ TEST_F(Symbols, DecodesOffTheGameThreadAndAdoptsOnIt) {
   ASSERT_TRUE(h);
   EXPECT_EQ(symbols().raster(*h, 1.5)->w, 150);
   EXPECT_THROW(decodeSymbol("x", fixture("bad_text.svg")), LoadError);
+}
+
+// Above scale 1 a load leaves the rasters the cache does not hold to the decoding threads; the
+// store takes each over where it is first needed, with the same pixels and hit mask as a decode
+// that made it at once, and a symbol unloaded first is simply dropped.
+TEST_F(Symbols, RastersMadeAfterTheLoadMatchOnesMadeAtOnce) {
+  const OwnerId module = 9002;
+  const std::vector<std::string> files = {fixture("centred_dot.svg"), fixture("half_green.svg"),
+                                          fixture("red_square.svg"), fixture("blue_bar.svg")};
+  std::vector<DecodedSymbol> later = decodeSymbols(files, 2.0);
+  for (auto& d : later) {
+    EXPECT_TRUE(d.pending) << d.id;
+    EXPECT_FALSE(d.raster) << d.id;
+    symbols().adopt(std::move(d), module);
+  }
+  // The first two asked for at once (made here or waited for), the others once all are made.
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (k == 2) settleBackgroundRasters();
+    DecodedSymbol now = decodeSymbol("now", files[k], 2.0);
+    const SymbolHandle* h = symbols().handle(files[k]);
+    ASSERT_TRUE(h);
+    SDL_Surface* made = symbols().raster(*h, 2.0);
+    ASSERT_TRUE(made) << files[k];
+    ASSERT_EQ(made->w, now.raster->w);
+    ASSERT_EQ(made->h, now.raster->h);
+    for (int y = 0; y < made->h; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<const char*>(made->pixels) + y * made->pitch,
+                            static_cast<const char*>(now.raster->pixels) + y * now.raster->pitch, made->w * 4), 0)
+          << files[k] << " row " << y;
+    const Rect& vb = now.info.viewBox;
+    for (double y = vb.y + 0.5; y < vb.y + vb.h; y += 7)
+      for (double x = vb.x + 0.5; x < vb.x + vb.w; x += 7) {
+        bool want = now.mask[static_cast<std::size_t>(y - vb.y) * now.maskW + static_cast<std::size_t>(x - vb.x)] > 24;
+        ASSERT_EQ(symbols().opaqueAt(files[k], x, y), want) << files[k] << " at " << x << "," << y;
+      }
+  }
+  symbols().unloadOwner(module);
+
+  // Unloaded before any of it is made: the background work drops it, nothing waits for ever.
+  for (auto& d : decodeSymbols(files, 3.0)) symbols().adopt(std::move(d), module);
+  symbols().unloadOwner(module);
+  settleBackgroundRasters();
+  EXPECT_EQ(symbols().info(files[0]), nullptr);
 }
 
 }  // namespace
