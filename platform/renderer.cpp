@@ -90,6 +90,13 @@ class SdlRenderer final : public Renderer {
     Affine view{sx_, 0, 0, sy_, 0, 0};
     hint_ = idleHint().pulse();
     drawNode(root, view, 1.0, nullptr, 0.0);
+    if (!waiting_.empty()) {
+      // Pictures still being rasterized after their load: made together, then the frame again.
+      symbols().settle(waiting_);
+      waiting_.clear();
+      items_.clear();
+      drawNode(root, view, 1.0, nullptr, 0.0);
+    }
     damage_.clear();
     bool whole = !changesOnly_ || redrawAll_ || !changedAreas(drawn_, items_, damage_);
     redrawAll_ = false;
@@ -217,6 +224,10 @@ class SdlRenderer final : public Renderer {
     double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
     if (maxTexture_ > 0 && std::max(vb.w, vb.h) * scale > maxTexture_) scale = maxTexture_ / std::max(vb.w, vb.h);
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
+    if (store.pending(*h)) {
+      waiting_.push_back(h);
+      return;
+    }
     bool opaque = false;
     SDL_Texture* tex = store.texture(*h, r_, scale, filter, &opaque);
     if (!tex) return;
@@ -470,6 +481,7 @@ class SdlRenderer final : public Renderer {
   bool changesOnly_ = false;
   bool redrawAll_ = true;  // the next frame draws everything (first frame, resize, exposure)
   std::vector<Item> items_, drawn_;  // this frame's quads, and the last submitted frame's
+  std::vector<const SymbolHandle*> waiting_;  // this frame's pictures whose rasters are pending
   std::vector<SDL_Rect> damage_;     // the areas the last frame drew
   std::uint64_t textSerial_ = 0;
   int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)

@@ -470,6 +470,16 @@ class Store final : public SymbolStore {
     return tex;
   }
 
+  bool pending(const SymbolHandle& h) const override { return h.data.pending != nullptr; }
+
+  void settle(const std::vector<const SymbolHandle*>& handles) override {
+    std::vector<std::shared_ptr<PendingRaster>> todo;
+    for (const SymbolHandle* h : handles)
+      if (h->data.pending) todo.push_back(h->data.pending);
+    onDecodeThreads(todo.size(), [&](std::size_t i) { makePendingRaster(*todo[i]); });
+    for (const SymbolHandle* h : handles) const_cast<SymbolHandle*>(h)->settle();
+  }
+
   void endFrame() override {
     for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
     dropped_.clear();

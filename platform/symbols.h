@@ -106,6 +106,12 @@ class SymbolStore {
   // given) tells whether every pixel of it is fully opaque, so it can be drawn unblended.
   virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, double scale,
                                const ColorMatrix* filter = nullptr, bool* opaque = nullptr) = 0;
+  // True while the handle's raster made after the load is not taken over yet (decodeSymbols
+  // above scale 1).
+  virtual bool pending(const SymbolHandle& h) const = 0;
+  // Makes the handles' pending rasters on the calling thread and the decoding threads together,
+  // then takes them over: what a frame is about to draw, all at once instead of one by one.
+  virtual void settle(const std::vector<const SymbolHandle*>& handles) = 0;
   // Destroys the textures the cache let go of since the last call (a filtered variant pushed
   // out by a newer one): a renderer may still draw them until its frame is submitted, so it
   // calls this after each frame.

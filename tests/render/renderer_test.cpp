@@ -40,6 +40,28 @@ TEST_F(Renderer, PlacesGraphicsByTheirRegistrationPointAndStretchesTheDesignArea
   EXPECT_EQ(wide->at(410, 150).r, 0);
 }
 
+// At a large window's scale a load leaves rasters pending; the first frame that shows them makes
+// them (together, on the decoding threads) and draws them as if they had been made at the load.
+TEST_F(Renderer, DrawsPicturesWhoseRastersAreStillPendingInTheirFirstFrame) {
+  const OwnerId module = 9003;
+  const std::string square = fixture("red_square.svg"), dot = fixture("centred_dot.svg");
+  for (auto& d : decodeSymbols({square, dot}, 2.0)) {
+    ASSERT_TRUE(d.pending) << d.id;
+    symbols().adopt(std::move(d), module);
+  }
+  add(square, 100, 100);
+  add(dot, 600, 300);
+  auto f = shoot(2048, 1200);
+  Rgba in = f->at(300, 300), green = f->at(1200, 600);
+  EXPECT_TRUE(near(in.r, 255) && near(in.g, 0) && near(in.b, 0)) << in.r << "," << in.g << "," << in.b;
+  EXPECT_EQ(f->at(180, 300).r, 0);
+  EXPECT_TRUE(near(green.r, 0x33) && near(green.g, 0xaa) && near(green.b, 0x33)) << green.r << "," << green.g;
+  EXPECT_FALSE(symbols().pending(*symbols().handle(square)));
+  stage().reset();
+  symbols().unloadOwner(module);
+  settleBackgroundRasters();
+}
+
 TEST_F(Renderer, AppliesNestedRotationAndNonUniformScale) {
   auto holder = create<Clip>();
   holder->x = 500;
