@@ -6,7 +6,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <atomic>
 #include <condition_variable>
@@ -179,12 +178,11 @@ namespace {
 
 // Pending rasters made on the decoding threads, in order; one the store has taken over (or no
 // symbol holds any more) is skipped. All but one decoding thread take part, so a load's first
-// frames keep a core.
-// Never destroyed: a decoding thread may still be finishing its batch at exit.
+// frames keep a core. Never destroyed: a decoding thread may still be finishing at exit.
 struct BackgroundRasters {
   std::mutex m;
   std::condition_variable cv;
-  int running = 0;  // batches being worked on
+  int running = 0;  // jobs working through a list
   static BackgroundRasters& get() {
     static auto* all = new BackgroundRasters;
     return *all;
@@ -196,70 +194,48 @@ void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
   struct Batch {
     std::vector<std::weak_ptr<PendingRaster>> items;
     std::atomic<std::size_t> next{0};
-    std::atomic<unsigned> workers{0};
   };
   auto batch = std::make_shared<Batch>();
   batch->items = std::move(later);
-  unsigned helpers = std::max(1u, DecodePool::get().size() - 1);
-  batch->workers = helpers;
-  {
-    std::lock_guard<std::mutex> lock(BackgroundRasters::get().m);
-    ++BackgroundRasters::get().running;
-  }
-  for (unsigned t = 0; t < helpers; ++t)
-    DecodePool::get().submit([batch] {
+  BackgroundRasters& all = BackgroundRasters::get();
+  for (unsigned t = 1; t < std::max(2u, DecodePool::get().size()); ++t) {
+    {
+      std::lock_guard<std::mutex> lock(all.m);
+      ++all.running;
+    }
+    DecodePool::get().submit([batch, &all] {
       for (std::size_t i = batch->next++; i < batch->items.size(); i = batch->next++)
         if (auto p = batch->items[i].lock()) makePendingRaster(*p);
-      if (--batch->workers == 0) {
-        BackgroundRasters& all = BackgroundRasters::get();
-        std::lock_guard<std::mutex> lock(all.m);
-        --all.running;
-        all.cv.notify_all();
-      }
+      std::lock_guard<std::mutex> lock(all.m);
+      --all.running;
+      all.cv.notify_all();
     });
-}
-
-// The drawn area of an SVG file's viewBox, read from the start of the file; 0 when it cannot be
-// read there (the decode reports the file's real fault).
-double viewBoxArea(const std::string& path) {
-  char head[1024];
-  std::ifstream in(path, std::ios::binary);
-  in.read(head, sizeof head - 1);
-  head[in.gcount()] = '\0';
-  const char* v = std::strstr(head, "viewBox=");
-  if (!v || (v[8] != '"' && v[8] != '\'')) return 0;
-  double box[4];
-  const char* p = v + 9;
-  for (double& b : box) {
-    char* end = nullptr;
-    b = std::strtod(p, &end);
-    if (end == p) return 0;
-    p = end;
-    while (*p == ' ' || *p == ',') ++p;
   }
-  return box[2] > 0 && box[3] > 0 ? box[2] * box[3] : 0;
 }
 
 }  // namespace
 
 std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale) {
-  // Rasterizing costs about the raster's area, and a few full-screen pictures cost as much as a
-  // hundred small ones: decoding the largest first keeps one of them from finishing alone on one
-  // thread at the end.
-  std::vector<double> area(paths.size());
-  onDecodeThreads(paths.size(), [&](std::size_t i) { area[i] = viewBoxArea(paths[i]); });
-  std::vector<std::size_t> order(paths.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area[a] > area[b]; });
   std::vector<DecodedSymbol> out(paths.size());
   std::vector<std::string> errors(paths.size());
-  onDecodeThreads(paths.size(), [&](std::size_t k) {
-    std::size_t i = order[k];
+  auto guarded = [&](std::size_t i, const std::function<void()>& step) {
     try {
-      out[i] = decodeSymbolLater(paths[i], paths[i], rasterScale);
+      step();
     } catch (const std::exception& e) {
       errors[i] = e.what();
     }
+  };
+  onDecodeThreads(paths.size(), [&](std::size_t i) { guarded(i, [&] { out[i] = parseSymbol(paths[i], paths[i]); }); });
+  // Rasterizing costs about the raster's area, and a few full-screen pictures cost as much as a
+  // hundred small ones: the largest go first, so none of them finishes alone on one thread.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    if (errors[i].empty()) order.push_back(i);
+  auto area = [&](std::size_t i) { return out[i].info.viewBox.w * out[i].info.viewBox.h; };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+  onDecodeThreads(order.size(), [&](std::size_t k) {
+    std::size_t i = order[k];
+    guarded(i, [&] { rasterizeSymbol(out[i], rasterScale, true); });
   });
   for (auto& e : errors)
     if (!e.empty()) throw LoadError(e);

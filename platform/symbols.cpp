@@ -106,11 +106,18 @@ SurfacePtr rasterizeSized(const std::string& svg, int w, int h, const std::strin
   return wrap(conv);
 }
 
-// The raster from the raster cache when it holds a valid one, else rasterized (and kept there).
-SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
+// The pixel size of the viewBox rasterized at about `scale`, the longer side held to the limit.
+void rasterSize(const Rect& viewBox, double scale, int& w, int& h) {
   double maxSide = std::max(viewBox.w, viewBox.h) * scale;
   if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
-  int w = rasterSide(viewBox.w, scale), h = rasterSide(viewBox.h, scale);
+  w = rasterSide(viewBox.w, scale);
+  h = rasterSide(viewBox.h, scale);
+}
+
+// The raster from the raster cache when it holds a valid one, else rasterized (and kept there).
+SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
+  int w, h;
+  rasterSize(viewBox, scale, w, h);
   if (SurfacePtr cached = cachedRaster(svg, w, h)) return cached;
   SurfacePtr made = rasterizeSized(svg, w, h, file);
   keepRaster(svg, *made);
@@ -206,28 +213,30 @@ bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
 }  // namespace
 
+namespace {
+
+// The mask from `raster` (made at max(rasterScale, 1)) and, with rasterScale > 0, the raster at
+// rasterScale: the window-scale raster's alpha averaged down to design units, so a load
+// rasterizes each symbol once; below scale 1 there is too little detail for the mask.
+void takeRaster(DecodedSymbol& d, SurfacePtr raster, double rasterScale) {
+  d.mask = alphaMask(raster.get(), d.maskW, d.maskH);
+  if (rasterScale <= 0) return;
+  if (rasterScale < 1) raster = rasterize(d.svg, d.info.viewBox, rasterScale, d.info.file);
+  d.rasterScale = rasterScale;
+  d.raster = raster;
+  d.rasterOpaque = allOpaque(raster.get());
+}
+
+}  // namespace
+
 struct PendingRaster {
-  std::string svg, file;
-  Rect viewBox;
-  double scale = 1;
-  int maskW = 0, maskH = 0;
+  DecodedSymbol made;  // the decode it completes: its rasterScale, then its raster and mask
+  std::string error;
   enum State { Waiting, Making, Made };
   std::atomic<int> state{Waiting};
   std::mutex m;
   std::condition_variable cv;
-  // Written by the thread that makes it, read once state is Made.
-  SurfacePtr raster;
-  bool opaque = false;
-  std::vector<std::uint8_t> mask;
-  std::string error;
 
-  void finish() {
-    {
-      std::lock_guard<std::mutex> lock(m);
-      state = Made;
-    }
-    cv.notify_all();
-  }
   // Made here, or by the thread that began it.
   void wait() {
     makePendingRaster(*this);
@@ -239,22 +248,20 @@ struct PendingRaster {
 void makePendingRaster(PendingRaster& p) {
   int waiting = PendingRaster::Waiting;
   if (!p.state.compare_exchange_strong(waiting, PendingRaster::Making)) return;
+  DecodedSymbol& d = p.made;
   try {
-    p.raster = rasterize(p.svg, p.viewBox, p.scale, p.file);
-    p.mask = alphaMask(p.raster.get(), p.maskW, p.maskH);
-    p.opaque = allOpaque(p.raster.get());
+    takeRaster(d, rasterize(d.svg, d.info.viewBox, d.rasterScale, d.info.file), d.rasterScale);
   } catch (const LoadError& e) {
-    p.raster.reset();
-    p.mask.clear();
     p.error = e.what();
   }
-  p.finish();
+  {
+    std::lock_guard<std::mutex> lock(p.m);
+    p.state = PendingRaster::Made;
+  }
+  p.cv.notify_all();
 }
 
-namespace {
-
-// Read and checked: everything of a decode but the raster and the mask.
-DecodedSymbol parsed(const std::string& id, const std::string& file) {
+DecodedSymbol parseSymbol(const std::string& id, const std::string& file) {
   std::string text = readFile(file);
   svglint::Result lint = svglint::lint(text);
   if (const svglint::Issue* e = lint.firstError())
@@ -269,46 +276,23 @@ DecodedSymbol parsed(const std::string& id, const std::string& file) {
   return d;
 }
 
-}  // namespace
-
-DecodedSymbol decodeSymbolLater(const std::string& id, const std::string& file, double rasterScale) {
-  if (rasterScale <= 1) return decodeSymbol(id, file, rasterScale);
-  DecodedSymbol d = parsed(id, file);
-  const Rect& vb = d.info.viewBox;
-  double scale = rasterScale, maxSide = std::max(vb.w, vb.h) * scale;
-  if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
-  if (SurfacePtr cached = cachedRaster(d.svg, rasterSide(vb.w, scale), rasterSide(vb.h, scale))) {
-    d.mask = alphaMask(cached.get(), d.maskW, d.maskH);
-    d.rasterScale = rasterScale;
-    d.raster = cached;
-    d.rasterOpaque = allOpaque(cached.get());
-    return d;
+void rasterizeSymbol(DecodedSymbol& d, double rasterScale, bool later) {
+  if (later && rasterScale > 1) {
+    int w, h;
+    rasterSize(d.info.viewBox, rasterScale, w, h);
+    if (SurfacePtr cached = cachedRaster(d.svg, w, h)) return takeRaster(d, cached, rasterScale);
+    auto p = std::make_shared<PendingRaster>();
+    p->made = d;
+    p->made.rasterScale = rasterScale;
+    d.pending = std::move(p);
+    return;
   }
-  auto p = std::make_shared<PendingRaster>();
-  p->svg = d.svg;
-  p->file = file;
-  p->viewBox = vb;
-  p->scale = rasterScale;
-  p->maskW = d.maskW;
-  p->maskH = d.maskH;
-  d.rasterScale = rasterScale;
-  d.pending = std::move(p);
-  return d;
+  takeRaster(d, rasterize(d.svg, d.info.viewBox, std::max(rasterScale, 1.0), d.info.file), rasterScale);
 }
 
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
-  DecodedSymbol d = parsed(id, file);
-  // The coverage mask is the window-scale raster's alpha averaged down to design units, so a
-  // load rasterizes each symbol once; below scale 1 there is too little detail, and a raster at
-  // scale 1 is made for it.
-  SurfacePtr raster = rasterize(d.svg, d.info.viewBox, std::max(rasterScale, 1.0), file);
-  d.mask = alphaMask(raster.get(), d.maskW, d.maskH);
-  if (rasterScale > 0) {
-    if (rasterScale < 1) raster = rasterize(d.svg, d.info.viewBox, rasterScale, file);
-    d.rasterScale = rasterScale;
-    d.raster = raster;
-    d.rasterOpaque = allOpaque(raster.get());
-  }
+  DecodedSymbol d = parseSymbol(id, file);
+  rasterizeSymbol(d, rasterScale, false);
   return d;
 }
 
@@ -344,8 +328,8 @@ struct SymbolHandle {
     std::shared_ptr<PendingRaster> p = std::move(data.pending);
     p->wait();
     if (!p->error.empty()) eventLog().error(p->error);  // cached as an empty raster, like a lazy one
-    data.mask = std::move(p->mask);
-    rasters.push_back({p->scale, std::move(p->raster), p->opaque});
+    data.mask = std::move(p->made.mask);
+    rasters.push_back({p->made.rasterScale, std::move(p->made.raster), p->made.rasterOpaque});
   }
 };
 
@@ -500,7 +484,7 @@ class Store final : public SymbolStore {
     std::vector<SymbolHandle*> todo;
     for (auto& [id, h] : symbols_)
       if (std::none_of(h->rasters.begin(), h->rasters.end(), [&](const auto& r) { return sameScale(r.scale, scale); }) &&
-          !(h->data.pending && sameScale(h->data.pending->scale, scale)))  // on its way already
+          !(h->data.pending && sameScale(h->data.pending->made.rasterScale, scale)))  // on its way already
         todo.push_back(h.get());
     std::vector<SymbolHandle::Raster> made(todo.size());
     std::vector<std::string> errors(todo.size());

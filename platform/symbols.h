@@ -44,9 +44,11 @@ struct DecodedSymbol {
 // Parses and checks one SVG file; with rasterScale > 0 also rasterizes it at that many pixels
 // per symbol unit. Thread-safe. Throws LoadError naming the file.
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale = 0);
-// decodeSymbol at a scale above 1, with the raster and mask left pending unless the raster
-// cache holds the raster. Thread-safe.
-DecodedSymbol decodeSymbolLater(const std::string& id, const std::string& file, double rasterScale);
+// The two halves of decodeSymbol. Thread-safe. parseSymbol reads and checks the file (throws
+// LoadError naming it); rasterizeSymbol makes the mask and, with rasterScale > 0, the raster, or
+// with `later` above scale 1 leaves both pending unless the raster cache holds the raster.
+DecodedSymbol parseSymbol(const std::string& id, const std::string& file);
+void rasterizeSymbol(DecodedSymbol& d, double rasterScale, bool later);
 // Makes a pending raster on this thread, unless another thread has begun it. Thread-safe.
 void makePendingRaster(PendingRaster& pending);
 // Decodes many files (each id its path) on the calling thread and the decoding threads together;
