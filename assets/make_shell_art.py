@@ -256,8 +256,13 @@ def big_btn(name, col, dark, icon):
     body += "".join(c(140 * math.cos(math.radians(a)), 140 * math.sin(math.radians(a)), 7, P["yellow"], P["yellowDark"], 2) for a in range(0, 360, 30))
     svg(name, (-156, -156, 312, 312), body + hl(-52, -62, 50, 22, 0.5) + icon)
 big_btn("btn_start", P["green"], P["greenDark"], p("M-36,-62 L68,0 L-36,62 Z", WH, WH, 14))
+# a round arrow: three quarters of a circle, its head at the upper right pointing on clockwise
+_ra, _a0, _a1 = 58, math.radians(-60), math.radians(30)
+_px, _py = _ra * math.cos(_a0), _ra * math.sin(_a0)
+_tx, _ty, _nx, _ny = -math.sin(_a0), math.cos(_a0), math.cos(_a0), math.sin(_a0)
 big_btn("btn_again", P["skyDark"], P["blueberryDark"],
-        ln("M52,-30 A60,60 0 1 0 58,22", WH, 22) + p("M30,-58 L82,-52 L66,-4 Z", WH, WH, 8))
+        ln(f"M{_px:.1f},{_py:.1f} A{_ra},{_ra} 0 1 0 {_ra * math.cos(_a1):.1f},{_ra * math.sin(_a1):.1f}", WH, 22)
+        + poly([(_px + 34 * _tx, _py + 34 * _ty), (_px + 30 * _nx, _py + 30 * _ny), (_px - 30 * _nx, _py - 30 * _ny)], WH, WH, 6))
 svg("btn_wide_green", (-135, -46, 270, 92), r(-130, -36, 260, 82, P["greenDark"], None, 36) + r(-130, -42, 260, 82, P["green"], P["greenDark"], 36) + hl(-70, -28, 40, 8, 0.5, 0)
     + ln("M-108,-2 L-92,14 L-66,-16", "#ffffff", 9))
 svg("btn_wide_blue", (-135, -46, 270, 92), r(-130, -36, 260, 82, P["blueberryDark"], None, 36) + r(-130, -42, 260, 82, P["skyDark"], P["blueberryDark"], 36) + hl(-70, -28, 40, 8, 0.5, 0)

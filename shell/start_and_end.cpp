@@ -49,12 +49,13 @@ void AppShell::endInPlace() {
   ended_ = true;
   platform::eventLog().write("ended");
   so_PPG_.flush();
+  bannerMenu = false;  // the dialog closes without bringing the banner back
+  mic();
   showBanner(0);
   platform::eventLog().write("stopall");
   platform::audio().stopAll();
   gameLoader = nullptr;
   queue.empty();
-  mic();
   rc();
   stop();
   showScreen(*this, "ShellPlayAgainScreen", "mv_again", "btnAgain", [] { platform::restartApp(); });
