@@ -42,6 +42,7 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
                           : a == "--store"    ? &out.store
                           : a == "--shots"    ? &out.shots
                           : a == "--settings" ? &out.settings
+                          : a == "--targets"  ? &out.targets
                                               : nullptr;
     if (!target) {
       error = "unknown argument '" + a + "'";
@@ -84,6 +85,7 @@ class ScriptSession::Impl {
     shell_ = AppShell::launch(platform::makeAdService(platform::settings()));
     kit_ = std::make_unique<platform::TestKit>(true);
     platform::setRestartHandler([this] { restartWanted_ = true; });
+    if (!opts_.targets.empty()) recordTargets();
     pollPage();
   }
 
@@ -228,6 +230,45 @@ class ScriptSession::Impl {
       advance(10);
       waited += 10;
     }
+  }
+
+  // One line per press and release on the surface: "down|up PAGE NAME FRAME HAND X Y W H OVER",
+  // where NAME is the target's dotted path from its nearest named ancestors, FRAME the look it
+  // shows (0 if it is not a clip), HAND whether it (or an
+  // ancestor) shows the hand cursor, X Y W H its drawn bounds in design units, and OVER the
+  // visible overlay buttons (newmenu, mute_mc) whose bounds meet them, "-" if none.
+  void recordTargets() {
+    auto write = [this](const char* kind, platform::PointerEvent& e) {
+      platform::DisplayObject* t = e.target;
+      if (!t) return;
+      std::string name;
+      int names = 0;
+      for (platform::DisplayObject* p = t; p && names < 3; p = p->parent())
+        if (!p->name.empty()) {
+          name = p->name + (name.empty() ? "" : "." + name);
+          ++names;
+        }
+      bool hand = false;
+      for (platform::DisplayObject* p = t; p; p = p->parent()) hand = hand || p->handCursor;
+      auto b = t->stageBounds();
+      if (!b) return;
+      std::string over;
+      for (const char* o : {"newmenu", "mute_mc"}) {
+        platform::DisplayObject* btn = kit_->find(o);
+        if (!btn || btn == t || !btn->shownOnStage()) continue;
+        bool inside = false;
+        for (platform::DisplayObject* p = t; p; p = p->parent()) inside = inside || p == btn;
+        if (auto ob = btn->stageBounds(); !inside && ob && ob->intersects(*b)) over += (over.empty() ? "" : ",") + std::string(o);
+      }
+      std::ofstream out(opts_.targets, std::ios::app);
+      platform::Clip* c = t->asClip();
+      out << kind << ' ' << (page_.empty() ? "-" : page_) << ' ' << (name.empty() ? "-" : name) << ' '
+          << (c ? c->currentFrame() : 0) << ' ' << hand << ' '
+          << b->x << ' ' << b->y << ' ' << b->w << ' ' << b->h << ' ' << (over.empty() ? "-" : over) << '\n';
+    };
+    auto& root = platform::stage().root();
+    root.on(platform::PointerKind::Down, "runner.targets", [write](platform::PointerEvent& e) { write("down", e); });
+    root.on(platform::PointerKind::Up, "runner.targets", [write](platform::PointerEvent& e) { write("up", e); });
   }
 
   // "page LABEL" whenever the loaded module's root clip changes its current label.
