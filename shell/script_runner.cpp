@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/stage.h"
 #include "platform/test_kit.h"
+#include "platform/window.h"
 #include "shell/app_shell.h"
 #include "shell/monkey.h"
 
@@ -106,6 +107,12 @@ class ScriptSession::Impl {
   }
 
   bool quit() const { return platform::lifecycle().quitRequested(); }
+  bool live() const { return live_; }
+
+  int goLive() {
+    platform::eventLog().write("live");
+    return platform::runWindow({}, [this] { pollPage(); });
+  }
 
   void run(const std::vector<std::string>& t) {
     const std::string& cmd = t[0];
@@ -177,6 +184,8 @@ class ScriptSession::Impl {
         platform::lifecycle().activate();
       } else if (cmd == "quit") {
         platform::lifecycle().quit();
+      } else if (cmd == "live") {
+        live_ = true;
       } else if (cmd == "monkey") {
         need(3);
         std::ofstream record(t[3], std::ios::app);
@@ -289,6 +298,7 @@ class ScriptSession::Impl {
   std::unique_ptr<platform::TestKit> kit_;
   std::string page_;
   bool restartWanted_ = false;
+  bool live_ = false;
 };
 
 ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
@@ -298,6 +308,8 @@ void ScriptSession::start() { impl_->start(); }
 void ScriptSession::run(const std::vector<std::string>& command) { impl_->run(command); }
 void ScriptSession::finish() { impl_->finish(); }
 bool ScriptSession::quit() const { return impl_->quit(); }
+bool ScriptSession::live() const { return impl_->live(); }
+int ScriptSession::goLive() { return impl_->goLive(); }
 
 std::vector<std::string> scriptTokens(const std::string& line) {
   std::string text = line.substr(0, line.find('#'));
@@ -328,17 +340,17 @@ int runScript(const ScriptOptions& o) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(script, l);) lines.push_back(l);
 
-  std::ofstream logFile;
+  auto logFile = std::make_unique<std::ofstream>();
   if (!o.log.empty()) {
     fs::path parent = fs::path(o.log).parent_path();
     if (!parent.empty())
       if (std::string why = folderProblem(parent.string()); !why.empty())
         return badPath("cannot write log " + o.log + ": its folder " + parent.string() + ": " + why);
     if (fs::is_directory(o.log)) return badPath("cannot write log " + o.log + ": it is a folder");
-    logFile.open(o.log);
-    if (!logFile) return badPath("cannot write log " + o.log);
+    logFile->open(o.log);
+    if (!*logFile) return badPath("cannot write log " + o.log);
   }
-  std::ostream& log = o.log.empty() ? std::cout : logFile;
+  std::ostream& log = o.log.empty() ? std::cout : *logFile;
   if (!o.store.empty())
     if (std::string why = folderProblem(o.store); !why.empty())
       return badPath("cannot use store folder " + o.store + ": " + why);
@@ -355,7 +367,8 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
 
-  ScriptSession runner(o, log);
+  auto session = std::make_unique<ScriptSession>(o, log);
+  ScriptSession& runner = *session;
   try {
     runner.start();
   } catch (const std::exception& e) {
@@ -363,7 +376,7 @@ int runScript(const ScriptOptions& o) {
     runner.finish();
     return 1;
   }
-  for (std::size_t i = 0; i < lines.size() && !runner.quit(); ++i) {
+  for (std::size_t i = 0; i < lines.size() && !runner.quit() && !runner.live(); ++i) {
     auto t = scriptTokens(lines[i]);
     if (t.empty()) continue;
     try {
@@ -374,8 +387,20 @@ int runScript(const ScriptOptions& o) {
       return 1;
     }
   }
+  int status = 0;
+  if (runner.live() && !runner.quit()) {
+    status = runner.goLive();
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames go on with this session and its log.
+    if (status == 0) {
+      (void)session.release();
+      (void)logFile.release();
+      return 0;
+    }
+#endif
+  }
   runner.finish();
-  return 0;
+  return status;
 }
 
 }  // namespace shell

@@ -54,6 +54,12 @@ class ScriptSession {
   void run(const std::vector<std::string>& command);  // one script line's words; throws ScriptError
   void finish();  // unloads the module and clears the engine
   bool quit() const;
+  // The script said `live`: the rest of the play is the player's, in the window.
+  bool live() const;
+  // Hands the running game to the window's loop (real time, the device's input), the page
+  // polled every frame as before; returns the window's status. In the browser it returns at
+  // once and the game goes on from the page's animation frames: the session must then stay.
+  int goLive();
 
  private:
   class Impl;
