@@ -11,6 +11,7 @@
 #include "lifecycle.h"
 #include "pointer_input.h"
 #include "stage.h"
+#include "window.h"
 
 extern "C" {
 
@@ -43,6 +44,17 @@ PAGE_EXPORT int cupcake_locate(const char* path, double* box) {
   return 1;
 }
 
+PAGE_EXPORT int cupcake_frame(const char* path) {
+  platform::DisplayObject* d = path ? platform::stage().root().path(path) : nullptr;
+  platform::Clip* c = d ? d->asClip() : nullptr;
+  return c ? c->currentFrame() : 0;
+}
+
+PAGE_EXPORT void cupcake_window_frames(double* out) {
+  out[0] = static_cast<double>(platform::windowStats().passes);
+  out[1] = static_cast<double>(platform::windowStats().drawn);
+}
+
 }  // extern "C"
 
 namespace platform {
@@ -52,7 +64,9 @@ void linkPageHooks() {
   static void (*const keep[])() = {reinterpret_cast<void (*)()>(&cupcake_page_hidden),
                                    reinterpret_cast<void (*)()>(&cupcake_back),
                                    reinterpret_cast<void (*)()>(&cupcake_touch_cancelled),
-                                   reinterpret_cast<void (*)()>(&cupcake_locate)};
+                                   reinterpret_cast<void (*)()>(&cupcake_locate),
+                                   reinterpret_cast<void (*)()>(&cupcake_frame),
+                                   reinterpret_cast<void (*)()>(&cupcake_window_frames)};
   (void)keep;
 }
 

@@ -11,6 +11,10 @@ void cupcake_touch_cancelled(double fingerId);
 // The element's drawn bounds in design units into box[0..3] (x, y, w, h); 1 if it is found and
 // shown on the stage, else 0.
 int cupcake_locate(const char* path, double* box);
+// The frame a clip shows, 0 if there is no such clip.
+int cupcake_frame(const char* path);
+// The window loop's passes and the frames it drew so far into out[0..1].
+void cupcake_window_frames(double* out);
 }
 
 namespace platform {

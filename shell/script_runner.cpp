@@ -282,11 +282,7 @@ class ScriptSession::Impl {
 
   // "page LABEL" whenever the loaded module's root clip changes its current label.
   void pollPage() {
-    std::string label;
-    if (platform::Clip* holder = shell_ ? shell_->gameLoader : nullptr) {
-      if (auto* loader = holder->child("game"); loader && !loader->children().empty())
-        if (platform::Clip* root = loader->children().front()->asClip()) label = root->currentLabel();
-    }
+    std::string label = shell_ ? shell_->pageLabel() : "";
     if (label != page_ && !label.empty()) platform::eventLog().write("page", label);
     page_ = label;
   }
