@@ -47,6 +47,7 @@ RECIPES = {
                      5: ("billhit2", "slot"), 6: ("billhit3", "card"), 7: ("billhit5", "bag")}),
 }
 PRINTER = (150, -14)  # in the till, right of its screen
+BILL_H = 88  # the printed bill's height
 
 
 LIB = sd.PageClips("purpage1", PREFIX)
@@ -85,7 +86,8 @@ def write_art(r, out, goods):
     for kind in ("card", "wait", "ok"):
         W("screen_" + kind, (-26, -14, 52, 28), sd.machine_screen(kind))
     W("printer", (-54, -34, 108, 68), sd.printer(t))
-    W("receipt", (-34, -120, 68, 124), sd.receipt())
+    # The bill as it comes out of the printer, short enough that its top stays below the banner.
+    W("receipt", (-34, -92, 68, 96), sd.receipt(BILL_H))
     W("bubble", (-110, -90, 220, 200), sd.bubble_shape(190, 140, (-96, 90)))
     W("bubble_big", (-170, -130, 340, 290), sd.bubble_shape(300, 220, (-120, 130)))
     W("heart", (-46, -42, 92, 74), sd.heart(0, 0, 1.1))
@@ -116,7 +118,7 @@ def library(r, goods):
     hand = (cx + HAND[0], COUNTER + HAND[1])
     mx = d["machine_x"]
     places = {"hand": hand, "slot": (mx, MACHINE_Y - 70), "card": (mx, MACHINE_Y - 40),
-              "bag": (bag_x, COUNTER - 60), "bill": (TILL[0] + PRINTER[0], TILL[1] + PRINTER[1] - 70)}
+              "bag": (bag_x, COUNTER - 60), "bill": (TILL[0] + PRINTER[0], TILL[1] + PRINTER[1] - 22 - BILL_H // 2)}
     C["page_purpage1"] = {"layers": [
         sym("shop_bg"),
         clip("customer", "modelDc", x=cx, y=COUNTER),
