@@ -211,15 +211,20 @@ def library(r, goods):
         {"frame": 1, "scale": 0.92, "ease": "strongInOut"}, {"frame": 8, "scale": 1.06, "ease": "strongInOut"},
         {"frame": 16, "scale": 0.92}])]}
     # Goods arrow: 2 at the waiting good, 3 at the scanner, 4 at the bag.
-    goods_at = {2: (d["good_x"], COUNTER - 126), 3: (SCANNER[0], SCANNER[1] - 120), 4: (bag_x, COUNTER - 150)}
-    C[PREFIX + "goodsArrow"] = {"frames": 4, "layers": [clip("arrowBob", x=x, y=y, frames=f)
-                                                        for f, (x, y) in goods_at.items()]}
+    # The waiting good stands in front of the customer: its arrow points at it from the right, an
+    # arrow above it would cover her face.
+    goods_at = {2: (d["good_x"] + 64, COUNTER - 50, 90), 3: (SCANNER[0], SCANNER[1] - 120, 0),
+                4: (bag_x, COUNTER - 150, 0)}
+    C[PREFIX + "goodsArrow"] = {"frames": 4, "layers": [clip("arrowBob", x=x, y=y, rotation=rot, frames=f)
+                                                        for f, (x, y, rot) in goods_at.items()]}
     pay = []
     for f, (area, where) in d["payment"].items():
         x, y = places[where]
         pay.append(clip("tapArea", area, x=x, y=y, frames=f))
-        if where == "bill":  # the bill stands high: an arrow above it would lie under the banner
-            pay.append(clip("arrowBob", x=x + 62, y=y, rotation=90, frames=f))
+        # The bill stands high (an arrow above it would lie under the banner), and the customer's
+        # hand is next to her face: their arrows point from the right.
+        if where in ("bill", "hand"):
+            pay.append(clip("arrowBob", x=x + (62 if where == "bill" else 44), y=y, rotation=90, frames=f))
         else:
             pay.append(clip("arrowBob", x=x, y=y - 58, frames=f))
     C[PREFIX + "payArrow"] = {"frames": max(d["payment"]), "layers": pay}
