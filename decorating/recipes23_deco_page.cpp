@@ -135,11 +135,11 @@ class Recipes23DecoPage : public module::Page {
     if (r.stickers) reg.need("deco_bubble").requireFrames(2);
 
     // Frame actions, bound per class so that they hold for the clips each visit builds.
-    reg.onFrame("deco_menuBar", 1, [this](Clip& bar) { menuBarFrame(bar); });
-    for (int f = 1; f <= kMenus; ++f) reg.onFrame("deco_subPanel", f, [this, f](Clip& p) { subPanelFrame(p, f); });
+    classFrame("deco_menuBar", 1, [this](Clip& bar) { menuBarFrame(bar); });
+    for (int f = 1; f <= kMenus; ++f) classFrame("deco_subPanel", f, [this, f](Clip& p) { subPanelFrame(p, f); });
     if (r.choicesOffered)
       for (int f = 1; f <= kMenus; ++f)
-        reg.onFrame(listClass(f), 1, [this, f](Clip& list) {
+        classFrame(listClass(f), 1, [this, f](Clip& list) {
           for (int k = 1; k <= kChoices; ++k) this->m.offer(list.need(choiceName(menu(f), k)));
         });
     if (r.stickers)
