@@ -256,6 +256,20 @@ round_btn("btn_prev", P["orange"], P["orangeDark"], p("M-26,0 L2,-24 L2,-10 L24,
 svg("btn_quit", (-54, -54, 108, 108), c(0, 4, 50, P["redDark"]) + c(0, 0, 50, P["red"], P["redDark"]) + hl(-18, -24, 20, 10, 0.5)
     + r(-26, -28, 34, 56, P["woodDark"], "#ffffff", 4, 5) + p("M-22,-24 L2,-18 L2,30 L-22,26 Z", P["wood"]) + c(-2, 2, 3, P["yellow"])
     + p("M8,-8 L20,-8 L20,-18 L36,0 L20,18 L20,8 L8,8 Z", "#ffffff", "#ffffff", 3))
+# the start button (where sound waits for a tap) and the play-again button (where the app cannot
+# quit): large pictures without words, a play triangle and a round arrow
+def big_btn(name, col, dark, icon):
+    body = c(0, 10, 132, dark) + c(0, 0, 140, "#ffffff", None, extra=' opacity="0.55"') + c(0, 0, 124, col, dark, 8)
+    body += "".join(c(140 * math.cos(math.radians(a)), 140 * math.sin(math.radians(a)), 7, P["yellow"], P["yellowDark"], 2) for a in range(0, 360, 30))
+    svg(name, (-156, -156, 312, 312), body + hl(-52, -62, 50, 22, 0.5) + icon)
+big_btn("btn_start", P["green"], P["greenDark"], p("M-36,-62 L68,0 L-36,62 Z", WH, WH, 14))
+# a round arrow: three quarters of a circle, its head at the upper right pointing on clockwise
+_ra, _a0, _a1 = 58, math.radians(-60), math.radians(30)
+_px, _py = _ra * math.cos(_a0), _ra * math.sin(_a0)
+_tx, _ty, _nx, _ny = -math.sin(_a0), math.cos(_a0), math.cos(_a0), math.sin(_a0)
+big_btn("btn_again", P["skyDark"], P["blueberryDark"],
+        ln(f"M{_px:.1f},{_py:.1f} A{_ra},{_ra} 0 1 0 {_ra * math.cos(_a1):.1f},{_ra * math.sin(_a1):.1f}", WH, 22)
+        + poly([(_px + 34 * _tx, _py + 34 * _ty), (_px + 30 * _nx, _py + 30 * _ny), (_px - 30 * _nx, _py - 30 * _ny)], WH, WH, 6))
 svg("btn_wide_green", (-135, -46, 270, 92), r(-130, -36, 260, 82, P["greenDark"], None, 36) + r(-130, -42, 260, 82, P["green"], P["greenDark"], 36) + hl(-70, -28, 40, 8, 0.5, 0)
     + ln("M-108,-2 L-92,14 L-66,-16", "#ffffff", 9))
 svg("btn_wide_blue", (-135, -46, 270, 92), r(-130, -36, 260, 82, P["blueberryDark"], None, 36) + r(-130, -42, 260, 82, P["skyDark"], P["blueberryDark"], 36) + hl(-70, -28, 40, 8, 0.5, 0)
@@ -349,6 +363,14 @@ cls("ShellAgreeButton", layers=[sym("btn_wide_green"), txt("I agree", x=-60, y=-
 cls("ShellReadTermsButton", layers=[sym("btn_wide_blue"), txt("Read the terms", x=-54, y=-16, size=23, colour="#ffffff", align="center", width=178, height=40, font="rounded-bold")])
 for i, ic in enumerate(("icon_car", "icon_fish", "icon_flower", "icon_rocket", "icon_train"), 1):
     cls(f"ShellStoreLinkButton{i}", layers=[sym(ic)])
+
+# the start and play-again screens: the splash's sky and one large pulsing button
+pulse = [K(1, "strongInOut", scale=1), K(12, "strongInOut", scale=1.07), K(24, scale=1)]
+cls("ShellStartButton", frames=24, play=True, layers=[sym("btn_start", keys=pulse)])
+cls("ShellPlayAgainButton", frames=24, play=True, layers=[sym("btn_again", keys=pulse)])
+cls("ShellStartScreen", layers=[sym("bg_splash"), kid("ShellStartButton", "btnStart", x=512, y=300)])
+cls("ShellPlayAgainScreen", layers=[sym("bg_splash"), sym("cupcake_pink", x=190, y=420, scale=.8, rotation=-10),
+    sym("cupcake_choc", x=834, y=420, scale=.8, rotation=10), kid("ShellPlayAgainButton", "btnAgain", x=512, y=280)])
 
 # ------------------------------------------------------------------ recipe buttons and their press animations
 def press(name, flavour, action):

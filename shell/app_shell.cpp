@@ -61,6 +61,8 @@ void checkShellLibrary() {
   reg.need("ShellSplash").requireFrames(92);
   reg.need("ShellCurtain").requireFrames(94);
   reg.need("ShellMuteButton").requireFrames(2);
+  reg.need("ShellStartScreen").requireNames({"btnStart"});
+  reg.need("ShellPlayAgainScreen").requireNames({"btnAgain"});
   auto& exitDlg = reg.need("ShellExitDialog");
   exitDlg.requireFrames(3);
   exitDlg.requireNames({"btn1", "btn2", "btn3", "btn4"});
@@ -214,6 +216,7 @@ void AppShell::startUp() {
   });
   // Rendering quality is the renderer's (medium: smooth scaling, no multisampling).
   initAds();
+  if (startButtonWanted()) showStartButton();
 }
 
 void AppShell::loadPage(const std::string& url) { platform::sendLaunchRequest(url); }

@@ -93,15 +93,18 @@ void AppShell::mutef(platform::PointerEvent*) {
   }
 }
 
+// The store is saved too: an app in the background may be ended without another word (a phone
+// reclaiming memory, a closed browser tab).
 void AppShell::handleDeactivate() {
   platform::clock().setFrameRate(0);
   platform::eventLog().write("stopall");
   platform::audio().stopAll();
+  so_PPG_.flush();
 }
 
 void AppShell::handleActivate() {
-  if (!nosound_ && !firstTimePlay) playSceneSound();
-  platform::clock().setFrameRate(frm);
+  if (!nosound_ && !firstTimePlay && !ended_) playSceneSound();
+  platform::clock().setFrameRate(holdsForSound() ? 0 : frm);
 }
 
 void AppShell::bindSoundActions() {
