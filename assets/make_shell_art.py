@@ -4,7 +4,7 @@ assets/shell.json (classes, layers, keyframes, and the consent and terms texts).
 
 Run from anywhere: python3 assets/make_shell_art.py
 """
-import math, os, sys
+import json, math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache files in the source tree
@@ -13,6 +13,10 @@ from svgkit import group as g, star_xy as star_pts, svg_doc, write_json, write_t
 
 OUT = os.path.join(HERE, "art")
 os.makedirs(OUT, exist_ok=True)
+
+# The recipe registry: each recipe's module, store key, home button and colours.
+with open(os.path.join(HERE, "..", "recipes", "recipes.json"), encoding="utf-8") as f:
+    RECIPES = json.load(f)["recipes"]
 
 # The one palette of the game.
 P = {
@@ -127,7 +131,10 @@ tile += poly(star_pts(-86, 70, 16, 7), P["yellow"], P["yellowDark"], 3) + poly(s
 svg("app_icon", (-128, -128, 256, 256), tile + g(cupcake("pink"), "translate(0,12) scale(0.8)"))
 
 # ---------------------------------------------------------------- plates behind the home buttons
-for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]), ("blue", P["sky"], P["blueberryDark"])):
+def recipe_colours(rec):
+    c = rec["colours"]
+    return c["flavour"], P[c["plate"]], P[c["edge"]]
+for k, col, dark in map(recipe_colours, RECIPES):
     body = c(0, 0, 128, col, dark, 6) + c(0, 0, 108, "#ffffff", None, extra=' opacity="0.35"')
     for i in range(12):
         a = math.radians(i * 30)
@@ -136,11 +143,11 @@ for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"
     svg("plate_" + k, (-135, -135, 270, 270), body)
 # The recipes' task select badges: each recipe's home-menu cupcake on a small plate of its colours,
 # drawn by the same function so the recipe looks the same on both screens.
-for n, (k, col, dark) in enumerate((("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]),
-                                    ("blue", P["sky"], P["blueberryDark"])), 1):
+for rec in RECIPES:
+    k, col, dark = recipe_colours(rec)
     body = c(0, 4, 62, dark) + c(0, 0, 62, col, dark, 6) + c(0, 0, 52, "#ffffff", None, extra=' opacity="0.45"')
     body += g(cupcake(k), "translate(0,6) scale(0.4)") + hl(-30, -36, 14, 6, 0.5)
-    write_text(os.path.join(HERE, "..", "recipes", f"recipe{n}", "art", "common", "recipe_badge.svg"),
+    write_text(os.path.join(HERE, "..", "recipes", rec["module"], "art", "common", "recipe_badge.svg"),
                svg_doc((-68, -68, 136, 140), body, "\n"))
 svg("shadow", (-100, -20, 200, 40), e(0, 0, 96, 16, P["outline"], extra=' opacity="0.25"'))
 
@@ -380,13 +387,14 @@ def press(name, flavour, action):
     cls(name, frames=total, labels={"anim": 2}, stops=[1, total], layers=[
         sym("cupcake_" + flavour, y=0, scale=.85, keys=keys),
         sym("sparkle", x=-100, y=-90, keys=spark), sym("sparkle", x=100, y=-70, keys=spark)])
-for i, (fl, act) in enumerate((("pink", 19), ("choc", 22), ("blue", 21)), 1):
-    press(f"ShellRecipePress{i}", fl, act)
+for i, rec in enumerate(RECIPES, 1):
+    fl, b = rec["colours"]["flavour"], rec["homeButton"]
+    press(b["press"], fl, b["pressAction"])
     # twinkles around the plate invite a tap; each button twinkles at its own moment
     def twinkle(x, y, f0):
         return sym("sparkle", x=x, y=y, keys=[K(1, scale=.01), K(f0, "strongOut", scale=.01), K(f0 + 6, "strongIn", scale=1.3, rotation=45), K(f0 + 12, scale=.01, rotation=90), K(72, scale=.01)])
-    cls(f"ShellRecipeButton{i}", frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
-        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4),
+    cls(b["class"], frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
+        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(b["press"], b["name"], y=4),
         # shown by the home menu once the recipe was played to its end
         sym("done_rosette", name="doneMark", x=84, y=-78, visible=False)])
 
@@ -446,10 +454,14 @@ NOTICE = ("Cupcake Bakery is a baking game for young children. Before your child
           "\u2022 It shows adverts; every advert request says the player is a child.\n"
           "It collects no personal data. Tap \u201cRead the terms\u201d for the details, or "
           "\u201cI\u00a0agree\u201d to start playing.")
+# The store keys as the terms name them ("jucat1, jucat2 and jucat3") and how many recipes there are.
+_keys = [rec["storeKey"] for rec in RECIPES]
+STORE_KEYS = ", ".join(_keys[:-1]) + " and " + _keys[-1] if len(_keys) > 1 else _keys[0]
+RECIPE_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}.get(len(RECIPES), str(len(RECIPES)))
 TERMS = [
  ("1 of 4: What the app keeps on this device",
   "The app keeps one small file, called \u201cpennyplay\u201d, on this device. It holds only these "
-  "numbers:\n\u2022 jucat1, jucat2 and jucat3: 0 or 1, whether each of the three recipes was played "
+  "numbers:\n\u2022 " + STORE_KEYS + ": 0 or 1, whether each of the " + RECIPE_COUNT + " recipes was played "
   "to its end;\n\u2022 agree_privacy: 1 once you have agreed to these terms.\n"
   "Nothing else is written: no names, no pictures, no recordings. The file never leaves the "
   "device, and removing the app removes it. Whether the sound is on or off is not saved."),
@@ -541,9 +553,8 @@ shell = [
     # home menu
     sym("bg_home", frames=248),
     kid("ShellTitleText", frames=248, x=512, y=150),
-    kid("ShellRecipeButton1", "b1", frames=248, x=222, y=340),
-    kid("ShellRecipeButton2", "b2", frames=248, x=512, y=340),
-    kid("ShellRecipeButton3", "b3", frames=248, x=802, y=340),
+    *[kid(rec["homeButton"]["class"], rec["homeButton"]["name"], frames=248, x=rec["homeButton"]["x"], y=rec["homeButton"]["y"])
+      for rec in RECIPES],
     kid("ShellPlusButton", "btn_plus", frames=248, x=70, y=538),
     kid("ShellMorePanel", "pls", frames=248),
     # loading frame: the module covers it

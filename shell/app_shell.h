@@ -21,6 +21,7 @@
 #include "platform/lifecycle.h"
 #include "platform/local_store.h"
 #include "platform/module_loader.h"
+#include "platform/recipes.h"
 
 namespace shell {
 
@@ -71,9 +72,7 @@ class AppShell : public platform::Clip, public module::HostContract {
 
   // ---- start-up, screen flow and hosting (app_shell.cpp) -------------------------------------
   void loadPage(const std::string& url);
-  void _b1(platform::PointerEvent& e);
-  void _b2(platform::PointerEvent& e);
-  void _b3(platform::PointerEvent& e);
+  void pressRecipe(const platform::RecipeEntry& recipe);
   void goGame();
   void goGame2();
   void gooo();

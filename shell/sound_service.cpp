@@ -2,13 +2,14 @@
 // the music while they speak, mute, and silence while the app is in the background.
 #include "platform/clock.h"
 #include "platform/event_log.h"
+#include "platform/recipes.h"
 #include "shell/app_shell.h"
 
 namespace shell {
 
 std::string AppShell::musicFor(const std::string& s) {
   if (s == "home") return "snd_home";
-  if (s == "recipe1" || s == "recipe2" || s == "recipe3") return "snd_" + s;
+  if (const platform::RecipeEntry* r = platform::recipeNamed(s)) return r->music;
   return "";
 }
 
