@@ -186,6 +186,10 @@ class ScriptSession::Impl {
         platform::lifecycle().quit();
       } else if (cmd == "live") {
         live_ = true;
+      } else if (cmd == "mark") {
+        std::string text;
+        for (std::size_t i = 1; i < t.size(); ++i) text += (i > 1 ? " " : "") + t[i];
+        platform::eventLog().write("mark", text);
       } else if (cmd == "monkey") {
         need(3);
         std::ofstream record(t[3], std::ios::app);

@@ -13,6 +13,8 @@
 (function () {
   var params = new URLSearchParams(location.search);
   var scripted = params.has('script');
+  // index.html?log=1: every event-log line on the console, as in the script mode.
+  if (window.Module && params.has('log')) window.Module.cupcakeLogAll = true;
 
   function game(name) {
     var M = window.Module;

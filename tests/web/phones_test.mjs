@@ -108,6 +108,17 @@ async function waitLine(game, prefix, timeoutMs = 60000, from = 0) {
     await sleep(50);
   }
 }
+// The page's timing marks (web/shell.js): main() and the first frame drawn after it, in ms from the
+// navigation's start.
+async function startMarks(game) {
+  await game.page.waitForFunction(() => window.Module && Module.marks && Module.marks.some(m => m[0] === 'frame'),
+                                  { timeout: 60000 });
+  return game.page.evaluate(() => {
+    const i = Module.marks.findIndex(m => m[0] === 'main');
+    const f = Module.marks.slice(i + 1).find(m => m[0] === 'frame');
+    return { frame: Math.round(f[1]), fromMain: Math.round(f[1] - Module.marks[i][1]) };
+  });
+}
 // The element's drawn bounds in design units ({x, y, w, h}), or null.
 async function locate(game, what) {
   return game.page.evaluate(p => {
@@ -183,18 +194,15 @@ function cut(galleryScript, beforeLine, nth = 1) {
 function desktopAnswer(name, prefix, actionLines) {
   const dir = path.join(OUT, 'desktop', name);
   fs.mkdirSync(dir, { recursive: true });
-  const runs = {};
-  for (const [k, body] of [['before', prefix], ['after', [...prefix, ...actionLines, 'wait 1500']]]) {
-    const script = path.join(dir, k + '.script'), log = path.join(dir, k + '.log');
-    fs.writeFileSync(script, body.join('\n') + '\n');
-    fs.rmSync(path.join(dir, 'store-' + k), { recursive: true, force: true });
-    const r = spawnSync(path.join(DESKTOP, 'cupcake'), ['--headless', '--script', script, '--log', log,
-                                                        '--store', path.join(dir, 'store-' + k)],
-                        { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
-    if (r.status !== 0) throw new Error(`desktop ${name} ${k}: ${r.stderr}`);
-    runs[k] = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean).map(l => l.replace(/^\d+ /, ''));
-  }
-  return answers(runs.after.slice(runs.before.length));
+  const script = path.join(dir, 'action.script'), log = path.join(dir, 'action.log');
+  fs.writeFileSync(script, [...prefix, 'mark action', ...actionLines, 'wait 1500', ''].join('\n'));
+  fs.rmSync(path.join(dir, 'store'), { recursive: true, force: true });
+  const r = spawnSync(path.join(DESKTOP, 'cupcake'), ['--headless', '--script', script, '--log', log,
+                                                      '--store', path.join(dir, 'store')],
+                      { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+  if (r.status !== 0) throw new Error(`desktop ${name}: ${r.stderr}`);
+  const lines = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean).map(l => l.replace(/^\d+ /, ''));
+  return answers(lines.slice(lines.indexOf('mark action') + 1));
 }
 // What the game answered: effects, voices and the system pointer, not the hover's roll cue.
 const answers = lines => lines.filter(l => /^(sound|voice|pointer) /.test(l) && l !== 'sound rollsound');
@@ -206,7 +214,7 @@ function scriptLines(points, from) {
 // Plays a cut script in the page up to `live`; the game then runs on real time and takes touch.
 async function live(name, prefix, opts = {}) {
   generated[name + '.script'] = [...prefix, 'live', ''].join('\n');
-  const game = await open(`?script=/gen/${name}.script&browser=0`, opts);
+  const game = await open(`?script=/gen/${name}.script`, opts);
   const at = await waitLine(game, 'live', 240000);
   if (at < 0) throw new Error(`${name}: the script did not reach its moment: ${game.lines.slice(-3).map(l => l.text)}`);
   await sleep(400);
@@ -259,8 +267,10 @@ for (const c of TOUCH) {
       await fingerPath(game, rounded);
     }
     await sleep(1500);
+    // The same answers in the same order (a touch takes longer than the script's drag, so a cue
+    // that repeats while it plays may come more often in the browser's time after it).
     const got = answers(game.lines.slice(from).map(l => l.text));
-    const same = JSON.stringify(got) === JSON.stringify(expected);
+    const same = expected.length > 0 && JSON.stringify(got.slice(0, expected.length)) === JSON.stringify(expected);
     check(same && game.errors.length === 0,
           `touch, ${c.name} (${c.script} at "${c.before}")${c.secondFinger ? ', a second finger on ' + c.secondFinger : ''}: ` +
           `${JSON.stringify(got)}${same ? '' : ' but the desktop answers ' + JSON.stringify(expected)}`);
@@ -310,7 +320,9 @@ if (want('back') || want('lifecycle') || want('tween')) {
         }
       }
       const reloaded = game.lines.filter(l => l.text === 'live').length !== 1;
-      check(JSON.stringify(opened) === '[2,1,2,1,2]' && game.page.url() === url && !reloaded,
+      // Closed, the dialog rests on frame 1 outside the view tree (0: not found there).
+      const shape = opened.map(f => (f <= 1 ? 'closed' : f === 2 ? 'open' : f)).join(',');
+      check(shape === 'open,closed,open,closed,open' && game.page.url() === url && !reloaded,
             `back: three history backs open the exit dialog each time (its frames ${JSON.stringify(opened)}), the page stays (${game.page.url() === url && !reloaded})`);
       await tap(game, 'mv_exit.btn1');
       await sleep(1000);
@@ -386,10 +398,9 @@ if (want('sizes')) {
 if (want('offline')) {
   try {
     const context = await browser.createBrowserContext();
-    const t0 = Date.now();
     let game = await open('?log=1', { context });
     const firstFrame = await waitLine(game, 'screen home', 60000);
-    const firstStart = Date.now() - t0;
+    const firstStart = await startMarks(game);
     // The first run's consent, by touch.
     for (let i = 0; i < 100 && !(await locate(game, 'btnAgree')); i++) await sleep(100);
     await tap(game, 'btnAgree');
@@ -413,24 +424,35 @@ if (want('offline')) {
       if (stored < files.length) await sleep(200);
     }
     await stopServer();
-    const t1 = Date.now();
     game.lines.length = 0;
     await game.page.reload({ waitUntil: 'load' });
     const again = await waitLine(game, 'screen home', 60000);
-    const secondStart = Date.now() - t1;
+    const secondStart = await startMarks(game);
     if (await locate(game, 'btnStart')) await tap(game, 'btnStart');
     const homeAgain = await waitLine(game, 'music snd_home', 60000);
     for (let i = 0; i < 100 && !(await locate(game, 'b1')); i++) await sleep(100);
     await tap(game, 'b1');
     const recipe = await waitLine(game, 'page selectPage', 60000);
+    // The store's file, wherever under the IndexedDB folder the preference path puts it.
     const store = await game.page.evaluate(() => {
-      try { return new TextDecoder().decode(Module.FS.readFile('/libsdl/cupcake/cupcake/pennyplay.json')); } catch (e) { return ''; }
+      const find = dir => {
+        for (const n of Module.FS.readdir(dir)) {
+          if (n === '.' || n === '..') continue;
+          const p = dir + '/' + n;
+          if (Module.FS.isDir(Module.FS.stat(p).mode)) { const f = find(p); if (f) return f; }
+          else if (n === 'pennyplay.json') return p;
+        }
+        return null;
+      };
+      const file = find('/libsdl');
+      return file ? new TextDecoder().decode(Module.FS.readFile(file)) : '';
     });
     const keys = ['agree_privacy', 'jucat1', 'jucat2', 'jucat3'].every(k => store.includes(`"${k}"`));
     check(firstFrame >= 0 && home >= 0 && stored >= files.length && again >= 0 && homeAgain >= 0 && recipe >= 0 && keys,
           `offline: ${stored} of ${files.length} files stored on the first visit; with the server stopped the reload shows ` +
           `the home menu (${homeAgain >= 0}), recipe 1's first page (${recipe >= 0}) and the store ${store.replace(/\s+/g, ' ')}`);
-    figure(`start to the first "screen home" line: first visit ${firstStart} ms (from the server), second ${secondStart} ms (from the service worker)`);
+    figure(`start-up to the first frame at 1280x800, from the navigation (and from main()): first visit ${firstStart.frame} ms ` +
+           `(${firstStart.fromMain} ms) from the server, second visit ${secondStart.frame} ms (${secondStart.fromMain} ms) from the service worker`);
     await context.close();
   } catch (e) {
     check(false, `offline: ${e.message}`);
