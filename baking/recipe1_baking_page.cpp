@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
@@ -840,8 +839,8 @@ void Recipe1BakingPage::stepone40() {
   platform::transitionOut(el("dreamClip1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
 }
 
-}  // namespace baking
+std::unique_ptr<module::Page> makeRecipe1BakingPage(module::RecipeModule& m) {
+  return std::make_unique<Recipe1BakingPage>(m);
+}
 
-namespace module {
-std::unique_ptr<Page> makeRecipe1BakingPage(RecipeModule& m) { return std::make_unique<baking::Recipe1BakingPage>(m); }
-}  // namespace module
+}  // namespace baking

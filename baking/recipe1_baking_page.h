@@ -3,6 +3,7 @@
 // phases (two packs, four bowls of batter, filling the cups, the oven, the topping). Every
 // accepted action starts a run of an animation clip; the run's last frame calls the step that
 // offers the next action. Phases 6 to 8 live in recipe1_baking_oven.cpp.
+#include <memory>
 #include <string>
 
 #include "module/code_range.h"
@@ -144,5 +145,7 @@ class Recipe1BakingPage : public module::Page {
   void rub();
   void finish();
 };
+
+std::unique_ptr<module::Page> makeRecipe1BakingPage(module::RecipeModule& m);
 
 }  // namespace baking

@@ -8,6 +8,7 @@
 // in recipe 3 the printed bill to the customer first, in both the card into the card machine and
 // back, and the bag to the customer. The final bubble's next button marks the shopping task done
 // and returns to the task select page.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,9 @@ class CheckoutPage : public module::Page {
   module::Guide guide;
   int goodNo = 0;  // the good now on its way (1-based)
 };
+
+// The page "purpage1" of recipe 2 and of recipe 3.
+std::unique_ptr<module::Page> makeRecipe2Checkout(module::RecipeModule& m);
+std::unique_ptr<module::Page> makeRecipe3Checkout(module::RecipeModule& m);
 
 }  // namespace shopping
