@@ -70,7 +70,7 @@ grep -q "<content_rating type=\"oars-1.1\"" "${metainfo[0]}" || fail "the metain
 shots=$(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)\.png</image>.*|\1|p' "${metainfo[0]}")
 [ -n "$shots" ] || fail "the metainfo shows no screenshots"
 for shot in $shots; do
-  grep -qx "screenshot $shot" "$(dirname "$script")"/gallery*.script || fail "no gallery script takes the screenshot $shot"
+  grep -qE "^screenshot $shot( .*)?$" "$(dirname "$script")"/gallery*.script || fail "no gallery script takes the screenshot $shot"
 done
 mv "$tmp/first" "$tmp/moved"
 game=$tmp/moved
