@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: cupcake                 (the game in a window)\n"
     "       cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]\n"
+    "               [--browser]\n"
     "       cupcake --help | --version\n";
 
 int usage(const std::string& error) {
@@ -35,6 +36,7 @@ int help() {
       "  --store DIR        keep the saved progress in DIR instead of the user's data folder\n"
       "  --shots DIR        write the script's screenshots to DIR\n"
       "  --settings FILE    deployment settings (JSON) replacing the built-in ones\n"
+      "  --browser          the device answers as a browser does (sound after the first press, no quit)\n"
       "  --help             print this help and exit\n"
       "  --version          print the version and exit\n"
       "See the manual page cupcake(6).\n",
@@ -46,7 +48,7 @@ int runGame() {
   std::string problem = platform::displayProblem();
   if (!problem.empty()) {
     std::printf("cupcake: cannot open a window (%s); to run it headless:\n"
-                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]\n"
+                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser]\n"
                 "(cupcake --help describes them)\n",
                 problem.c_str());
     return 1;
