@@ -10,7 +10,7 @@
 
 namespace baking {
 
-using module::Come;
+using namespace module::moves;
 using module::ConductorRow;
 using platform::Ease;
 using platform::PointerKind;
@@ -455,13 +455,13 @@ void Recipe2BakingPage::dropItem() {
 void Recipe2BakingPage::wirePhase1() {
   Clip& ctrl = item("ctrlMc1");
   script(ctrl)
-      .conduct("dressupsound", {{4, "itemMc1", Come::FlyIn, 4, true, Ease::ElasticOut},
-                                {10, "itemMc2", Come::FlyIn, 6, true, Ease::ElasticOut},
-                                {15, "itemMc3", Come::FlyIn, 6, true, Ease::ElasticOut},
-                                {19, "itemAnim", Come::FlyIn, 6, true, Ease::ElasticOut},
-                                {24, "itemMc1", Come::ZoomOut, 0, true},
-                                {29, "itemMc2", Come::ZoomOut, 0, true},
-                                {34, "itemMc3", Come::ZoomOut, 0, true}})
+      .conduct("dressupsound", {{4, "itemMc1", flyIn(4, 1, Ease::ElasticOut), true},
+                                {10, "itemMc2", flyIn(6, 1, Ease::ElasticOut), true},
+                                {15, "itemMc3", flyIn(6, 1, Ease::ElasticOut), true},
+                                {19, "itemAnim", flyIn(6, 1, Ease::ElasticOut), true},
+                                {24, "itemMc1", zoomOut(1), true},
+                                {29, "itemMc2", zoomOut(1), true},
+                                {34, "itemMc3", zoomOut(1), true}})
       .end(19, [this] { startFunc1(); })
       .end(39, [this] { startFunc7(); });
   wireRuns(*this, m, item("itemAnim"), {
@@ -536,16 +536,16 @@ void Recipe2BakingPage::wirePacketOpener(const char* packet, void (Recipe2Baking
 
 void Recipe2BakingPage::wirePhase2() {
   script(item("ctrlMc2"))
-      .conduct("dressupsound", {{4, "foodMc1", Come::ZoomIn, 0, true},
-                                {10, "foodMc2", Come::FlyIn, 6, true},
-                                {15, "foodMc3", Come::FlyIn, 6, true},
-                                {20, "foodMc4", Come::FlyIn, 6, true},
-                                {25, "foodMc5", Come::FlyIn, 6, true},
-                                {35, "foodMc1", Come::ZoomOut, 0, true},
-                                {40, "foodMc2", Come::ZoomOut, 0, true},
-                                {45, "foodMc3", Come::ZoomOut, 0, true},
-                                {50, "foodMc4", Come::ZoomOut, 0, true},
-                                {56, "foodMc5", Come::ZoomOut, 0, true}})
+      .conduct("dressupsound", {{4, "foodMc1", zoomIn(1), true},
+                                {10, "foodMc2", flyIn(6, 1), true},
+                                {15, "foodMc3", flyIn(6, 1), true},
+                                {20, "foodMc4", flyIn(6, 1), true},
+                                {25, "foodMc5", flyIn(6, 1), true},
+                                {35, "foodMc1", zoomOut(1), true},
+                                {40, "foodMc2", zoomOut(1), true},
+                                {45, "foodMc3", zoomOut(1), true},
+                                {50, "foodMc4", zoomOut(1), true},
+                                {56, "foodMc5", zoomOut(1), true}})
       .end(30, [this] { stepone1(); })
       .end(61, [this] { stepone8(); });
   wirePacketOpener("foodMc3", nullptr);
@@ -652,20 +652,20 @@ void Recipe2BakingPage::stepone8() {
 
 void Recipe2BakingPage::wirePhase3() {
   script(item("ctrlMc2"))
-      .conduct("dressupsound", {{4, "itemClip1", Come::ZoomIn, 0, true},
-                                {10, "itemClip2", Come::FlyIn, 6, true},
-                                {15, "itemClip3", Come::FlyIn, 6, true},
-                                {20, "itemClip4", Come::FlyIn, 6, true},
-                                {25, "itemClip1", Come::ZoomOut, 0, true},
-                                {31, "itemClip2", Come::ZoomOut, 0, true},
-                                {36, "itemClip3", Come::ZoomOut, 0, true},
-                                {41, "itemClip4", Come::ZoomOut, 0, true},
-                                {45, "itemClip5", Come::ZoomIn, 0, true},
-                                {50, "itemClip6", Come::FlyIn, 6, true},
-                                {54, "itemClip7", Come::FlyIn, 6, true},
-                                {65, "itemClip5", Come::ZoomOut, 0, true},
-                                {70, "itemClip6", Come::ZoomOut, 0, true},
-                                {74, "itemClip7", Come::ZoomOut, 0, true}})
+      .conduct("dressupsound", {{4, "itemClip1", zoomIn(1), true},
+                                {10, "itemClip2", flyIn(6, 1), true},
+                                {15, "itemClip3", flyIn(6, 1), true},
+                                {20, "itemClip4", flyIn(6, 1), true},
+                                {25, "itemClip1", zoomOut(1), true},
+                                {31, "itemClip2", zoomOut(1), true},
+                                {36, "itemClip3", zoomOut(1), true},
+                                {41, "itemClip4", zoomOut(1), true},
+                                {45, "itemClip5", zoomIn(1), true},
+                                {50, "itemClip6", flyIn(6, 1), true},
+                                {54, "itemClip7", flyIn(6, 1), true},
+                                {65, "itemClip5", zoomOut(1), true},
+                                {70, "itemClip6", zoomOut(1), true},
+                                {74, "itemClip7", zoomOut(1), true}})
       .end(20, [this] { steptwo1(); })
       .end(59, [this] { steptwo6(); })
       .end(79, [this] { steptwo11(); });
