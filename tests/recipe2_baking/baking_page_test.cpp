@@ -807,6 +807,33 @@ TEST_F(Recipe2Baking, AScoopOverTwoEmptyCupsFillsBoth) {
   untilPhase(5);
 }
 
+// The scoop taken again and dipped just after a cup was filled: the bowl's next run ends while
+// the cup still fills; the cup's end leaves the full scoop in the hand, and every cup can be
+// filled with the bowl's three runs.
+TEST_F(Recipe2Baking, AQuickReDipKeepsTheFullScoop) {
+  playPhase1();
+  playPhase2();
+  playPhase3();
+  untilOffered("spMc", 2);
+  dragTo("spMc", "foodAnim");
+  untilCarried(119);
+  dropOn("creamMc1.hitMc");
+  EXPECT_EQ(carried(), 1);
+  kit().wait(150);
+  dragTo("spMc", "foodAnim");
+  untilCarried(119);
+  ASSERT_NE(look("creamMc1"), 26) << "the dip's run ended after the cup's";
+  untilLook("creamMc1", 26);
+  EXPECT_EQ(carried(), 119) << "the cup's end keeps the full scoop in the hand";
+  EXPECT_EQ(look("starClip"), 5);
+  dropOn("creamMc2.hitMc");
+  untilCarried(118);
+  dropOn("foodAnim");
+  untilCarried(119);
+  dropOn("creamMc3.hitMc");
+  until([&] { return phase() == 5; }, "phase 5", 5000);
+}
+
 // ---- the decision rules ----------------------------------------------------------------------------
 
 // A pick needs the name, the hand cursor and the phase; no look is tested.

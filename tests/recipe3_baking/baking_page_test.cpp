@@ -92,6 +92,8 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   double offerAt = expect(kEntry, t0, t0, 1, want);
   int counter = 0;
+  std::vector<int> cutShort;  // rows whose praise bubble was gone before its 3000 ms
+  double hideAt = NAN;        // the hide step of the bubble showing
   for (const Row& r : play()) {
     double got = waitOffer(r);
     ASSERT_FALSE(std::isnan(got));
@@ -104,11 +106,18 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
     if (!r.segment.empty() && !r.label.empty()) segFirst = c(r.segment).frameOf(r.label);
     if (counted(r) && ++counter % 4 == 0) {
       want.emplace_back(t, "bubble");
-      want.emplace_back(t + 3000, "bubble");
+      // The hide step of the bubble before hides it only if this one has not come yet.
+      if (!std::isnan(hideAt) && hideAt < t) want.emplace_back(hideAt, "bubble");
+      hideAt = t + 3000;
       bubbleRows.push_back(r.row);
+      // Each showing holds its full time, also when it came before the one before had gone.
+      platform::clock().setTimeout(2990, [this, &cutShort, row = r.row] {
+        if (!c("drm1").visible || c("drm1").scaleX < 0.9) cutShort.push_back(row);
+      });
     }
     offerAt = expect(r.then, t, t, segFirst, want);
   }
+  want.emplace_back(hideAt, "bubble");
   kit().wait(3500);
   // In order of time (to a hundredth of a millisecond); cues of one moment keep the table's order.
   std::stable_sort(want.begin(), want.end(),
@@ -127,6 +136,7 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   // 34 counted actions: the bubble after rows 5, 10, 18, 24, 28, 32, 36 and 42, two left over.
   EXPECT_EQ(counter, 34);
   EXPECT_EQ(bubbleRows, (std::vector<int>{5, 10, 18, 24, 28, 32, 36, 42}));
+  EXPECT_EQ(cutShort, std::vector<int>{}) << "praise bubbles hidden before their time";
   EXPECT_EQ(page().countG1, 2);
   EXPECT_EQ(voices(), (std::vector<std::string>{"welldone"}));
   EXPECT_TRUE(c("finaltxtMc1").visible);
