@@ -304,9 +304,11 @@ void Recipe3BakingPage::downfun1(PointerEvent& e) {
 
 void Recipe3BakingPage::upfun11(PointerEvent&) {
   if (!shown()) return;
-  // A swipe must be drawn within one press: letting go starts it over; the tool stays carried.
+  // A swipe must be drawn within one press: letting go clears what was drawn (and the press
+  // that draws it), so a later hover draws nothing; the tool stays carried.
   if (swipeTool()) {
     starthit2 = 0;
+    drawing2 = false;
     return;
   }
   guide_->drop();
@@ -331,6 +333,11 @@ void Recipe3BakingPage::moveFun1(PointerEvent&) {
 // effect channel, so it comes before the swipe's own cues), then the path's row acts.
 void Recipe3BakingPage::swipeDone() {
   int frame = el("dragarr1").currentFrame();
+  // The tool picked from a tap area (the scissors) is not offered again: a pick before the next
+  // step would bring back the swipe guide, whose marks would then stay over the table.
+  for (const PickSpec& p : pickTable())
+    if (p.code == m.carried())
+      if (DisplayObject* area = el("arrMc").path(p.tapArea)) area->handCursor = false;
   m.dropCarry();
   el("dragarr1").stopAt(1);
   starthit2 = 0;

@@ -193,6 +193,7 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
       {"lifted half way, then only the end", {"press", "start", "lift", "press", "end", "end", "end"}, false},
       {"only the end", {"press", "end", "end", "end"}, false},
       {"start and end but no further move", {"press", "start", "end"}, false},
+      {"pressed and let go, then a hover from start to end", {"press", "lift", "start", "end", "end", "end"}, false},
   };
   for (const SwipeCase& sc : cases) {
     SCOPED_TRACE(sc.what);
@@ -229,6 +230,13 @@ TEST_F(BakingPage, ThePressThatPicksTheScissorsIsNoSwipeYet) {
   release();
   swipe();
   EXPECT_EQ(heard("scissor"), 1);
+  // the scissors picked again before the next step: nothing is taken, no swipe marks come back
+  kit().down(P("arrMc.hitMc1"));
+  release();
+  EXPECT_EQ(carried(), 1);
+  EXPECT_EQ(look("dragarr1"), 1);
+  kit().wait(1000);
+  EXPECT_EQ(look("dragarr1"), 1) << "no swipe marks over the table";
 }
 
 TEST_F(BakingPage, OvenSwipesPlayTheDoorAndPacketSwipeTheAcceptCue) {
