@@ -1,6 +1,7 @@
 // The overlay buttons (menu and mute), the device's back and menu keys, and the exit dialog with
 // its two variants: home and inside a recipe.
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/lifecycle.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
@@ -64,6 +65,11 @@ void AppShell::bindOverlayActions() {
 void AppShell::openExit(PointerEvent*) { loadMenu(); }
 
 void AppShell::checkKeypress(platform::KeyEvent& e) {
+  if (ended_) {
+    // The game has ended in place: the back key no longer leaves, nor opens a dialog.
+    if (e.key == platform::DeviceKey::Back) e.preventDefault();
+    return;
+  }
   switch (e.key) {
     case platform::DeviceKey::Back:
       e.preventDefault();
@@ -144,7 +150,13 @@ void AppShell::mic() {
   platform::stage().clearModal();
 }
 
-// Quitting saves the store through the lifecycle's quit handler.
-void AppShell::exitGame(PointerEvent*) { platform::lifecycle().quit(); }
+// Quitting saves the store through the lifecycle's quit handler. Where the app cannot quit (a
+// browser page), the game ends in place on the "play again" screen instead of a blank page.
+void AppShell::exitGame(PointerEvent*) {
+  if (platform::deviceTraits().canQuit)
+    platform::lifecycle().quit();
+  else
+    endInPlace();
+}
 
 }  // namespace shell
