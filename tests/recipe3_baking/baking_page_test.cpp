@@ -122,6 +122,23 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   // In order of time (to a hundredth of a millisecond); cues of one moment keep the table's order.
   std::stable_sort(want.begin(), want.end(),
                    [](auto& a, auto& b) { return std::llround(a.first * 100) < std::llround(b.first * 100); });
+  // The effect-channel stops: the pours' and the mixer's sounds cut where the tables say.
+  std::vector<std::pair<double, std::string>> wantCuts, gotCuts;
+  for (auto it = want.begin(); it != want.end();)
+    if (it->second.rfind("cut ", 0) == 0) {
+      wantCuts.push_back(*it);
+      it = want.erase(it);
+    } else {
+      ++it;
+    }
+  for (auto& e : host().effects)
+    if (e->stoppedAt >= 0 && (e->soundId() == "teapour" || e->soundId() == "mixer"))
+      gotCuts.emplace_back(e->stoppedAt, "cut " + e->soundId());
+  ASSERT_EQ(gotCuts.size(), wantCuts.size()) << "cut:\n" << describe(gotCuts) << "wanted:\n" << describe(wantCuts);
+  for (std::size_t k = 0; k < wantCuts.size(); ++k) {
+    EXPECT_EQ(gotCuts[k].second, wantCuts[k].second) << "cut " << k;
+    EXPECT_NEAR(gotCuts[k].first, wantCuts[k].first, 0.01) << wantCuts[k].second << " (cut " << k << ")";
+  }
 
   // What was heard, in the order it was played.
   std::vector<std::pair<double, std::string>> got;
@@ -141,6 +158,10 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   EXPECT_EQ(voices(), (std::vector<std::string>{"welldone"}));
   EXPECT_TRUE(c("finaltxtMc1").visible);
   EXPECT_GT(look("starMc"), 1) << "the star burst plays";
+  // The last stage's items stand where their slides took them: its set-up ran once, on arrival.
+  EXPECT_EQ(c("thingsMc.itemMz19").x, 11);
+  EXPECT_EQ(c("thingsMc.itemMz20").x, -221);
+  EXPECT_EQ(c("thingsMc.itemMz21").x, 239);
 
   // The next button ends the page: baking done, the task select page, decorating unlocked.
   kit().tap(P("finaltxtMc1.nextBtn03"));
@@ -296,6 +317,8 @@ struct MissCase {
 TEST_F(BakingPage, AMissedDropGoesBackSilentlyAndIsOfferedAgain) {
   const std::vector<MissCase> cases = {
       {4, {{"thingsMc.itemMz5", 2}}},
+      {5, {{"thingsMc.itemMz5", 4}}},
+      {6, {{"thingsMc.itemMz5", 6}}},
       {22, {{"thingsMc.itemMz16", 2}}},
       {34, {{"bgM.oven", 1}, {"thingsMc.itemMz18", 3}}},
       {36, {{"thingsMc.itemMz15", 4}}},
