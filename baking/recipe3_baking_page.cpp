@@ -333,11 +333,6 @@ void Recipe3BakingPage::moveFun1(PointerEvent&) {
 // effect channel, so it comes before the swipe's own cues), then the path's row acts.
 void Recipe3BakingPage::swipeDone() {
   int frame = el("dragarr1").currentFrame();
-  // The tool picked from a tap area (the scissors) is not offered again: a pick before the next
-  // step would bring back the swipe guide, whose marks would then stay over the table.
-  for (const PickSpec& p : pickTable())
-    if (p.code == m.carried())
-      if (DisplayObject* area = el("arrMc").path(p.tapArea)) area->handCursor = false;
   m.dropCarry();
   el("dragarr1").stopAt(1);
   starthit2 = 0;

@@ -241,6 +241,8 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
 
 TEST_F(BakingPage, ThePressThatPicksTheScissorsIsNoSwipeYet) {
   playUntil(1);
+  double sx, sy;
+  centre("arrMc.hitMc1", sx, sy);  // where the scissors are picked
   kit().down(P("arrMc.hitMc1"));
   EXPECT_EQ(carried(), 53);
   EXPECT_FALSE(page().drawing2);
@@ -251,9 +253,9 @@ TEST_F(BakingPage, ThePressThatPicksTheScissorsIsNoSwipeYet) {
   release();
   swipe();
   EXPECT_EQ(heard("scissor"), 1);
-  // the scissors picked again before the next step: nothing is taken, no swipe marks come back
-  kit().down(P("arrMc.hitMc1"));
-  release();
+  // a press on the scissors' place before the next step: nothing is taken, no swipe marks come back
+  kit().downAt(sx, sy);
+  kit().upAt(sx, sy);
   EXPECT_EQ(carried(), 1);
   EXPECT_EQ(look("dragarr1"), 1);
   kit().wait(1000);
