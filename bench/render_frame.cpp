@@ -267,6 +267,11 @@ void measure(const Moment& mo, int w, int h) {
       ratio.push_back(e / r);
     }
   }
+  if (const char* dir = std::getenv("BENCH_SHOTS")) {  // a folder to keep each moment's last frame in
+    auto renderer = makeHeadlessRenderer(w, h);
+    renderer->render(stage().root());
+    renderer->screenshot(std::string(dir) + "/" + mo.shot + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+  }
   session.finish();
   fs::remove_all(store);
   std::printf("%-36s %dx%d software: engine median %.3f ms (slowest %.3f), replay median %.3f ms (slowest %.3f), "

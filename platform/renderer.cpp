@@ -66,9 +66,9 @@ class SdlRenderer final : public Renderer {
       changesOnly_ = software_ && (window_ || changesOnly);
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
-    double decodedAt = symbols().rasterScale();
+    PixelScale decodedAt = symbols().rasterScale();
     applyScale(w_, h_);
-    if (std::fabs(decodedAt - base_) > 1e-6) symbols().prepareScale(base_);
+    if (decodedAt != base_) symbols().prepareScale(base_);
   }
 
   ~SdlRenderer() override {
@@ -164,7 +164,7 @@ class SdlRenderer final : public Renderer {
   void applyScale(int w, int h) {
     sx_ = w / Stage::kWidth;
     sy_ = h / Stage::kHeight;
-    base_ = std::max(sx_, sy_);
+    base_ = PixelScale{sx_, sy_};
     symbols().setRasterScale(base_);
   }
 
@@ -182,11 +182,11 @@ class SdlRenderer final : public Renderer {
     }
     if (resizePending_ && SDL_GetTicks() - resizedAt_ >= kResizeSettleMs) {
       resizePending_ = false;
-      double old = base_;
+      PixelScale old = base_;
       applyScale(w_, h_);
-      if (std::fabs(old - base_) > 1e-6) {
+      if (old != base_) {
         symbols().releaseTextures(r_);
-        symbols().keepOnlyScales({base_, 2 * base_});
+        symbols().keepOnlyScales({base_, base_ * 2});
         symbols().prepareScale(base_);
       }
     }
@@ -221,8 +221,9 @@ class SdlRenderer final : public Renderer {
       return;
     }
     const Rect& vb = store.info(*h).viewBox;
-    double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
-    if (maxTexture_ > 0 && std::max(vb.w, vb.h) * scale > maxTexture_) scale = maxTexture_ / std::max(vb.w, vb.h);
+    PixelScale scale = transformScale(m) > base_.larger() * kLargeRasterAt ? base_ * 2 : base_;
+    double side = std::max(vb.w * scale.x, vb.h * scale.y);
+    if (maxTexture_ > 0 && side > maxTexture_) scale = scale * (maxTexture_ / side);
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
     if (store.pending(*h)) {
       waiting_.push_back(h);
@@ -235,15 +236,18 @@ class SdlRenderer final : public Renderer {
     SDL_Color c{255, 255, 255, toByte(alpha)};
     // An opaque picture at full alpha replaces what lies under it: no blending needed.
     // What the texture shows, so a texture freed and another made at its address is told apart.
-    std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale);
+    std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale.x) ^ std::hash<double>{}(scale.y) << 1;
     if (filter)
       for (float v : filter->m) source = source * 1099511628211ull ^ std::hash<float>{}(v);
-    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source, tw, th);
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
       SDL_Texture* wt = store.texture(*h, r_, scale, &white);
       if (wt)
-        quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source);
+        quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source, tw,
+             th);
     }
   }
 
@@ -348,18 +352,30 @@ class SdlRenderer final : public Renderer {
     bool coversOutput;    // unblended and over the whole output
   };
 
-  // Records one quad of the frame; the frame is submitted once the tree has been walked.
+  // Records one quad of the frame; the frame is submitted once the tree has been walked. An
+  // upright quad drawn within a pixel of its texture's own size (texW x texH, 0 for any size)
+  // is placed on whole pixels at exactly that size: a one-to-one copy (a plain blit on the
+  // software renderer, texel for pixel on a GPU) instead of a resampled one, shifted by at most
+  // half a pixel.
   void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
-            SDL_Color c, std::uint64_t source) {
+            SDL_Color c, std::uint64_t source, int texW = 0, int texH = 0) {
     Item it{tex, blend, {}, {}, 0, false};
     const double corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    bool snap = texW > 0 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::fabs(m.a * (x1 - x0) - texW) < 1 &&
+                std::fabs(m.d * (y1 - y0) - texH) < 1;
+    double left = std::floor(m.a * x0 + m.tx + 0.5), top = std::floor(m.d * y0 + m.ty + 0.5);
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
     std::uint64_t key = source * 1099511628211ull ^ reinterpret_cast<std::uintptr_t>(tex);
     key = key * 1099511628211ull ^ (static_cast<std::uint64_t>(blend) << 32 | static_cast<std::uint64_t>(c.r) << 24 |
                                     static_cast<std::uint64_t>(c.g) << 16 | static_cast<std::uint64_t>(c.b) << 8 | c.a);
     for (int i = 0; i < 4; ++i) {
       double ox, oy;
-      m.apply(corners[i][0], corners[i][1], ox, oy);
+      if (snap) {
+        ox = left + corners[i][2] * texW;
+        oy = top + corners[i][3] * texH;
+      } else {
+        m.apply(corners[i][0], corners[i][1], ox, oy);
+      }
       it.v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(ox), static_cast<float>(oy)}, c,
                            SDL_FPoint{static_cast<float>(corners[i][2]), static_cast<float>(corners[i][3])}};
       std::uint32_t bits[2];
@@ -486,7 +502,8 @@ class SdlRenderer final : public Renderer {
   std::uint64_t textSerial_ = 0;
   int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)
   int w_ = 0, h_ = 0;
-  double sx_ = 1, sy_ = 1, base_ = 1;
+  double sx_ = 1, sy_ = 1;
+  PixelScale base_{1.0};  // the art's raster scale: the output's pixels per design unit on each axis
   bool resizePending_ = false;
   Uint32 resizedAt_ = 0;
   std::uint64_t frame_ = 0;

@@ -180,12 +180,12 @@ class ScriptSession::Impl {
         runMonkey(static_cast<std::uint64_t>(number(t[1])), static_cast<int>(number(t[2])), record, hooks);
       } else if (cmd == "screenshot") {
         need(1);
-        if (t.size() > 2 && t[2] != "unchanged") throw ScriptError{"screenshot takes NAME [unchanged]"};
+        if (t.size() > 3 || (t.size() > 2 && t[2] != "changed")) throw ScriptError{"screenshot takes NAME [changed]"};
         std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
         std::error_code ec;
         fs::create_directories(dir, ec);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
-        if (std::string bad = kit_->galleryShot(file, t.size() < 3); !bad.empty()) throw ScriptError{bad};
+        if (std::string bad = kit_->galleryShot(file, t.size() > 2); !bad.empty()) throw ScriptError{bad};
       } else {
         throw ScriptError{"unknown command '" + cmd + "'"};
       }

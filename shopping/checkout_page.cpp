@@ -221,8 +221,8 @@ void CheckoutPage::purchaesupFunc1(PointerEvent&) {
   if (goodNo >= 1 && m.carried() == r.goods.code(goodNo)) {
     Clip& bag = el("bagmc");
     if (el("lasermc").currentLabel() != "end" || !m.carriedOver(bag.need("hit"))) return;
+    m.dropCarry();  // before the cue: recipe 3's proxy rest would cut it
     m.cue("rollsound1");
-    m.dropCarry();
     if (goodNo == 1) bag.playFrom(2); else bag.playFrom(numbered("a", goodNo - 1));
     el("oviArr").stopAt(kArrowOff);
     return;

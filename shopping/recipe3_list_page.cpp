@@ -196,8 +196,8 @@ class Recipe3ListPage : public module::Page {
       for (double at : kList[entry - 1].acceptedAt) inWindow = inWindow || y == at;
     }
     if (inWindow && m.carriedOver(el("modelMc1.hit"))) {
+      m.dropCarry();  // before the cue: the proxy's rest would cut it
       m.cue("pointsound");
-      m.dropCarry();
       shelfGood(*this, n).pointerEnabled = false;
       el("panelMc.Mk1." + numbered("Ms", entry)).stopAt(2);
       el("modelMc1.trollyMc.starEff").playFrom(2);

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine and a launched shell per test, with recording adverts, a store in a temporary
 // folder, the event log captured, and the stand-in recipe module loaded for the recipe screens.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,6 +26,12 @@
 
 class ShellTest : public ::testing::Test {
  protected:
+  // A parameterised test's name holds a '/', which would make the folder a subfolder of one
+  // that nothing removes.
+  static std::string folderName(std::string testName) {
+    std::replace(testName.begin(), testName.end(), '/', '_');
+    return testName;
+  }
   struct Line {
     double ms;
     std::string text;  // "kind details"
@@ -34,7 +41,7 @@ class ShellTest : public ::testing::Test {
     platform::initEngine({true, GAME_ROOT});
     dir_ = std::filesystem::temp_directory_path() /
            ("cupcake-shell-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            folderName(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::setStoreFolderOverride(dir_.string());
