@@ -12,6 +12,7 @@
 #include "platform/adverts.h"
 #include "platform/clip_library.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/launch_request.h"
@@ -32,8 +33,8 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
   bool headless = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--headless") {
-      headless = true;
+    if (a == "--headless" || a == "--browser") {
+      (a == "--headless" ? headless : out.browser) = true;
       continue;
     }
     std::string* target = a == "--script"     ? &out.script
@@ -82,6 +83,7 @@ class ScriptSession::Impl {
     });
     shell_ = AppShell::launch(platform::makeAdService(platform::settings()));
     kit_ = std::make_unique<platform::TestKit>(true);
+    platform::setRestartHandler([this] { restartWanted_ = true; });
     pollPage();
   }
 
@@ -98,6 +100,7 @@ class ScriptSession::Impl {
     platform::stopLaunchRequests();
     log_.flush();
     platform::eventLog().setSink({});
+    platform::setRestartHandler({});
   }
 
   bool quit() const { return platform::lifecycle().quitRequested(); }
@@ -193,6 +196,14 @@ class ScriptSession::Impl {
       throw ScriptError{e.what()};
     }
     pollPage();
+    // The "play again" screen's tap: the game starts anew on the store it left, as a reloaded
+    // page does.
+    if (restartWanted_) {
+      restartWanted_ = false;
+      finish();
+      page_.clear();
+      start();
+    }
   }
 
  private:
@@ -236,6 +247,7 @@ class ScriptSession::Impl {
   std::shared_ptr<AppShell> shell_;
   std::unique_ptr<platform::TestKit> kit_;
   std::string page_;
+  bool restartWanted_ = false;
 };
 
 ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
@@ -293,6 +305,7 @@ int runScript(const ScriptOptions& o) {
     return badPath("cannot use screenshot folder " + o.shots + ": not a folder");
 
   platform::initEngine({true, o.gameRoot});
+  if (o.browser) platform::deviceTraits() = {false, true};
   if (!o.store.empty()) platform::setStoreFolderOverride(o.store);
   try {
     if (!o.settings.empty()) platform::settings() = platform::loadSettingsFile(o.settings, platform::settings());

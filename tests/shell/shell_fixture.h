@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/adverts.h"
+#include "platform/recipes.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -79,7 +80,7 @@ class ShellTest : public ::testing::Test {
     auto a = std::make_unique<platform::RecordingAds>();
     ads = a.get();
     shell = shell::AppShell::launch(std::move(a));
-    for (int n = 1; n <= 3; ++n) shell->moduleOverride["recipe" + std::to_string(n)] = "testrecipe";
+    for (const platform::RecipeEntry& r : platform::recipes()) shell->moduleOverride[r.module] = "testrecipe";
   }
 
   // Start-up (accepting the consent on a first run) until the home menu stands, curtain open.
