@@ -390,6 +390,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     std::string root = modulePath("");
     std::string url = file_.compare(0, root.size(), root) == 0 ? file_.substr(root.size()) : file_;
     while (!url.empty() && url[0] == '/') url.erase(0, 1);
+    EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('module-start'); });
     webFetch(url, shared_from_this());
   }
 
@@ -490,6 +491,9 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     if (state_ != State::Loaded) return;  // the module unloaded itself at once
     if (cb_.progress) runGuarded(kAppOwner, "module load progress", [&] { cb_.progress(1.0); });
     if (cb_.complete) runGuarded(kAppOwner, "module load complete", cb_.complete);
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('module-complete'); });
+#endif
   }
 
   void unload() override {

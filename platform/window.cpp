@@ -145,6 +145,9 @@ class Window {
     ++g_stats.passes;
     Uint32 ticks = SDL_GetTicks();
     bool drawn = false;
+#ifdef __EMSCRIPTEN__
+    double drawStart = emscripten_get_now();
+#endif
     {
       TweenedDrawing between(clock().tickFraction());
       std::uint64_t sig = signature_.of(stage().root());
@@ -158,6 +161,10 @@ class Window {
     if (drawn) {
       renderer_->present();
       ++g_stats.drawn;
+#ifdef __EMSCRIPTEN__
+      // The page's frame hook (web/shell.js): timings, and a first frame to wait for.
+      EM_ASM({ if (Module.cupcakeFrame) Module.cupcakeFrame($0); }, drawStart);
+#endif
     }
     return true;
   }

@@ -72,6 +72,18 @@
       fetchBytes(url, function (loaded, total) { Module._cupcake_fetch_progress(id, loaded, total); }, give,
                  function (code) { Module._cupcake_fetch_failed(id, code); });
     },
+    // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
+    // 'module-complete') and each drawn frame; with Module.frameTimes set, a frame's time is its
+    // drawing until the GPU is done with it (a one-pixel read waits for that).
+    marks: [],
+    cupcakeMark: function (name) { Module.marks.push([name, performance.now()]); },
+    cupcakeFrame: function (startMs) {
+      if (Module.marks.length === 0 || Module.marks[Module.marks.length - 1][0] !== 'frame') Module.cupcakeMark('frame');
+      if (!Module.frameTimes) return;
+      var gl = Module.ctx;
+      if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+      Module.frameTimes.push(performance.now() - startMs);
+    },
     // Writes the store's folder through to IndexedDB; one write at a time, the last one wins.
     cupcakeSyncStore: function () {
       if (Module.storeSyncing) { Module.storeAgain = true; return; }
@@ -126,6 +138,7 @@
       }
       status('');
       var code;
+      Module.cupcakeMark('main');
       try {
         code = Module.callMain(args);
       } catch (e) {
