@@ -80,36 +80,45 @@ for (let i = 0; i < ROUNDS; i++) {
   await context.close();
 }
 
-// Recipe 1's load at 1024x600, then its task select page's frames at 1280x800.
+// Recipe 1's load at 1024x600, then its task select page's frames at 1280x800, each in a profile
+// whose consent was given by a first page (so these start with the splash and the intro).
 const loads = [], frames = [];
+async function pickRecipe1(page, sx, sy) {
+  await sleep(16000);  // splash and intro, then the home menu
+  await page.evaluate(() => { Module.marks.length = 0; });
+  // Tapped until the load starts (the home menu answers once its curtain has opened).
+  for (let t = 0; t < 20; t++) {
+    await page.mouse.click(222 * sx, 344 * sy);
+    if (await page.waitForFunction(() => Module.marks.some(m => m[0] === 'module-start'), { timeout: 1500 })
+      .then(() => true, () => false)) break;
+  }
+  try {
+    await page.waitForFunction(() => Module.marks.some(m => m[0] === 'module-complete'), { timeout: 30000 });
+  } catch (e) {
+    await page.screenshot({ path: path.join(SITE, '..', 'bench-failed.png') });
+    throw e;
+  }
+  await sleep(1500);
+  return page.evaluate(() => Module.marks);
+}
 for (let i = 0; i < ROUNDS; i++) {
   const context = await browser.createBrowserContext();
-  for (const [w, h] of [[1024, 600], [1280, 800]]) {
-    const r = await open(w, h, context);
-    const sx = w / 1024, sy = h / 600;
-    if (i === 0 && w === 1024) {  // a first run: accept the consent, then this profile starts with the intro
-      await sleep(500);
-      await r.page.mouse.click(694 * sx, 498 * sy);
-      await sleep(300);
-      await r.page.close();
-      continue;
-    }
-    await r.page.waitForFunction(() => true);
-    await sleep(14000);  // splash and intro, then the home menu
-    await r.page.evaluate(() => { Module.marks.length = 0; });
-    await r.page.mouse.click(222 * sx, 344 * sy);
-    await r.page.waitForFunction(() => Module.marks.some(m => m[0] === 'module-complete'), { timeout: 60000 });
-    await sleep(1500);
-    const m = await r.page.evaluate(() => Module.marks);
-    if (w === 1024) loads.push(firstFrameAfter(m, 'module-complete') - at(m, 'module-start'));
-    else {
-      await r.page.evaluate(() => { Module.frameTimes = []; });
-      await sleep(4000);
-      frames.push(...await r.page.evaluate(() => Module.frameTimes));
-      await r.page.screenshot({ path: path.join(SITE, '..', 'bench-select-page.png') });
-    }
-    await r.page.close();
-  }
+  const first = await open(1024, 600, context);
+  await sleep(500);
+  await first.page.mouse.click(694, 498);
+  await sleep(2500);  // the store is written through to IndexedDB
+  await first.page.close();
+  const a = await open(1024, 600, context);
+  const m = await pickRecipe1(a.page, 1, 1);
+  loads.push(firstFrameAfter(m, 'module-complete') - at(m, 'module-start'));
+  await a.page.close();
+  const b = await open(1280, 800, context);
+  await pickRecipe1(b.page, 1280 / 1024, 800 / 600);
+  await b.page.evaluate(() => { Module.frameTimes = []; });
+  await sleep(4000);
+  frames.push(...await b.page.evaluate(() => Module.frameTimes));
+  await b.page.screenshot({ path: path.join(SITE, '..', 'bench-select-page.png') });
+  await b.page.close();
   await context.close();
 }
 await browser.close();

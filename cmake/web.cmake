@@ -55,6 +55,7 @@ function(add_web_game)
   file(GENERATE OUTPUT ${table} CONTENT "${text}")
   add_executable(cupcake ${CMAKE_SOURCE_DIR}/shell/main.cpp ${table} ${pages} $<TARGET_OBJECTS:recipe_module_base>)
   target_link_libraries(cupcake PRIVATE shell_core ${modules} platform)
+  target_compile_definitions(cupcake PRIVATE CUPCAKE_VERSION="${PROJECT_VERSION}")
   target_link_options(cupcake PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
                       -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web -lidbfs.js
                       --js-library ${CMAKE_SOURCE_DIR}/web/library.js
