@@ -64,9 +64,11 @@ constexpr unsigned char kHostData =
     __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
 #endif
 
+#ifndef __EMSCRIPTEN__
 bool inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
   return offset <= size && length <= size - offset;
 }
+#endif
 
 OwnerId g_nextOwner = 100;
 

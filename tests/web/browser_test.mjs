@@ -114,7 +114,17 @@ for (const n of ['recipe1_e2e', 'recipe2_e2e', 'recipe3_e2e']) {
 if (e2eContexts.recipe1_e2e) {
   const r = await play(e2eContexts.recipe1_e2e, 'tests/web/again.script');
   const store = await r.page.evaluate(() => {
-    try { return new TextDecoder().decode(FS.readFile('/libsdl/cupcake/cupcake/pennyplay.json')); } catch (e) { return ''; }
+    // The store's file, wherever SDL's preference path put it under the IndexedDB folder.
+    const find = dir => {
+      for (const n of FS.readdir(dir).filter(n => n !== '.' && n !== '..')) {
+        const p = dir + '/' + n;
+        if (FS.isDir(FS.stat(p).mode)) { const f = find(p); if (f) return f; }
+        else if (n === 'pennyplay.json') return p;
+      }
+      return '';
+    };
+    const file = find('/libsdl');
+    return file ? new TextDecoder().decode(FS.readFile(file)) : '';
   });
   writeLog('recipe1_again', r.lines);
   const consent = r.lines.some(l => l.startsWith('consent'));
