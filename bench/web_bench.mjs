@@ -7,14 +7,15 @@
 //   the desktop's build/bench_module_load (the shell launched until its first frame);
 // - recipe 1's load at 1024x600, from the load's start to the first frame after it completed,
 //   against bench_module_load's recipe 1 load at scale 1;
-// - frames of recipe 1's task select page at 1280x800 in the browser's window (WebGL; each frame
-//   timed until a one-pixel read returns), against build/bench_render_frame 1280 800 (the
-//   desktop's software renderer on recipe 1's pages).
+// - frames at 1280x800 of the home menu and recipe 1's task select page on the software renderer,
+//   the runner's `frames` command in the same script (bench/web_frames.script) in the browser and
+//   on the desktop; and the browser window's own frames of the select page (WebGL; each frame
+//   timed until its drawing calls returned and until a one-pixel read returned).
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) => {
@@ -25,17 +26,24 @@ const require = createRequire(path.resolve(process.env.PUPPETEER_DIR || 'build-w
 const puppeteer = require('puppeteer-core');
 const SITE = path.resolve(args.site || 'build-web/site'), DESKTOP = path.resolve(args.desktop || 'build');
 const ROUNDS = Number(args.rounds || 3);
+const REPO = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 
 const server = http.createServer((req, res) => {
   const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(SITE, path.normalize(url === '/' ? '/index.html' : url));
-  if (!file.startsWith(SITE) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) { res.writeHead(404); return res.end(); }
+  const base = url.startsWith('/bench/') ? REPO : SITE;
+  const file = path.join(base, path.normalize(url === '/' ? '/index.html' : url));
+  if (!file.startsWith(base) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) { res.writeHead(404); return res.end(); }
   const type = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' }[path.extname(file)];
   res.writeHead(200, { 'Content-Type': type || 'application/octet-stream', 'Content-Length': fs.statSync(file).size });
   fs.createReadStream(file).pipe(res);
 });
 await new Promise(r => server.listen(0, '127.0.0.1', r));
 const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+// The game's own pages come from scripts/web.sh's server (tools/web/serve.py, gzip).
+const gzPort = 18000 + (process.pid % 1000);
+const gzServer = spawn('python3', [path.join(REPO, 'tools/web/serve.py'), SITE, String(gzPort)], { stdio: 'ignore' });
+const GAME = `http://127.0.0.1:${gzPort}`;
+await new Promise(r => setTimeout(r, 1000));
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
   args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), '--mute-audio', '--enable-unsafe-swiftshader'],
@@ -55,7 +63,7 @@ async function open(w, h, context) {
   const urls = {}, bytes = {};
   cdp.on('Network.responseReceived', e => { urls[e.requestId] = e.response.url; });
   cdp.on('Network.loadingFinished', e => { bytes[e.requestId] = e.encodedDataLength; });
-  await page.goto(`${ORIGIN}/index.html`);
+  await page.goto(`${GAME}/index.html`);
   await page.waitForFunction(() => window.Module && Module.marks.some(m => m[0] === 'frame'), { timeout: 60000 });
   const marks = await page.evaluate(() => Module.marks);
   const transfer = Object.entries(bytes).map(([id, n]) => [urls[id], n]);
@@ -121,15 +129,48 @@ for (let i = 0; i < ROUNDS; i++) {
   await b.page.close();
   await context.close();
 }
+// The same pages drawn by the software renderer in the browser (a script run) and on the desktop.
+const softFrames = lines => lines.filter(l => / frames /.test(l)).map(l => l.replace(/^\d+ frames /, ''));
+let browserSoft = [];
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const lines = [];
+  const done = new Promise(r => page.on('console', m => {
+    const t = m.text();
+    if (!t.startsWith('cupcake-log: ')) return;
+    if (/script (done|failed)/.test(t)) r(t);
+    lines.push(t.slice(13));
+  }));
+  await page.goto(`${ORIGIN}/index.html?script=bench/web_frames.script`);
+  console.log('browser frames script: ' + await done);
+  browserSoft = softFrames(lines);
+  await context.close();
+}
+const store = fs.mkdtempSync('/tmp/web-bench-');
+const desktopLog = path.join(store, 'log');
+execFileSync(path.join(DESKTOP, 'cupcake'), ['--headless', '--script', path.join(REPO, 'bench/web_frames.script'),
+  '--store', store, '--log', desktopLog], { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+const desktopSoft = softFrames(fs.readFileSync(desktopLog, 'utf8').split('\n'));
+fs.rmSync(store, { recursive: true, force: true });
+['home menu', "recipe 1's task select page"].forEach((what, i) =>
+  console.log(`${what}, software renderer: browser ${browserSoft[i]}; desktop ${desktopSoft[i]} (ms)`));
+
 await browser.close();
 server.close();
+gzServer.kill();
 
 const served = transfer.reduce((a, [, n]) => a + n, 0);
 const gzipped = transfer.reduce((a, [u]) => {
   const f = path.join(SITE, new URL(u).pathname);
   return a + (fs.existsSync(f) && fs.statSync(f).isFile() ? gz(f) : 0);
 }, 0);
-console.log(`transfer before the first frame: ${mb(served)} as served (uncompressed), ${mb(gzipped)} gzipped; ` +
+const plain = transfer.reduce((a, [u]) => {
+  const f = path.join(SITE, new URL(u).pathname);
+  return a + (fs.existsSync(f) && fs.statSync(f).isFile() ? fs.statSync(f).size : 0);
+}, 0);
+console.log(`transfer before the first frame: ${mb(served)} as served by tools/web/serve.py (gzip, headers included), ` +
+            `${mb(plain)} uncompressed, ${mb(gzipped)} gzip -9; ` +
             transfer.map(([u, n]) => `${new URL(u).pathname} ${mb(n)}`).join(', '));
 for (const r of ['recipe1', 'recipe2', 'recipe3']) {
   const f = path.join(SITE, 'recipes', r, r + '.pack');
@@ -138,10 +179,12 @@ for (const r of ['recipe1', 'recipe2', 'recipe3']) {
 console.log(`browser start-up to the first frame, 1024x600: from navigation median ${median(fromNav).toFixed(0)} ms, ` +
             `from main() median ${median(fromMain).toFixed(0)} ms (${fromMain.map(x => x.toFixed(0)).join(', ')})`);
 console.log(`browser recipe 1 load to its first frame, 1024x600: median ${median(loads).toFixed(0)} ms (${loads.map(x => x.toFixed(0)).join(', ')})`);
-console.log(`browser frames of recipe 1's task select page, 1280x800 (WebGL, SwiftShader): ${frames.length} frames, ` +
-            `median ${median(frames).toFixed(2)} ms, slowest ${Math.max(...frames).toFixed(2)} ms`);
+const drawnMs = frames.map(f => f[0]), syncedMs = frames.map(f => f[1]);
+console.log(`browser window frames of recipe 1's task select page, 1280x800 (WebGL on SwiftShader): ${frames.length} frames, ` +
+            `drawing calls median ${median(drawnMs).toFixed(2)} ms; until the GPU is done median ${median(syncedMs).toFixed(2)} ms, ` +
+            `slowest ${Math.max(...syncedMs).toFixed(2)} ms`);
 const env = { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' };
-for (const [bin, a] of [['bench_module_load', []], ['bench_render_frame', ['1280', '800']]]) {
+for (const [bin, a] of [['bench_module_load', []]]) {
   const out = execFileSync(path.join(DESKTOP, bin), a, { env, encoding: 'utf8', maxBuffer: 1 << 24 });
   out.split('\n').filter(l => /start-up|recipe 1 load|median/.test(l)).forEach(l => console.log(`desktop ${bin}: ${l.trim()}`));
 }

@@ -3,7 +3,7 @@
 # chromium, node and npm), builds the desktop game (its art, sounds and font are the site's too),
 # builds SDL2 and its libraries for WebAssembly from Debian's source packages once (cached in
 # build-web/deps), builds the game into the static folder build-web/site/ and serves it on
-# http://127.0.0.1:8000/ (PORT overrides the port).
+# http://127.0.0.1:8000/ with gzip (PORT overrides the port; any static server will do).
 #   bash scripts/web.sh           build and serve
 #   bash scripts/web.sh --build   only build
 set -euo pipefail
@@ -59,5 +59,5 @@ mv "$SITE.new" "$SITE"
 echo "web: the site is in $SITE/"
 [ $serve -eq 1 ] || exit 0
 PORT=${PORT:-8000}
-echo "web: serving http://127.0.0.1:$PORT/ (Ctrl-C stops)"
-exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory "$SITE"
+echo "web: serving http://127.0.0.1:$PORT/ (gzip-compressed, as a web host sends it; Ctrl-C stops)"
+exec python3 tools/web/serve.py "$SITE" "$PORT"

@@ -73,16 +73,17 @@
                  function (code) { Module._cupcake_fetch_failed(id, code); });
     },
     // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
-    // 'module-complete') and each drawn frame; with Module.frameTimes set, a frame's time is its
-    // drawing until the GPU is done with it (a one-pixel read waits for that).
+    // 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
+    // kept twice: until its drawing calls returned, and until the GPU was done with it (a
+    // one-pixel read waits for that).
     marks: [],
     cupcakeMark: function (name) { Module.marks.push([name, performance.now()]); },
     cupcakeFrame: function (startMs) {
       if (Module.marks.length === 0 || Module.marks[Module.marks.length - 1][0] !== 'frame') Module.cupcakeMark('frame');
       if (!Module.frameTimes) return;
-      var gl = Module.ctx;
+      var drawn = performance.now(), gl = Module.ctx;
       if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
-      Module.frameTimes.push(performance.now() - startMs);
+      Module.frameTimes.push([drawn - startMs, performance.now() - startMs]);
     },
     // Writes the store's folder through to IndexedDB; one write at a time, the last one wins.
     cupcakeSyncStore: function () {
