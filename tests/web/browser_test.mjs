@@ -4,7 +4,7 @@
 //   node browser_test.mjs --site DIR --repo DIR --out DIR [--desktop-shots DIR] [--only NAME]
 // Checks: the three recipe end-to-end scripts pass their .expect checks (tests/scripts/check_log.sh);
 // the store survives a reload (IndexedDB); a missing and a damaged module file are an error line
-// and a return home; the screenshots of one page per task match the desktop's within a small
+// and a return home; the settings file beside the page is read and refused as on the desktop; the screenshots of one page per task match the desktop's within a small
 // per-pixel tolerance. Exit status 0 when every check passed.
 import http from 'node:http';
 import fs from 'node:fs';
@@ -144,6 +144,27 @@ if (want('module_faults')) {
     const error = r.lines.find(l => / error module .*recipe2/.test(l)) || '';
     const home = r.lines.slice(r.lines.indexOf(error)).some(l => / screen home/.test(l));
     check(r.done && error !== '' && home, `a ${what} module file: ${r.end}; "${error}"; home again: ${home}`);
+    await context.close();
+  }
+}
+
+// The settings file served beside the page: read as on the desktop, with the same refusals.
+if (want('settings')) {
+  const cases = [
+    ['no settings file', null, r => r.done && r.lines.some(l => / http POST https:\/\//.test(l))],
+    ['an empty launch endpoint', '{"launchEndpoint": ""}', r => r.done && !r.lines.some(l => / http /.test(l))],
+    ['an unknown key', '{"launchEndpont": ""}', r => !r.done && /launchEndpont/.test(r.end)],
+  ];
+  for (const [what, body, ok] of cases) {
+    const context = await browser.createBrowserContext();
+    const r = await play(context, 'tests/web/settings.script', {
+      timeoutMs: 60000,
+      route: req => {
+        if (!req.url().endsWith('/settings.json')) return false;
+        req.respond(body === null ? { status: 404, body: '' } : { status: 200, contentType: 'application/json', body });
+        return true;
+      } });
+    check(ok(r), `settings, ${what}: ${r.end}`);
     await context.close();
   }
 }
