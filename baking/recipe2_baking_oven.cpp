@@ -9,6 +9,8 @@
 
 namespace baking {
 
+using namespace module::moves;
+
 using platform::Ease;
 using platform::TransitionKind;
 
@@ -21,13 +23,12 @@ constexpr int kDoorTool = 110;
 // ---- phase 4: filling the cups ------------------------------------------------------------------
 
 void Recipe2BakingPage::steptwo11() {
-  if (!shown()) return;
   cue("dressupsound");
   table().stopAt(4);
   Clip& scoop = item("spMc");
   // From below: coming in from the right it passed under the overlay buttons.
-  platform::transitionIn(item("fillMc"), TransitionKind::Fly, 1, Ease::StrongOut, 8);
-  platform::transitionIn(scoop, TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 8), item("fillMc"));
+  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), scoop);
   m.offer(scoop);
   scoop.stopAt(2);
   wirePhase4();
@@ -57,7 +58,6 @@ void Recipe2BakingPage::scoopIntoBowl() {
 }
 
 void Recipe2BakingPage::steptwo12() {
-  if (!shown()) return;
   m.carry(kFullScoop);
   star(5);
 }
@@ -81,12 +81,11 @@ void Recipe2BakingPage::scoopIntoCups() {
 }
 
 void Recipe2BakingPage::steptwo13() {
-  if (!shown()) return;
   creamCount += 1;
   if (creamCount == 3) {
     cue("dressupsound");
-    platform::transitionOut(item("foodAnim"), TransitionKind::Zoom, 1, Ease::StrongOut);
-    platform::transitionOut(item("spMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
+    play(out(TransitionKind::Zoom, 1, Ease::StrongOut), item("foodAnim"));
+    play(out(TransitionKind::Zoom, 1, Ease::StrongOut), item("spMc"));
     after(1000, [this] { steptwo14(); });
     return;
   }
@@ -97,7 +96,6 @@ void Recipe2BakingPage::steptwo13() {
 // ---- phase 5: the oven --------------------------------------------------------------------------
 
 void Recipe2BakingPage::steptwo14() {
-  if (!shown()) return;
   table().stopAt(5);
   Clip& oven = item("ovenMc");
   oven.visible = false;
@@ -125,7 +123,6 @@ void Recipe2BakingPage::wireOvenClips() {
 }
 
 void Recipe2BakingPage::steptwo15() {
-  if (!shown()) return;
   item("ovenMc").visible = true;
   el("line2").stopAt(6);
   giveTool(kDoorTool);
@@ -156,10 +153,8 @@ void Recipe2BakingPage::closeDoor() {
 
 // The switch: on (the clock runs) while it shows look 1, off (the door may open) while it shows 2.
 // Only offered between those moments: taps while it has no hand cursor never reach here.
-bool Recipe2BakingPage::tapSwitch(DisplayObject& target) {
-  Clip* sw = target.asClip();
-  if (!sw) return false;
-  cue("rollsound1");
+void Recipe2BakingPage::tapSwitch() {
+  Clip* sw = &item("ovenMc.onMc");
   item("ovenMc.str").visible = false;
   sw->handCursor = false;
   if (sw->currentFrame() == 1) {
@@ -167,21 +162,19 @@ bool Recipe2BakingPage::tapSwitch(DisplayObject& target) {
     item("ovenMc.fireMc").visible = true;
     Clip& clock = el("clockMc");
     clock.playFrom(2);
-    platform::transitionIn(clock, TransitionKind::Zoom, 1, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), clock);
   } else {
     sw->stopAt(1);
     item("ovenMc.fireMc").visible = false;
     el("line2").stopAt(8);
     giveTool(kDoorTool);
   }
-  return true;
 }
 
 void Recipe2BakingPage::steptwo16() {
-  if (!shown()) return;
   cue("dressupsound");
   item("ovenMc.foodMc").stopAt(5);
-  platform::transitionOut(el("clockMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), el("clockMc"));
   item("ovenMc.onMc").handCursor = true;
   item("ovenMc.str").visible = true;
 }
@@ -206,13 +199,12 @@ void Recipe2BakingPage::bakedTrayOut() {
 // ---- phase 6: the cupcake on its stand ----------------------------------------------------------
 
 void Recipe2BakingPage::steptwo17() {
-  if (!shown()) return;
   cue("dressupsound");
   table().stopAt(6);
   guide_->offer("hitClip", 3);
   Clip& stand = item("cakeMc1");
   stand.need("cakeMc").visible = false;
-  platform::transitionIn(stand, TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), stand);
 }
 
 // The last drop: not counted for the praise.
@@ -223,11 +215,10 @@ void Recipe2BakingPage::cupcakeOnStand() {
   cue("bubblesound");
   Clip& fin = el("finaltxtMc1");
   fin.visible = true;
-  platform::transitionIn(fin, TransitionKind::Fly, 1, Ease::StrongOut, 2);
+  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 2), fin);
 }
 
 void Recipe2BakingPage::finish() {
-  cue("rollsound1");
   m.selectNo2 = 1;
   leaveTo("menupage1");
 }
