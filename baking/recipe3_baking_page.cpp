@@ -243,11 +243,12 @@ void Recipe3BakingPage::CountFun() {
   bubble.stopAt(1);
   platform::transitionIn(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
   platform::transitionIn(bubble, TransitionKind::Photo, 1.2, Ease::StrongOut);
-  after(3000, [this] { CountFun1(); });
+  after(3000, [this, showing = ++bubbleShowing] { CountFun1(showing); });
 }
 
-void Recipe3BakingPage::CountFun1() {
-  if (!shown()) return;
+// Hides the bubble of one showing: a bubble that came again since has its own step.
+void Recipe3BakingPage::CountFun1(int showing) {
+  if (!shown() || showing != bubbleShowing) return;
   m.cue("bubblesound");
   el("Model").stopAt(1);
   Clip& bubble = el("drm1");
@@ -277,9 +278,11 @@ void Recipe3BakingPage::downfun1(PointerEvent& e) {
 
 void Recipe3BakingPage::upfun11(PointerEvent&) {
   if (!shown()) return;
-  // A swipe must be drawn within one press: letting go starts it over; the tool stays carried.
+  // A swipe must be drawn within one press: letting go clears what was drawn (and the press
+  // that draws it), so a later hover draws nothing; the tool stays carried.
   if (swipeTool()) {
     starthit2 = 0;
+    drawing2 = false;
     return;
   }
   guide_->drop();

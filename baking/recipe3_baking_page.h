@@ -125,12 +125,13 @@ class Recipe3BakingPage : public module::Page {
   int starthit2 = 0;      // swipe progress: 0 none, 1 start touched, 2 end touched, 3 done
   bool drawing2 = false;  // a press has begun while a swipe tool is carried
   int countG1 = 0;        // counted actions since the last praise bubble
+  int bubbleShowing = 0;  // the praise bubble's showings so far (each hide step names its own)
   int countG = 0;         // the cup the spoon filled last
 
   // The steps of the chain (funA1..funA69) and the praise counter.
   void funA(int n);
   void CountFun();
-  void CountFun1();
+  void CountFun1(int showing);
 
   // Surface handlers.
   void downfun1(PointerEvent& e);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,9 +16,41 @@ namespace platform {
 
 std::unique_ptr<SoundOutput> makeRecordingOutput();  // audio_recording.cpp
 
+namespace {
+
+// An Ogg Vorbis file's length: the last page's granule position (its sample count) over the
+// sample rate of the identification header at the start of the first page.
+double oggLengthMs(std::ifstream& in) {
+  in.clear();
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size < 58) return -1;
+  unsigned char first[58];
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(first), sizeof first)) return -1;
+  // Page header of 27 bytes, one segment entry, then "\x01vorbis", version, channels, rate.
+  if (std::memcmp(first, "OggS", 4) != 0 || first[26] != 1 || std::memcmp(first + 28, "\x01vorbis", 7) != 0) return -1;
+  std::uint32_t rate = std::uint32_t(first[40]) | first[41] << 8 | first[42] << 16 | std::uint32_t(first[43]) << 24;
+  if (rate == 0) return -1;
+  std::streamoff tail = std::min<std::streamoff>(size, 65536);
+  std::string end(static_cast<std::size_t>(tail), '\0');
+  in.seekg(size - tail);
+  if (!in.read(end.data(), tail)) return -1;
+  std::size_t at = end.rfind("OggS");
+  if (at == std::string::npos || at + 14 > end.size()) return -1;
+  std::uint64_t granule = 0;
+  for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(end[at + 6 + i]);
+  return 1000.0 * static_cast<double>(granule) / rate;
+}
+
+}  // namespace
+
 double wavLengthMs(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   char riff[12];
+  if (in.read(riff, 4) && std::memcmp(riff, "OggS", 4) == 0) return oggLengthMs(in);
+  in.clear();
+  in.seekg(0);
   if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return -1;
   auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; };
   std::uint32_t byteRate = 0;

@@ -99,7 +99,8 @@ class SoundOutput {
   virtual void haltAll() = 0;
 };
 
-// The length of a WAV file's sound in ms, from its header; -1 if it is not a readable WAV.
+// The length of a WAV or Ogg Vorbis file's sound in ms, from its headers; -1 if it is neither
+// (the browser build ships its sounds as Ogg Vorbis, docs/web.md).
 double wavLengthMs(const std::string& file);
 
 Audio& audio();
