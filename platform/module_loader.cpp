@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <iterator>
@@ -232,9 +233,21 @@ struct BackgroundRasters {
   }
 };
 
+// Without decoding threads: pending rasters made on the game thread between animation frames.
+std::deque<std::weak_ptr<PendingRaster>>& gameThreadRasters() {
+  static auto* q = new std::deque<std::weak_ptr<PendingRaster>>;
+  return *q;
+}
+
 void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
-  // Without decoding threads a pending raster is made where it is first drawn or hit-tested.
-  if (later.empty() || kNoThreads) return;
+  if (later.empty()) return;
+  // Without decoding threads a pending raster is made where it is first drawn or hit-tested, or
+  // in the time left of a later animation frame.
+  if (kNoThreads) {
+    auto& q = gameThreadRasters();
+    q.insert(q.end(), later.begin(), later.end());
+    return;
+  }
   struct Batch {
     std::vector<std::weak_ptr<PendingRaster>> items;
     std::atomic<std::size_t> next{0};
@@ -735,6 +748,19 @@ void settleBackgroundRasters() {
   BackgroundRasters& all = BackgroundRasters::get();
   std::unique_lock<std::mutex> lock(all.m);
   all.cv.wait(lock, [&] { return all.running == 0; });
+}
+
+bool makeSomePendingRasters(double budgetMs) {
+  auto& q = gameThreadRasters();
+  auto start = std::chrono::steady_clock::now();
+  while (!q.empty()) {
+    auto p = q.front().lock();
+    q.pop_front();
+    if (!p) continue;
+    makePendingRaster(*p);
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs) break;
+  }
+  return !q.empty();
 }
 
 int openModuleLibraries() { return static_cast<int>(pending().open.size()); }

@@ -255,7 +255,7 @@ void makePendingRaster(PendingRaster& p) {
   if (!p.state.compare_exchange_strong(waiting, PendingRaster::Making)) return;
   DecodedSymbol& d = p.made;
   try {
-    takeRaster(d, rasterize(d.svg, d.info.viewBox, d.rasterScale, d.info.file), d.rasterScale);
+    takeRaster(d, rasterize(d.svg, d.info.viewBox, atLeastOne(d.rasterScale), d.info.file), d.rasterScale);
   } catch (const LoadError& e) {
     p.error = e.what();
   }
@@ -282,7 +282,14 @@ DecodedSymbol parseSymbol(const std::string& id, const std::string& file) {
 }
 
 void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later) {
-  if (later && rasterScale.larger() > 1 && rasterScale == atLeastOne(rasterScale)) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // Without decoding threads every raster is left for later: what a frame shows is made as it is
+  // first drawn, the rest between the page's animation frames (makeSomePendingRasters).
+  bool defer = later && rasterScale.larger() > 0;
+#else
+  bool defer = later && rasterScale.larger() > 1 && rasterScale == atLeastOne(rasterScale);
+#endif
+  if (defer) {
     // Even a raster the cache holds is read later: reading ten megabytes is not the load's work.
     auto p = std::make_shared<PendingRaster>();
     p->made = d;

@@ -68,11 +68,15 @@ void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later);
 void makePendingRaster(PendingRaster& pending);
 // Decodes many files (each id its path) on the calling thread and the decoding threads together;
 // throws the first failure's LoadError. Above scale 1, rasters are left pending and made (or read
-// from the raster cache) on the decoding threads after it returns, largest first.
+// from the raster cache) on the decoding threads after it returns, largest first; without decoding
+// threads (the browser) at every scale, made where first needed or by makeSomePendingRasters.
 std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, PixelScale rasterScale);
 // Puts pending rasters ahead of the rest of the decoding threads' background work (a frame is
 // about to wait for them).
 void makeFirst(const std::vector<std::shared_ptr<PendingRaster>>& rasters);
+// Without decoding threads (the browser): makes pending rasters left by decodeSymbols on this
+// thread until about budgetMs have passed (at least one); true while some are left.
+bool makeSomePendingRasters(double budgetMs);
 // Waits until no pending raster is being made on the decoding threads (those no symbol holds any
 // more are dropped unmade).
 void settleBackgroundRasters();

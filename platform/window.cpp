@@ -24,6 +24,7 @@
 #include "web_page.h"
 #include "renderer.h"
 #include "stage.h"
+#include "symbols.h"
 #include "tween.h"
 
 namespace platform {
@@ -173,6 +174,11 @@ class Window {
       EM_ASM({ if (Module.cupcakeFrame) Module.cupcakeFrame($0); }, drawStart);
 #endif
     }
+#ifdef __EMSCRIPTEN__
+    // Rasters a load left for later, made in what is left of this animation frame (a frame just
+    // drawn gets its picture on screen first).
+    guarded([&] { makeSomePendingRasters(std::max(2.0, 8.0 - (emscripten_get_now() - drawStart))); });
+#endif
     return true;
   }
 
