@@ -17,6 +17,7 @@
 
 #include "clip_library.h"
 #include "event_log.h"
+#include "engine.h"
 #include "raster_cache.h"
 #include "load_error.h"
 #include "svg_rules.h"
@@ -284,8 +285,9 @@ DecodedSymbol parseSymbol(const std::string& id, const std::string& file) {
 void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   // Without decoding threads every raster is left for later: what a frame shows is made as it is
-  // first drawn, the rest between the page's animation frames (makeSomePendingRasters).
-  bool defer = later && rasterScale.larger() > 0;
+  // first drawn, the rest between the page's animation frames (makeSomePendingRasters). A script
+  // run (the virtual clock) makes them at once, as the desktop's headless runs at this scale do.
+  bool defer = later && rasterScale.larger() > 0 && !engineOptions().headless;
 #else
   bool defer = later && rasterScale.larger() > 1 && rasterScale == atLeastOne(rasterScale);
 #endif
