@@ -47,13 +47,16 @@ cmake --build "$WEB/game" -j"${WEB_JOBS:-$(nproc)}"
 SITE=$WEB/site
 rm -rf "$SITE.new"
 mkdir -p "$SITE.new"
-cp web/index.html web/shell.js web/shell.css "$SITE.new/"
+cp web/index.html web/shell.js web/shell.css web/page.js "$SITE.new/"
 cp "$WEB/game/cupcake.js" "$WEB/game/cupcake.wasm" "$SITE.new/"
 OGG=(--ogg-cache "$WEB/ogg-cache")
 python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/game.pack" "$DESKTOP" assets fonts
 for r in recipe1 recipe2 recipe3; do
   python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/recipes/$r/$r.pack" "$DESKTOP/recipes/$r" .
 done
+# The manifest, the icons and the service worker that keeps every file above for offline play
+# (docs/phones.md); last, since its version is a hash of them all.
+python3 tools/web/offline.py "$SITE.new" "$DESKTOP/icons/hicolor"
 rm -rf "$SITE"
 mv "$SITE.new" "$SITE"
 echo "web: the site is in $SITE/"
