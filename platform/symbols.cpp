@@ -394,17 +394,22 @@ class Store final : public SymbolStore {
   }
 
   void unloadOwner(OwnerId owner) override {
+    bool dropped = false;
     for (auto it = symbols_.begin(); it != symbols_.end();) {
       auto& owners = it->second->owners;
       owners.erase(std::remove(owners.begin(), owners.end(), owner), owners.end());
-      if (owners.empty())
+      if (owners.empty()) {
         it = symbols_.erase(it);
-      else
+        dropped = true;
+      } else {
         ++it;
+      }
     }
+    if (dropped) ++unloads_;
   }
 
   std::size_t count() const override { return symbols_.size(); }
+  std::uint64_t unloads() const override { return unloads_; }
 
   PixelScale rasterScale() const override { return scale_; }
   void setRasterScale(PixelScale s) override { scale_ = s; }
@@ -557,6 +562,7 @@ class Store final : public SymbolStore {
   }
 
   std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
+  std::uint64_t unloads_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of, destroyed at endFrame
   PixelScale scale_{1.0};
   std::uint64_t useCounter_ = 0;

@@ -107,6 +107,9 @@ class SymbolStore {
   virtual bool opaqueAt(const std::string& id, double lx, double ly) const = 0;
   virtual void unloadOwner(OwnerId owner) = 0;
   virtual std::size_t count() const = 0;
+  // How many unloads have dropped symbols so far: caches keyed by a symbol's raster check again
+  // which of their symbols are still loaded when it changes.
+  virtual std::uint64_t unloads() const = 0;
 
   // Registers a symbol decoded off the game thread (see decodeSymbol).
   virtual void adopt(DecodedSymbol decoded, OwnerId owner) = 0;
