@@ -66,6 +66,9 @@ class AppShell : public platform::Clip, public module::HostContract {
   std::map<std::string, std::string> moduleOverride;
   // The root clip of the loaded module, or nullptr.
   platform::Clip* moduleRoot() const;
+  // The current label of the module's root clip as it shows in the shell's view ("" while none
+  // shows): the page the player is on.
+  std::string pageLabel() const;
 
   // ---- start-up, screen flow and hosting (app_shell.cpp) -------------------------------------
   void loadPage(const std::string& url);
