@@ -256,8 +256,8 @@ void Recipe3BakingPage::CountFun() {
   el("Model").stopAt(6);
   Clip& bubble = el("drm1");
   bubble.stopAt(1);
-  platform::transitionIn(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-  platform::transitionIn(bubble, TransitionKind::Photo, 1.2, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
+  play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
   after(3000, [this, showing = ++bubbleShowing] { CountFun1(showing); });
 }
 
@@ -268,7 +268,7 @@ void Recipe3BakingPage::CountFun1(int showing) {
   el("Model").stopAt(1);
   Clip& bubble = el("drm1");
   bubble.stopAt(2);
-  platform::transitionOut(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
 }
 
 // ---- surface handlers ---------------------------------------------------------------------------
