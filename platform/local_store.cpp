@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "event_log.h"
+#include "regular_file.h"
 
 namespace platform {
 
@@ -69,31 +69,21 @@ void setStoreFolderOverride(const std::string& folder) { g_override = folder; }
 const std::string& storeFolderOverride() { return g_override; }
 
 void LocalStore::open(const std::string& name, const std::string& folder) {
-  namespace fs = std::filesystem;
   std::string dir = !folder.empty() ? folder : !g_override.empty() ? g_override : userDataFolder();
   path_ = dir + "/" + name + ".json";
   values_.clear();
   removeStaleTemporaries(dir, name + ".json.tmp-");
 
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) {
-    eventLog().log("store " + name + ": no saved data, starting empty");
-    return;
-  }
-  const bool regular = fs::is_regular_file(path_, ec);
-  const std::uintmax_t size = regular ? fs::file_size(path_, ec) : 0;
-  if (regular && size == 0) {
+  // Read without blocking and only from a regular file: anything else there is unreadable.
+  std::string text, problem;
+  bool missing = false;
+  const bool read = readRegularFile(path_, text, problem, kMaxStoreBytes, &missing);
+  if (missing || (read && text.empty())) {
     eventLog().log("store " + name + ": no saved data, starting empty");
     return;
   }
   nlohmann::json doc;
-  if (regular && size <= kMaxStoreBytes) {
-    std::ifstream in(path_, std::ios::binary);
-    std::string text(kMaxStoreBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() <= kMaxStoreBytes) doc = nlohmann::json::parse(text, nullptr, false);
-  }
+  if (read) doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) {  // null (not read), discarded (not JSON) or some other JSON value
     eventLog().log("store " + name + ": saved data unreadable, starting empty; " + setAside(path_));
     return;

@@ -10,15 +10,14 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 
 #include "clip_library.h"
 #include "event_log.h"
-#include "raster_cache.h"
 #include "load_error.h"
+#include "raster_cache.h"
+#include "regular_file.h"
 #include "svg_rules.h"
 
 namespace platform {
@@ -202,11 +201,10 @@ SurfacePtr filtered(SDL_Surface* src, const ColorMatrix& cm) {
 }
 
 std::string readFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file + ": the SVG file is missing or cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text, problem;
+  if (!readRegularFile(file, text, problem))
+    throw LoadError(file + ": the SVG file is missing or cannot be read (" + problem + ")");
+  return text;
 }
 
 bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
@@ -261,8 +259,9 @@ void makePendingRaster(PendingRaster& p) {
   p.cv.notify_all();
 }
 
-DecodedSymbol parseSymbol(const std::string& id, const std::string& file) {
-  std::string text = readFile(file);
+DecodedSymbol parseSymbol(const std::string& id, const std::string& file) { return parseSymbolText(id, file, readFile(file)); }
+
+DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, std::string text) {
   svglint::Result lint = svglint::lint(text);
   if (const svglint::Issue* e = lint.firstError())
     throw LoadError(file + ":" + std::to_string(e->line) + ": " + e->message);
