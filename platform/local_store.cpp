@@ -69,6 +69,7 @@ void setStoreFolderOverride(const std::string& folder) { g_override = folder; }
 const std::string& storeFolderOverride() { return g_override; }
 
 void LocalStore::open(const std::string& name, const std::string& folder) {
+  std::lock_guard<std::mutex> lock(m_);
   std::string dir = !folder.empty() ? folder : !g_override.empty() ? g_override : userDataFolder();
   path_ = dir + "/" + name + ".json";
   values_.clear();
@@ -93,7 +94,18 @@ void LocalStore::open(const std::string& name, const std::string& folder) {
   }
 }
 
+std::string LocalStore::path() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return path_;
+}
+
+bool LocalStore::isOpen() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return !path_.empty();
+}
+
 std::optional<double> LocalStore::get(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(m_);
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
@@ -102,12 +114,16 @@ std::optional<double> LocalStore::get(const std::string& key) const {
 double LocalStore::getOr(const std::string& key, double fallback) const { return get(key).value_or(fallback); }
 
 void LocalStore::set(const std::string& key, double value) {
-  values_[key] = value;
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    values_[key] = value;
+  }
   eventLog().write("store", key + " " + numberText(value));
 }
 
 bool LocalStore::flush() {
   eventLog().write("flush");
+  std::lock_guard<std::mutex> lock(m_);
   if (path_.empty()) return false;
 
   nlohmann::json doc = nlohmann::json::object();

@@ -2,7 +2,7 @@
 // The art rules for SVG files, as one function over the file's text. Header-only so the build
 // tool (svglint) and the engine's symbol store apply exactly the same rules.
 //
-// Errors: text is not well-formed XML, the root is not <svg>, no usable viewBox, or an element
+// Errors: text is not well-formed XML or holds a NUL byte, the root is not <svg>, no usable viewBox, or an element
 // the rasterizer cannot draw (text, filter, mask, clipPath, use, image, style sheets, ...).
 // Warnings: gradients without gradientUnits="userSpaceOnUse" (drawn as a flat colour) and
 // elements the rules do not name.
@@ -103,6 +103,12 @@ inline Result lint(const std::string& text) {
     for (; i < to && i < n; ++i)
       if (text[i] == '\n') ++line;
   };
+  // The rasterizer reads the text as a C string: a NUL byte cuts it short there.
+  if (std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    for (std::size_t k = 0; k < nul; ++k)
+      if (text[k] == '\n') ++line;
+    return add(true, line, "", "a NUL byte in the text"), r;
+  }
   auto nameChar = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' || c == '.';
   };

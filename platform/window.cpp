@@ -19,6 +19,7 @@
 #include "lifecycle.h"
 #include "renderer.h"
 #include "stage.h"
+#include "termination.h"
 #include "tween.h"
 
 namespace platform {
@@ -100,6 +101,11 @@ class Window {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!lifecycle().quitRequested()) {
+      // SIGTERM or SIGINT: the game quits as when its window is closed (the store is saved).
+      if (terminationSignal()) {
+        lifecycle().quit();
+        break;
+      }
       Uint64 start = SDL_GetPerformanceCounter();
       SDL_Event e;
       // Minimised: nothing is drawn, so wait for events instead of spinning.

@@ -10,6 +10,7 @@
 #include "platform/module_loader.h"
 #include "platform/raster_cache.h"
 #include "platform/settings.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
 #include "shell/script_runner.h"
@@ -47,7 +48,10 @@ int runGame() {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
+  platform::setLastSave([s = shell.get()] { s->so_PPG().flush(); });
   int status = platform::runWindow({});
+  platform::setLastSave({});
+  if (platform::terminationSignal()) status = 128 + platform::terminationSignal();
   // Unload the module and clear the engine while everything is still there.
   shell->queue.empty();
   platform::settleModuleLoads();
@@ -58,6 +62,7 @@ int runGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::catchTerminationSignals();  // SIGTERM and SIGINT end the game promptly, saving the store
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return runGame();
   shell::ScriptOptions options;

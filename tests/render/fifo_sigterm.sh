@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A named pipe where a raster-cache file should be does not stop the game: the window game
+# (dummy video driver) starts, runs its loop and, at SIGTERM, quits within moments as a closed
+# window does, saving the store (no error line, not the watch thread's last-resort exit). SIGINT
+# does the same. The pipe is replaced by a real cache file.
+#   fifo_sigterm.sh BUILD_DIR
+set -uo pipefail
+build=${1:?build dir}
+home=$(mktemp -d)
+trap 'kill -KILL $pid 2> /dev/null; rm -rf "$home"' EXIT
+pid=
+cache=$home/cache/cupcake-bakery/rasters
+store=$home/data/cupcake/cupcake/pennyplay.json
+export HOME=$home XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Starts the game, lets it run 2 s, sends the signal; the game must be gone within 1.5 s with
+# status 128 + the signal's number.
+run() {
+  local sig=$1 number=$2 err=$home/$1.err waited=0
+  rm -f "$store"
+  "$build/cupcake" 2> "$err" &
+  pid=$!
+  sleep 2
+  kill -0 $pid 2> /dev/null || fail "$sig: the game ended by itself: $(cat "$err")"
+  kill -"$sig" $pid
+  while kill -0 $pid 2> /dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ $waited -le 15 ] || fail "$sig: the game still runs 1.5 s after the signal"
+  done
+  wait $pid
+  local status=$?
+  [ $status -eq $((128 + number)) ] || fail "$sig: status $status"
+  ! grep -q '^error' "$err" || fail "$sig: $(grep '^error' "$err")"
+  ! grep -q 'did not stop' "$err" || fail "$sig: the game loop did not see the signal"
+  [ -s "$store" ] || fail "$sig: the store was not saved"
+}
+
+run TERM 15  # fills the cache
+pipe=$(ls "$cache"/*.raster | head -1)
+[ -n "$pipe" ] || fail "nothing cached"
+rm -f "$pipe"
+mkfifo "$pipe"
+run TERM 15
+[ -f "$pipe" ] && [ ! -p "$pipe" ] || fail "the pipe was not replaced by a cache file"
+rm -f "$pipe"
+mkfifo "$pipe"
+run INT 2
+echo ok

@@ -1,0 +1,49 @@
+// Inputs with which the fuzz harnesses (fuzz/), or the reading of the parsers for them, found
+// faults, replayed: each is now refused cleanly, with the error the game shows for a damaged file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/clip_library.h"
+#include "platform/load_error.h"
+#include "platform/svg_rules.h"
+#include "platform/symbols.h"
+#include "render_support.h"
+
+namespace {
+
+using render_test::fixture;
+
+// NUL bytes inside an attribute: the rasterizer read the text only up to them, found no size
+// and leaked its parse. The art rules refuse a NUL byte, so the rasterizer never sees one.
+TEST(FuzzFindings, AnSvgWithNulBytesIsRefusedBeforeTheRasterizer) {
+  std::string file = fixture("fuzz/svg_nul_byte.svg");
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_NE(text.find('\0'), std::string::npos);
+  svglint::Result r = svglint::lint(text);
+  const svglint::Issue* e = r.firstError();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->message, "a NUL byte in the text");
+  EXPECT_EQ(e->line, 1);
+  try {
+    platform::parseSymbol("nul", file);
+    ADD_FAILURE() << "accepted";
+  } catch (const platform::LoadError& err) {
+    EXPECT_NE(std::string(err.what()).find("svg_nul_byte.svg:1: a NUL byte"), std::string::npos) << err.what();
+  }
+}
+
+// A text colour with letters that are not hex digits threw std::invalid_argument out of the
+// parser (not a LoadError, so not reported as a damaged library).
+TEST(FuzzFindings, AColourThatIsNotHexIsALoadError) {
+  for (const char* colour : {"#zzzzzz", "#12345g", "# 12345"}) {
+    SCOPED_TRACE(colour);
+    std::string lib = std::string(R"({"classes": {"C": {"layers": [{"text": "hi", "colour": ")") + colour + "\"}]}}}";
+    EXPECT_THROW(platform::ClassRegistry::parseText(lib, "lib.json"), platform::LoadError);
+  }
+}
+
+}  // namespace
