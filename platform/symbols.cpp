@@ -269,7 +269,7 @@ DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, st
   d.id = id;
   d.info.file = file;
   d.info.viewBox = Rect{lint.viewBox[0], lint.viewBox[1], lint.viewBox[2], lint.viewBox[3]};
-  d.svg = withoutRootSize(std::move(text));
+  d.svg = withoutRootSize(svglint::withoutComments(std::move(text)));
   d.maskW = rasterSide(d.info.viewBox.w, 1.0);
   d.maskH = rasterSide(d.info.viewBox.h, 1.0);
   return d;

@@ -2,7 +2,8 @@
 # A named pipe where a raster-cache file should be does not stop the game: the window game
 # (dummy video driver) starts, runs its loop and, at SIGTERM, quits within moments as a closed
 # window does, saving the store (no error line, not the watch thread's last-resort exit). SIGINT
-# does the same. The pipe is replaced by a real cache file.
+# does the same, and so does SIGTERM to a headless run in a long wait. The pipe is replaced by a
+# real cache file.
 #   fifo_sigterm.sh BUILD_DIR
 set -uo pipefail
 build=${1:?build dir}
@@ -47,4 +48,23 @@ run TERM 15
 rm -f "$pipe"
 mkfifo "$pipe"
 run INT 2
+
+# The headless runner in a long wait: the same prompt end, the store saved (its flush logged).
+printf 'wait 200\ntap btnAgree\nwait 86400000\n' > "$home/long.script"
+"$build/cupcake" --headless --script "$home/long.script" --store "$home/hstore" --log "$home/long.log" &
+pid=$!
+sleep 2
+kill -TERM $pid
+waited=0
+while kill -0 $pid 2> /dev/null; do
+  sleep 0.1
+  waited=$((waited + 1))
+  [ $waited -le 15 ] || fail "headless: still runs 1.5 s after SIGTERM"
+done
+wait $pid
+status=$?
+[ $status -eq 143 ] || fail "headless: status $status"
+! grep -q 'did not stop' "$home/long.log" || fail "headless: the runner did not see the signal"
+grep -q '"agree_privacy": 1' "$home/hstore/pennyplay.json" || fail "headless: the store was not saved"
+[ "$(grep -c ' flush$' "$home/long.log")" -ge 2 ] || fail "headless: no flush at the end: $(tail -3 "$home/long.log")"
 echo ok

@@ -36,6 +36,32 @@ TEST(FuzzFindings, AnSvgWithNulBytesIsRefusedBeforeTheRasterizer) {
   }
 }
 
+// Two ways the rasterizer's reader, which knows neither comments nor quotes, saw another tag
+// than the art rules did, took it for the root, gave the picture no size, returned nothing and
+// leaked its parse: a '>' inside an attribute value (it ends the tag there) and a comment holding
+// '>' and an "<svg" (it reads the rest of the comment as elements). The first is now refused by
+// the rules; the second rasterizes, because the rasterizer gets the text with its comments
+// blanked out.
+TEST(FuzzFindings, TheRasterizerSeesTheTagsTheArtRulesChecked) {
+  std::string file = fixture("fuzz/svg_root_in_comment.svg");  // the harness's input: both at once
+  try {
+    platform::parseSymbol("comment", file);
+    ADD_FAILURE() << "accepted";
+  } catch (const platform::LoadError& err) {
+    EXPECT_NE(std::string(err.what()).find("attribute width holds '>'"), std::string::npos) << err.what();
+  }
+  platform::DecodedSymbol d = platform::parseSymbolText(
+      "comment", "comment.svg",
+      "<!-- an old root > <svg width=\"0\" height=\"0\"> -->\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 20 10\"><rect width=\"20\" height=\"10\"/></svg>");
+  platform::rasterizeSymbol(d, 1.0, false);
+  ASSERT_TRUE(d.raster);
+  EXPECT_EQ(d.raster->w, 20);
+  EXPECT_EQ(d.raster->h, 10);
+  EXPECT_EQ(svglint::withoutComments("<a/><!-- x\ny --><?p?><b t='<!--'/>"),
+            "<a/>" + std::string(6, ' ') + "\n" + std::string(10, ' ') + "<b t='<!--'/>");
+}
+
 // A text colour with letters that are not hex digits threw std::invalid_argument out of the
 // parser (not a LoadError, so not reported as a damaged library).
 TEST(FuzzFindings, AColourThatIsNotHexIsALoadError) {
