@@ -4,7 +4,7 @@ assets/shell.json (classes, layers, keyframes, and the consent and terms texts).
 
 Run from anywhere: python3 assets/make_shell_art.py
 """
-import math, os, sys
+import json, math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache files in the source tree
@@ -13,6 +13,10 @@ from svgkit import group as g, star_xy as star_pts, svg_doc, write_json, write_t
 
 OUT = os.path.join(HERE, "art")
 os.makedirs(OUT, exist_ok=True)
+
+# The recipe registry: each recipe's module, store key, home button and colours.
+with open(os.path.join(HERE, "..", "recipes", "recipes.json"), encoding="utf-8") as f:
+    RECIPES = json.load(f)["recipes"]
 
 # The one palette of the game.
 P = {
@@ -127,7 +131,10 @@ tile += poly(star_pts(-86, 70, 16, 7), P["yellow"], P["yellowDark"], 3) + poly(s
 svg("app_icon", (-128, -128, 256, 256), tile + g(cupcake("pink"), "translate(0,12) scale(0.8)"))
 
 # ---------------------------------------------------------------- plates behind the home buttons
-for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]), ("blue", P["sky"], P["blueberryDark"])):
+def recipe_colours(rec):
+    c = rec["colours"]
+    return c["flavour"], P[c["plate"]], P[c["edge"]]
+for k, col, dark in map(recipe_colours, RECIPES):
     body = c(0, 0, 128, col, dark, 6) + c(0, 0, 108, "#ffffff", None, extra=' opacity="0.35"')
     for i in range(12):
         a = math.radians(i * 30)
@@ -136,11 +143,11 @@ for k, col, dark in (("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"
     svg("plate_" + k, (-135, -135, 270, 270), body)
 # The recipes' task select badges: each recipe's home-menu cupcake on a small plate of its colours,
 # drawn by the same function so the recipe looks the same on both screens.
-for n, (k, col, dark) in enumerate((("pink", P["pinkLight"], P["pinkDark"]), ("choc", P["peach"], P["chocLight"]),
-                                    ("blue", P["sky"], P["blueberryDark"])), 1):
+for rec in RECIPES:
+    k, col, dark = recipe_colours(rec)
     body = c(0, 4, 62, dark) + c(0, 0, 62, col, dark, 6) + c(0, 0, 52, "#ffffff", None, extra=' opacity="0.45"')
     body += g(cupcake(k), "translate(0,6) scale(0.4)") + hl(-30, -36, 14, 6, 0.5)
-    write_text(os.path.join(HERE, "..", "recipes", f"recipe{n}", "art", "common", "recipe_badge.svg"),
+    write_text(os.path.join(HERE, "..", "recipes", rec["module"], "art", "common", "recipe_badge.svg"),
                svg_doc((-68, -68, 136, 140), body, "\n"))
 svg("shadow", (-100, -20, 200, 40), e(0, 0, 96, 16, P["outline"], extra=' opacity="0.25"'))
 
@@ -249,6 +256,20 @@ round_btn("btn_prev", P["orange"], P["orangeDark"], p("M-26,0 L2,-24 L2,-10 L24,
 svg("btn_quit", (-54, -54, 108, 108), c(0, 4, 50, P["redDark"]) + c(0, 0, 50, P["red"], P["redDark"]) + hl(-18, -24, 20, 10, 0.5)
     + r(-26, -28, 34, 56, P["woodDark"], "#ffffff", 4, 5) + p("M-22,-24 L2,-18 L2,30 L-22,26 Z", P["wood"]) + c(-2, 2, 3, P["yellow"])
     + p("M8,-8 L20,-8 L20,-18 L36,0 L20,18 L20,8 L8,8 Z", "#ffffff", "#ffffff", 3))
+# the start button (where sound waits for a tap) and the play-again button (where the app cannot
+# quit): large pictures without words, a play triangle and a round arrow
+def big_btn(name, col, dark, icon):
+    body = c(0, 10, 132, dark) + c(0, 0, 140, "#ffffff", None, extra=' opacity="0.55"') + c(0, 0, 124, col, dark, 8)
+    body += "".join(c(140 * math.cos(math.radians(a)), 140 * math.sin(math.radians(a)), 7, P["yellow"], P["yellowDark"], 2) for a in range(0, 360, 30))
+    svg(name, (-156, -156, 312, 312), body + hl(-52, -62, 50, 22, 0.5) + icon)
+big_btn("btn_start", P["green"], P["greenDark"], p("M-36,-62 L68,0 L-36,62 Z", WH, WH, 14))
+# a round arrow: three quarters of a circle, its head at the upper right pointing on clockwise
+_ra, _a0, _a1 = 58, math.radians(-60), math.radians(30)
+_px, _py = _ra * math.cos(_a0), _ra * math.sin(_a0)
+_tx, _ty, _nx, _ny = -math.sin(_a0), math.cos(_a0), math.cos(_a0), math.sin(_a0)
+big_btn("btn_again", P["skyDark"], P["blueberryDark"],
+        ln(f"M{_px:.1f},{_py:.1f} A{_ra},{_ra} 0 1 0 {_ra * math.cos(_a1):.1f},{_ra * math.sin(_a1):.1f}", WH, 22)
+        + poly([(_px + 34 * _tx, _py + 34 * _ty), (_px + 30 * _nx, _py + 30 * _ny), (_px - 30 * _nx, _py - 30 * _ny)], WH, WH, 6))
 svg("btn_wide_green", (-135, -46, 270, 92), r(-130, -36, 260, 82, P["greenDark"], None, 36) + r(-130, -42, 260, 82, P["green"], P["greenDark"], 36) + hl(-70, -28, 40, 8, 0.5, 0)
     + ln("M-108,-2 L-92,14 L-66,-16", "#ffffff", 9))
 svg("btn_wide_blue", (-135, -46, 270, 92), r(-130, -36, 260, 82, P["blueberryDark"], None, 36) + r(-130, -42, 260, 82, P["skyDark"], P["blueberryDark"], 36) + hl(-70, -28, 40, 8, 0.5, 0)
@@ -343,6 +364,14 @@ cls("ShellReadTermsButton", layers=[sym("btn_wide_blue"), txt("Read the terms", 
 for i, ic in enumerate(("icon_car", "icon_fish", "icon_flower", "icon_rocket", "icon_train"), 1):
     cls(f"ShellStoreLinkButton{i}", layers=[sym(ic)])
 
+# the start and play-again screens: the splash's sky and one large pulsing button
+pulse = [K(1, "strongInOut", scale=1), K(12, "strongInOut", scale=1.07), K(24, scale=1)]
+cls("ShellStartButton", frames=24, play=True, layers=[sym("btn_start", keys=pulse)])
+cls("ShellPlayAgainButton", frames=24, play=True, layers=[sym("btn_again", keys=pulse)])
+cls("ShellStartScreen", layers=[sym("bg_splash"), kid("ShellStartButton", "btnStart", x=512, y=300)])
+cls("ShellPlayAgainScreen", layers=[sym("bg_splash"), sym("cupcake_pink", x=190, y=420, scale=.8, rotation=-10),
+    sym("cupcake_choc", x=834, y=420, scale=.8, rotation=10), kid("ShellPlayAgainButton", "btnAgain", x=512, y=280)])
+
 # ------------------------------------------------------------------ recipe buttons and their press animations
 def press(name, flavour, action):
     # squash, jump, land, wiggle; the shell's action frame is `action`
@@ -358,13 +387,14 @@ def press(name, flavour, action):
     cls(name, frames=total, labels={"anim": 2}, stops=[1, total], layers=[
         sym("cupcake_" + flavour, y=0, scale=.85, keys=keys),
         sym("sparkle", x=-100, y=-90, keys=spark), sym("sparkle", x=100, y=-70, keys=spark)])
-for i, (fl, act) in enumerate((("pink", 19), ("choc", 22), ("blue", 21)), 1):
-    press(f"ShellRecipePress{i}", fl, act)
+for i, rec in enumerate(RECIPES, 1):
+    fl, b = rec["colours"]["flavour"], rec["homeButton"]
+    press(b["press"], fl, b["pressAction"])
     # twinkles around the plate invite a tap; each button twinkles at its own moment
     def twinkle(x, y, f0):
         return sym("sparkle", x=x, y=y, keys=[K(1, scale=.01), K(f0, "strongOut", scale=.01), K(f0 + 6, "strongIn", scale=1.3, rotation=45), K(f0 + 12, scale=.01, rotation=90), K(72, scale=.01)])
-    cls(f"ShellRecipeButton{i}", frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
-        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(f"ShellRecipePress{i}", f"b{i}", y=4),
+    cls(b["class"], frames=72, play=True, layers=[sym("plate_" + fl, scale=.9), sym("shadow", y=112, scale=.9),
+        twinkle(-96, -84, 2 + 16 * (i - 1)), twinkle(100, 60, 26 + 16 * (i - 1)), kid(b["press"], b["name"], y=4),
         # shown by the home menu once the recipe was played to its end
         sym("done_rosette", name="doneMark", x=84, y=-78, visible=False)])
 
@@ -424,10 +454,14 @@ NOTICE = ("Cupcake Bakery is a baking game for young children. Before your child
           "\u2022 It shows adverts; every advert request says the player is a child.\n"
           "It collects no personal data. Tap \u201cRead the terms\u201d for the details, or "
           "\u201cI\u00a0agree\u201d to start playing.")
+# The store keys as the terms name them ("jucat1, jucat2 and jucat3") and how many recipes there are.
+_keys = [rec["storeKey"] for rec in RECIPES]
+STORE_KEYS = ", ".join(_keys[:-1]) + " and " + _keys[-1] if len(_keys) > 1 else _keys[0]
+RECIPE_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}.get(len(RECIPES), str(len(RECIPES)))
 TERMS = [
  ("1 of 4: What the app keeps on this device",
   "The app keeps one small file, called \u201cpennyplay\u201d, on this device. It holds only these "
-  "numbers:\n\u2022 jucat1, jucat2 and jucat3: 0 or 1, whether each of the three recipes was played "
+  "numbers:\n\u2022 " + STORE_KEYS + ": 0 or 1, whether each of the " + RECIPE_COUNT + " recipes was played "
   "to its end;\n\u2022 agree_privacy: 1 once you have agreed to these terms.\n"
   "Nothing else is written: no names, no pictures, no recordings. The file never leaves the "
   "device, and removing the app removes it. Whether the sound is on or off is not saved."),
@@ -519,9 +553,8 @@ shell = [
     # home menu
     sym("bg_home", frames=248),
     kid("ShellTitleText", frames=248, x=512, y=150),
-    kid("ShellRecipeButton1", "b1", frames=248, x=222, y=340),
-    kid("ShellRecipeButton2", "b2", frames=248, x=512, y=340),
-    kid("ShellRecipeButton3", "b3", frames=248, x=802, y=340),
+    *[kid(rec["homeButton"]["class"], rec["homeButton"]["name"], frames=248, x=rec["homeButton"]["x"], y=rec["homeButton"]["y"])
+      for rec in RECIPES],
     kid("ShellPlusButton", "btn_plus", frames=248, x=70, y=538),
     kid("ShellMorePanel", "pls", frames=248),
     # loading frame: the module covers it

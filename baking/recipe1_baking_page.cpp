@@ -260,16 +260,18 @@ void Recipe1BakingPage::swipeDone() {
 }
 
 void Recipe1BakingPage::tapArrow() {
-  cue("rollsound1");
   int look = el("arrowMc1").currentFrame();
-  if (look >= 6 && look <= 9)
-    mixerSwitch(look);
-  else if (look >= 10 && look <= 15)
-    tapOven(look);
+  if (look >= 6 && look <= 9) {
+    mixerSwitch(look);  // plays the tap's click itself
+    return;
+  }
+  cue("rollsound1");
+  if (look >= 10 && look <= 15) tapOven(look);
 }
 
 // The mixer switch of the bowl the guide arrow shows: on starts the mixing run and the mixer
-// sound loop; off stops them and runs the bowl's last stretch.
+// sound loop; off stops them and runs the bowl's last stretch. Switching off cuts the effect
+// started last (the mixer's sound) before the tap's click, so that the click is heard.
 void Recipe1BakingPage::mixerSwitch(int arrowLook) {
   struct Bowl {
     const char* name;
@@ -284,12 +286,13 @@ void Recipe1BakingPage::mixerSwitch(int arrowLook) {
   arrow(1);
   Clip& bowl = table().needClip(b.name);
   Clip& sw = bowl.needClip("blenderMc.onMc1");
+  if (sw.currentFrame() == 2) stopEffect();
+  cue("rollsound1");
   if (sw.currentFrame() == 1) {
     el("mixsudCtrl").playFrom(2);
     bowl.playFrom(b.on);
     sw.stopAt(2);
   } else if (sw.currentFrame() == 2) {
-    stopEffect();
     el("mixsudCtrl").stopAt(1);
     bowl.playFrom(b.off);
     sw.stopAt(1);

@@ -25,7 +25,8 @@ void Recipe2BakingPage::steptwo11() {
   cue("dressupsound");
   table().stopAt(4);
   Clip& scoop = item("spMc");
-  platform::transitionIn(item("fillMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+  // From below: coming in from the right it passed under the overlay buttons.
+  platform::transitionIn(item("fillMc"), TransitionKind::Fly, 1, Ease::StrongOut, 8);
   platform::transitionIn(scoop, TransitionKind::Zoom, 1, Ease::StrongOut);
   m.offer(scoop);
   scoop.stopAt(2);

@@ -84,8 +84,16 @@ void Recipe3BakingPage::enter() {
   options.onGoodDrop = [this] { CountFun(); };
   guide_ = std::make_unique<module::Guide>(*this, "arrMc", options);
   std::vector<module::PickRow> picks;
-  for (const PickSpec& p : pickTable())
-    picks.push_back({p.tapArea, p.offerFrame, p.code, p.looks, p.guideFrame, runs(p.effects), false});
+  // A tap that stops the effect channel (a mixer switched off) stops it before the tap's click,
+  // so that it cuts the mixer's sound and the click is heard.
+  for (const PickSpec& p : pickTable()) {
+    Acts stops, effects = p.effects;
+    while (!effects.empty() && effects.front().op == Act::StopEffect) {
+      stops.push_back(effects.front());
+      effects.erase(effects.begin());
+    }
+    picks.push_back({p.tapArea, p.offerFrame, p.code, p.looks, p.guideFrame, runs(effects), false, runs(stops)});
+  }
   std::vector<module::DropRow> drops;
   for (const DropSpec& d : dropTable()) {
     module::DropRow r;

@@ -1,18 +1,22 @@
-// Frames of real pages on the software renderer, each against a raw SDL replay of the same
-// textured quads drawn in the same run.
+// Frames of real pages, each against a replay of the same frame's own SDL calls and a plain copy
+// of the frame's pixels, drawn in the same run on the same renderer; at 1024 x 600 and
+// 1920 x 1080, on SDL's software renderer and (where a display is open) on SDL's default one.
 //
-// For each moment (recipe 1's baking page, its decorating page's final burst, the exit dialog
-// over a recipe) the real game is played headless with a gallery script up to that screenshot.
-// Then 60 frames follow at 60 Hz: after each clock step the engine draws the frame, and the
-// replay draws every quad the engine draws (each graphic and text field under its full
-// transform, its alpha as the vertex colour, the flash's additive copy) as plain textured
-// triangles in the target's pixel format, straight to an SDL software renderer of the same size.
-// Each frame is drawn kRounds times by each, in turn, and its fastest of each counts. Prints per
-// moment the median and the slowest frame of both and the ratio engine / replay.
+// For each moment (recipe 1's baking page at two moments, its decorating page's final burst, the
+// exit dialog over a recipe) the real game is played headless with a gallery script up to that
+// screenshot. Then 60 frames follow at 60 Hz: after each clock step every renderer in turn draws
+// the frame once (as a window does: a frame is drawn once, so a first drawing's costs count),
+// then the calls that frame made to SDL (recorded: the same textures, vertices, blend modes,
+// clips and clears) are issued again on the same renderer, then one full-output opaque texture is
+// copied to it. Each is timed until the renderer has finished (the software renderer draws at
+// once; the default renderer is made to finish by reading back one pixel). Prints per moment and
+// renderer the medians and slowest frames and the ratios engine / replay and engine / copy, then
+// the ratios 1920x1080 / 1024x600 and each page's frame / the first baking moment's.
 //
-//   bench_render_frame [WIDTH HEIGHT]   (default 1024 600)
+//   [SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1920x1080x24"] bench_render_frame
+//   BENCH_MOMENT=burst (a part of a moment's name) runs only that moment; BENCH_SHOTS=DIR keeps
+//   each moment's last frame per renderer as a PNG in DIR.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +39,7 @@
 #include "platform/renderer.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "platform/window.h"
 #include "shell/script_runner.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +47,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kFrames = 60, kRounds = 3;
+constexpr int kFrames = 60;
 
 struct Moment {
   const char* name;
@@ -60,145 +66,85 @@ double msSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The same picture drawn the plain way: every quad as two triangles, textures in ARGB8888.
-class Replay {
- public:
-  Replay(int w, int h) : w_(w), h_(h) {
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    r_ = SDL_CreateSoftwareRenderer(target_);
-    base_ = std::max(w / Stage::kWidth, h / Stage::kHeight);
-    TTF_Init();
-  }
-  ~Replay() {
-    for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    SDL_DestroyRenderer(r_);
-    SDL_FreeSurface(target_);
-    TTF_Quit();
-  }
+// One renderer under test: the engine's, its size and kind, and a full-output texture to copy.
+struct Target {
+  std::string kind;  // "software" or "default"
+  int w, h;
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  SDL_Texture* full = nullptr;
+  std::vector<RecordedCall> calls;
+  std::vector<double> engine, replay, copy;
 
-  // Collects the quads of the current tree (not timed: the engine's own walk is in its time).
-  void collect(DisplayObject& root) {
-    quads_.clear();
-    visit(root, Affine{w_ / Stage::kWidth, 0, 0, h_ / Stage::kHeight, 0, 0}, 1.0, 0.0);
-  }
-
-  void draw() {
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    for (const Quad& q : quads_) {
-      SDL_SetTextureBlendMode(q.texture, q.blend);
-      SDL_RenderGeometry(r_, q.texture, q.v, 4, idx, 6);
+  // Waits until the renderer has drawn everything it was given.
+  void finish() const {
+    SDL_RenderFlush(renderer->sdlRenderer());
+    if (window) {
+      Uint32 pixel;
+      SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(renderer->sdlRenderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     }
-    SDL_RenderFlush(r_);
   }
 
-  std::size_t quads() const { return quads_.size(); }
-
- private:
-  struct Quad {
-    SDL_Texture* texture;
-    SDL_BlendMode blend;
-    SDL_Vertex v[4];
-  };
-  struct Text {
-    SDL_Texture* texture;
-    int w, h;
-  };
-
-  void visit(DisplayObject& d, const Affine& parent, double alpha, double flash) {
-    if (!d.visible || d.alpha <= 0) return;
-    alpha *= d.alpha;
-    Affine m = parent * d.localTransform();
-    if (d.flash > 0) flash = 1 - (1 - flash) * (1 - std::min(d.flash, 1.0));
-    if (auto* g = dynamic_cast<Graphic*>(&d)) {
-      if (const SymbolHandle* h = symbols().handle(g->symbol)) {
-        const Rect& vb = symbols().info(*h).viewBox;
-        double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) > base_ * 1.3 ? 2 * base_ : base_;
-        if (SDL_Texture* t = texture(h, s)) {
-          add(t, SDL_BLENDMODE_BLEND, m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h, alpha);
-          if (flash > 0) add(t, SDL_BLENDMODE_ADD, m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h, alpha * flash);
-        }
+  // The recorded calls of the last frame, issued again.
+  void replayCalls() const {
+    SDL_Renderer* r = renderer->sdlRenderer();
+    for (const RecordedCall& c : calls) switch (c.kind) {
+        case RecordedCall::ClipTo:
+          SDL_RenderSetClipRect(r, &c.rect);
+          break;
+        case RecordedCall::Unclip:
+          SDL_RenderSetClipRect(r, nullptr);
+          break;
+        case RecordedCall::Clear:
+        case RecordedCall::Fill:
+          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+          if (c.kind == RecordedCall::Clear)
+            SDL_RenderClear(r);
+          else
+            SDL_RenderFillRect(r, &c.rect);
+          break;
+        case RecordedCall::Geometry:
+          SDL_SetTextureBlendMode(c.texture, c.blend);
+          SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                             static_cast<int>(c.indices.size()));
+          break;
       }
-    } else if (auto* tf = dynamic_cast<TextField*>(&d)) {
-      text(*tf, m, alpha);
-    }
-    for (const DisplayRef& c : d.children()) visit(*c, m, alpha, flash);
   }
 
-  SDL_Texture* texture(const SymbolHandle* h, double scale) {
-    auto key = std::make_pair(h, scale);
-    auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    if (SDL_Surface* raster = symbols().raster(*h, scale)) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
-      t = SDL_CreateTextureFromSurface(r_, argb);
-      SDL_FreeSurface(argb);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    textures_[key] = t;
-    return t;
+  void copyFull() const {
+    SDL_RenderCopy(renderer->sdlRenderer(), full, nullptr, nullptr);
   }
 
-  void text(TextField& t, const Affine& m, double alpha) {
-    if (t.text.empty() || t.size <= 0) return;
-    double s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    int px = static_cast<int>(std::lround(t.size * s));
-    if (px < 2) return;
-    int wrap = std::max(1, static_cast<int>(std::lround(t.width * s)));
-    std::ostringstream key;
-    key << t.font << '|' << px << '|' << wrap << '|' << static_cast<int>(t.align) << '|' << t.text;
-    auto it = texts_.find(key.str());
-    if (it == texts_.end()) {
-      TTF_Font*& f = fonts_[{t.font, px}];
-      if (!f) f = TTF_OpenFont(gamePath(t.font == "rounded-bold" ? "fonts/Andika-Bold.ttf" : "fonts/Andika-Regular.ttf").c_str(), px);
-      Text entry{nullptr, 0, 0};
-      if (f) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, t.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-        if (s) {
-          SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-          entry = {SDL_CreateTextureFromSurface(r_, argb), s->w, s->h};
-          SDL_FreeSurface(argb);
-          SDL_FreeSurface(s);
-        }
-      }
-      it = texts_.emplace(key.str(), entry).first;
-    }
-    if (!it->second.texture) return;
-    double units = t.size / px, w = it->second.w * units, h = it->second.h * units;
-    double x0 = t.align == TextAlign::Center ? (t.width - w) / 2 : t.align == TextAlign::Right ? t.width - w : 0;
-    add(it->second.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h, alpha);
+  ~Target() {
+    if (full) SDL_DestroyTexture(full);
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
   }
-
-  void add(SDL_Texture* t, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
-           double alpha) {
-    Quad q{t, blend, {}};
-    SDL_Color c{255, 255, 255, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)};
-    const double pts[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (int i = 0; i < 4; ++i) {
-      double ox, oy;
-      m.apply(pts[i][0], pts[i][1], ox, oy);
-      q.v[i] = SDL_Vertex{{float(ox), float(oy)}, c, {float(pts[i][2]), float(pts[i][3])}};
-      minX = std::min(minX, float(ox)), maxX = std::max(maxX, float(ox));
-      minY = std::min(minY, float(oy)), maxY = std::max(maxY, float(oy));
-    }
-    if (maxX < 0 || minX > w_ || maxY < 0 || minY > h_) return;
-    quads_.push_back(q);
-  }
-
-  int w_, h_;
-  double base_;
-  SDL_Surface* target_ = nullptr;
-  SDL_Renderer* r_ = nullptr;
-  std::map<std::pair<const SymbolHandle*, double>, SDL_Texture*> textures_;
-  std::map<std::string, Text> texts_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::vector<Quad> quads_;
 };
+
+std::unique_ptr<Target> makeTarget(const std::string& kind, int w, int h) {
+  auto t = std::make_unique<Target>();
+  t->kind = kind;
+  t->w = w;
+  t->h = h;
+  if (kind == "software") {
+    t->renderer = makeHeadlessRenderer(w, h);
+  } else {
+    t->window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+    if (!t->window) return nullptr;
+    t->renderer = makeWindowRenderer(t->window);
+  }
+  if (!t->renderer) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, 0xff806040u);
+  t->full = SDL_CreateTextureFromSurface(t->renderer->sdlRenderer(), s);
+  SDL_FreeSurface(s);
+  SDL_SetTextureBlendMode(t->full, SDL_BLENDMODE_NONE);
+  t->renderer->recordCalls(&t->calls);
+  return t;
+}
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -226,7 +172,14 @@ bool playTo(const Moment& mo, shell::ScriptSession& session) {
   return false;
 }
 
-void measure(const Moment& mo, int w, int h) {
+struct Result {
+  std::string kind;
+  int w, h;
+  double engine, replay, copy;
+};
+
+std::vector<Result> measure(const Moment& mo, bool withDefault) {
+  std::vector<Result> out;
   fs::path store = fs::temp_directory_path() / ("cupcake-bench-frame-" + std::to_string(::getpid()));
   fs::remove_all(store);
   fs::create_directories(store);
@@ -239,49 +192,82 @@ void measure(const Moment& mo, int w, int h) {
   session.start();
   if (!playTo(mo, session)) {
     session.finish();
-    return;
+    return out;
   }
-  std::vector<double> engine, replay, ratio;
-  std::size_t quads = 0;
   {
-    auto renderer = makeHeadlessRenderer(w, h);
-    Replay raw(w, h);
-    renderer->render(stage().root());  // the textures of what is on screen already
-    raw.collect(stage().root());
-    raw.draw();
+    std::vector<std::unique_ptr<Target>> targets;
+    for (const char* kind : {"software", "default"}) {
+      if (std::string(kind) == "default" && !withDefault) continue;
+      for (auto [w, h] : {std::pair{1024, 600}, std::pair{1920, 1080}})
+        if (auto t = makeTarget(kind, w, h)) targets.push_back(std::move(t));
+    }
+    for (auto& t : targets) {  // the textures of what is on screen already
+      t->renderer->render(stage().root());
+      t->finish();
+    }
     for (int f = 0; f < kFrames; ++f) {
       platform::clock().advance(1000.0 / 60);
-      raw.collect(stage().root());
-      quads = std::max(quads, raw.quads());
-      double e = 1e9, r = 1e9;
-      for (int round = 0; round < kRounds; ++round) {
+      for (auto& t : targets) {
+        t->renderer->redrawAll();  // a whole frame, even where nothing changed since the last
         auto t0 = std::chrono::steady_clock::now();
-        renderer->render(stage().root());
-        e = std::min(e, msSince(t0));
+        t->renderer->render(stage().root());
+        t->finish();
+        t->engine.push_back(msSince(t0));
         t0 = std::chrono::steady_clock::now();
-        raw.draw();
-        r = std::min(r, msSince(t0));
+        t->replayCalls();
+        t->finish();
+        t->replay.push_back(msSince(t0));
+        t0 = std::chrono::steady_clock::now();
+        t->copyFull();
+        t->finish();
+        t->copy.push_back(msSince(t0));
       }
-      engine.push_back(e);
-      replay.push_back(r);
-      ratio.push_back(e / r);
     }
+    for (auto& t : targets) {
+      if (const char* dir = std::getenv("BENCH_SHOTS")) {
+        t->renderer->render(stage().root());
+        t->renderer->screenshot(std::string(dir) + "/" + mo.shot + "_" + t->kind + "_" + std::to_string(t->w) + "x" +
+                                std::to_string(t->h) + ".png");
+      }
+      double e = median(t->engine), r = median(t->replay), c = median(t->copy);
+      std::printf("%-36s %4dx%-4d %-8s engine %7.3f ms (slowest %7.3f), its calls replayed %7.3f ms: x%.2f; "
+                  "a full-output copy %6.3f ms: x%.1f\n",
+                  mo.name, t->w, t->h, t->kind.c_str(), e, *std::max_element(t->engine.begin(), t->engine.end()), r,
+                  e / r, c, e / c);
+      out.push_back({t->kind, t->w, t->h, e, r, c});
+    }
+    std::fflush(stdout);
   }
   session.finish();
   fs::remove_all(store);
-  std::printf("%-36s %dx%d software: engine median %.3f ms (slowest %.3f), replay median %.3f ms (slowest %.3f), "
-              "ratio median %.2f (worst frame %.2f), up to %zu quads\n",
-              mo.name, w, h, median(engine), *std::max_element(engine.begin(), engine.end()), median(replay),
-              *std::max_element(replay.begin(), replay.end()), median(ratio),
-              *std::max_element(ratio.begin(), ratio.end()), quads);
-  std::fflush(stdout);
+  return out;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  int w = argc >= 3 ? std::atoi(argv[1]) : 1024, h = argc >= 3 ? std::atoi(argv[2]) : 600;
+int main() {
   const char* only = std::getenv("BENCH_MOMENT");  // a part of a moment's name, to run just that one
+  std::string problem = displayProblem();
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  bool withDefault = problem.empty() && !(driver && std::string(driver) == "dummy");
+  if (withDefault) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  else std::printf("(default renderer not measured: %s)\n", problem.empty() ? "dummy video driver" : problem.c_str());
+  std::map<std::string, std::vector<Result>> all;
   for (const Moment& mo : kMoments)
-    if (!only || std::string(mo.name).find(only) != std::string::npos) measure(mo, w, h);
+    if (!only || std::string(mo.name).find(only) != std::string::npos) all[mo.name] = measure(mo, withDefault);
+  std::printf("\nratios from this run (engine medians):\n");
+  const std::string baking = kMoments[0].name;
+  for (const Moment& mo : kMoments) {
+    auto& rs = all[mo.name];
+    for (const Result& small : rs)
+      for (const Result& large : rs)
+        if (small.kind == large.kind && small.w == 1024 && large.w == 1920)
+          std::printf("%-36s %-8s 1920x1080 / 1024x600 x%.2f\n", mo.name, small.kind.c_str(), large.engine / small.engine);
+    if (mo.name == baking || !all.count(baking)) continue;
+    for (const Result& r : rs)
+      for (const Result& b : all[baking])
+        if (r.kind == b.kind && r.w == b.w)
+          std::printf("%-36s %-8s %dx%d / the baking page's frame x%.2f\n", mo.name, r.kind.c_str(), r.w, r.h,
+                      r.engine / b.engine);
+  }
 }

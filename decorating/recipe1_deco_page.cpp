@@ -80,16 +80,15 @@ class Recipe1DecoPage : public module::Page {
     for (const auto& [code, cls] : carryLooks()) reg.need(cls);
 
     // Frame actions, bound per class so that they also hold for clips a timeline rebuilds.
-    for (int f = 1; f <= kMenus; ++f)
-      reg.onFrame("deco_subPanel", f, [this, f](Clip& panel) { subPanelFrame(panel, f); });
-    reg.onFrame("deco_intro", kSidePanelIntroFrame, [this](Clip&) {
+    for (int f = 1; f <= kMenus; ++f) classFrame("deco_subPanel", f, [this, f](Clip& panel) { subPanelFrame(panel, f); });
+    classFrame("deco_intro", kSidePanelIntroFrame, [this](Clip&) {
       platform::transitionIn(content().need("sidePanel"), TransitionKind::Fly, 1, Ease::StrongOut, 4);
     });
     for (int n = 1; n <= kMenus; ++n)
-      reg.onFrame("deco_intro", kMenuIntroFrame[n - 1], [this, n](Clip&) {
+      classFrame("deco_intro", kMenuIntroFrame[n - 1], [this, n](Clip&) {
         platform::transitionIn(menu(n), TransitionKind::Zoom, 1, Ease::StrongOut);
       });
-    reg.onFrame("deco_intro", kSubPanelIntroFrame, [this](Clip& intro) {
+    classFrame("deco_intro", kSubPanelIntroFrame, [this](Clip& intro) {
       platform::transitionIn(panel(), TransitionKind::Fly, 1, Ease::StrongOut, 6);
       intro.stop();
     });

@@ -6,7 +6,8 @@
 // of recipe 1's decorating page. A finish button marks decorating done and leads to the final
 // page, which shows the child's cake.
 //
-// Everything in which the two recipes differ is a row of kDecoRecipe2 / kDecoRecipe3 below.
+// Everything in which the two recipes differ is a row of their DecoRecipe tables
+// (recipes23_deco_tables.cpp).
 #include "decorating/recipes23_deco_page.h"
 
 #include <array>
@@ -30,72 +31,8 @@ using platform::Ease;
 using platform::TransitionKind;
 
 constexpr const char* kLabel = "decoPage";
-constexpr int kMenus = 5;
 constexpr int kChoices = 6;
-constexpr int kNoChoiceFrame = 7;  // a layer's frame without a choice; k + 7 previews choice k
 constexpr double kIntroStepMs = 400;
-
-// One menu: its sub-panel frame (the menu's number), its list, and the layer its choices dress.
-struct MenuRow {
-  const char* list;        // the list on the menu's sub-panel frame
-  char letter;             // choice k is named letter + k; 0 on the sticker menu
-  int firstCode;           // carried-item code of choice 1 (choice k carries firstCode + k - 1)
-  int layer;               // the cupcake layer item N the choices dress (0: none)
-  bool preview;            // a pick shows choice k's preview (k + 7) on a layer without a choice
-  TransitionKind onDrop;   // how the layer comes in on an accepted drop (1 s, strong ease-out)
-  int clearFrame;          // where the clear button puts the layer
-  bool clearPhoto;         // the clear comes in with a photo (1 s, strong ease-out)
-  int buttons;             // the number of the frame's buttons: boo N, Noo N, clrM N
-  double firstY, secondY;  // the list's y with its first and its second half in view
-};
-
-// What differs between the two recipes.
-struct DecoRecipe {
-  const char* entryVoice;         // spoken on entry ("" none)
-  double panelEntryX;             // the sub-panel's x on entry (outside the view)
-  double panelOpenX;              // its x when a menu opens
-  double menuBarEntryX;           // the menu bar's x on entry; brought in by the intro (0: stays)
-  const char* menuCue;            // when a menu opens
-  const char* scrollCue;          // when a list scrolls
-  bool menusZoomIn;               // the menu bar hides its menus, the intro zooms them in one by one
-  bool closeButton;               // clsbtn flies the sub-panel out
-  bool stickers;                  // the sticker menu and the sticker drop
-  bool choicesOffered;            // the lists give their choices the hand cursor and hover grow
-  bool praiseByVoiceNr;           // praise by voiceNr before the dress-up cue (else finalfun)
-  std::array<int, kMenus> layerOnEntry;  // the frame of item1..item5 on entry
-  std::array<MenuRow, kMenus> menus;
-  // The final page shows the child's cake in place of these elements of the module's final frame.
-  std::array<const char*, 2> finalHides;
-  double finalScale, finalY;      // the cake's size and its middle's y there (its x is the view's middle)
-};
-
-constexpr auto Photo = TransitionKind::Photo;
-constexpr auto Zoom = TransitionKind::Zoom;
-
-constexpr DecoRecipe kDecoRecipe3{
-    "", 1300, 728, -500, "effectsound", "panel2sound", false, false, true, false, false,
-    {1, 1, 1, kNoChoiceFrame, kNoChoiceFrame},
-    {{
-        // list  letter code layer preview drop   clear photo buttons  y first, second
-        {"Mk1", 'a', 2, 1, false, Photo, 1, true, 1, 79, -266},
-        {"Mk2", 'b', 8, 3, false, Zoom, 1, false, 2, -302, -652},
-        {"Mk3", 'c', 14, 4, true, Photo, kNoChoiceFrame, false, 3, -297, -617},
-        {"Mk5", 0, 0, 0, false, Photo, 0, false, 5, -285, -608},  // the sticker kinds
-        {"Mk4", 'd', 26, 2, false, Photo, 1, true, 4, -279, -619},
-    }},
-    {"cupcakeMc", "standMc"}, 0.68, 300};
-
-constexpr DecoRecipe kDecoRecipe2{
-    "timetodecorate", 1150, 733, 0, "panel2sound", "eatsound", true, true, false, true, true,
-    {1, kNoChoiceFrame, kNoChoiceFrame, kNoChoiceFrame, kNoChoiceFrame},
-    {{
-        {"Mk1", 'a', 2, 1, false, Photo, 1, true, 1, 125, -120},
-        {"Mk2", 'b', 8, 2, true, Zoom, kNoChoiceFrame, false, 2, 126, -120},
-        {"Mk3", 'c', 14, 4, true, Zoom, kNoChoiceFrame, false, 3, 119, -114},
-        {"Mk4", 'd', 20, 3, true, Photo, kNoChoiceFrame, true, 4, 144, -135},
-        {"Mk5", 'e', 26, 5, true, Photo, kNoChoiceFrame, false, 5, 128, -126},
-    }},
-    {"cupcakeMc", nullptr}, 0.68, 308};
 
 constexpr std::array<const char*, 4> kStickerTools{"inc1_mc", "dec1_mc", "leftrot1_mc", "del1_mc"};
 
@@ -135,11 +72,11 @@ class Recipes23DecoPage : public module::Page {
     if (r.stickers) reg.need("deco_bubble").requireFrames(2);
 
     // Frame actions, bound per class so that they hold for the clips each visit builds.
-    reg.onFrame("deco_menuBar", 1, [this](Clip& bar) { menuBarFrame(bar); });
-    for (int f = 1; f <= kMenus; ++f) reg.onFrame("deco_subPanel", f, [this, f](Clip& p) { subPanelFrame(p, f); });
+    classFrame("deco_menuBar", 1, [this](Clip& bar) { menuBarFrame(bar); });
+    for (int f = 1; f <= kMenus; ++f) classFrame("deco_subPanel", f, [this, f](Clip& p) { subPanelFrame(p, f); });
     if (r.choicesOffered)
       for (int f = 1; f <= kMenus; ++f)
-        reg.onFrame(listClass(f), 1, [this, f](Clip& list) {
+        classFrame(listClass(f), 1, [this, f](Clip& list) {
           for (int k = 1; k <= kChoices; ++k) this->m.offer(list.need(choiceName(menu(f), k)));
         });
     if (r.stickers)
@@ -441,11 +378,9 @@ class Recipes23DecoPage : public module::Page {
 };
 
 }  // namespace
-}  // namespace decorating
 
-namespace module {
-std::unique_ptr<Page> makeRecipes23DecoPage(RecipeModule& m) {
-  return std::make_unique<decorating::Recipes23DecoPage>(
-      m, m.traits.number == 2 ? decorating::kDecoRecipe2 : decorating::kDecoRecipe3);
+std::unique_ptr<module::Page> makeRecipes23DecoPage(module::RecipeModule& m, const DecoRecipe& recipe) {
+  return std::make_unique<Recipes23DecoPage>(m, recipe);
 }
-}  // namespace module
+
+}  // namespace decorating

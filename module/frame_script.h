@@ -11,8 +11,8 @@
 //   }).end(40, [this] { stepone10(); });
 //
 // Everything attached to a clip's frame during a visit runs there in the order it was attached,
-// whichever script object attached it (a later visit starts afresh; a clip's own onFrame for the
-// same frame would replace the list). Steps and actions run only during the visit of the page
+// whichever script object attached it (a later visit starts afresh; a clip's own onFrame on the
+// same frame adds its action after the list, as every frame action composes). Steps and actions run only during the visit of the page
 // that attached them. Conductor targets are looked
 // up by path (under the conductor's parent) when their frame comes: a target that is gone by then
 // is skipped.

@@ -36,7 +36,7 @@ Guide& Guide::drops(std::vector<DropRow> rows) {
 
 Guide& Guide::handOffs(std::vector<HandOff> rows) {
   for (auto& h : rows) {
-    picks_.push_back({h.tapArea, h.offerFrame, h.code, h.pickLooks, h.carriedFrame, h.onPick});
+    picks_.push_back({h.tapArea, h.offerFrame, h.code, h.pickLooks, h.carriedFrame, h.onPick, false, {}});
     DropRow d;
     d.code = h.code;
     d.zone = h.target;
@@ -108,6 +108,7 @@ bool Guide::pick(const DisplayObject* target) const {
 
 void Guide::runPick(const PickRow& row) const {
   RecipeModule& m = page_.module();
+  if (row.beforeCue) row.beforeCue();
   m.cue(options_.pickCue);
   if (row.code) m.carry(row.code, row.pointerShown);
   if (options_.pickTakesCursor)
@@ -124,8 +125,8 @@ bool Guide::drop() const {
   if (!row) return false;
   DisplayObject* zone = page_.find(row->zone);
   if (zone && m.carriedOver(*zone)) {
+    m.dropCarry();  // the proxy's rest (recipe 3) cuts the effect started last: cue after it
     m.cue(options_.dropCue);
-    m.dropCarry();
     if (row->guideFrame != kGuideUnchanged) show(row->guideFrame);
     applyAll(page_, row->looks);
     if (row->effects) row->effects();

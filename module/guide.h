@@ -60,6 +60,7 @@ struct PickRow {
   int guideFrame = kGuideUnchanged;  // the guide's frame once picked (while carried)
   std::function<void()> effects;
   bool pointerShown = false;    // a swipe tool keeps the system pointer shown
+  std::function<void()> beforeCue;  // runs before the pick cue (a stop of the effect channel)
 };
 
 enum class Miss {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/clip_library.h"
 #include "platform/clock.h"
 #include "platform/stage.h"
 
@@ -53,6 +54,12 @@ void Page::chain(std::vector<ChainRow> rows) {
     });
   };
   (*run)(0);
+}
+
+void Page::classFrame(const std::string& className, int frame, std::function<void(Clip&)> fn) {
+  platform::classes().onFrame(className, frame, [this, fn = std::move(fn)](Clip& c) {
+    if (shown()) fn(c);
+  });
 }
 
 void Page::on(PointerKind kind, const std::string& name, platform::PointerHandler fn) {

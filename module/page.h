@@ -58,6 +58,9 @@ class Page {
 
   // A frame script for one of the page's clips (cues, actions, run ends, conductor rows).
   ClipScript script(Clip& clip) { return ClipScript(*this, clip); }
+  // A frame action for every clip of a class (also the ones a timeline rebuilds), bound from the
+  // page's constructor: it runs only while the page is shown, in whichever visit is current.
+  void classFrame(const std::string& className, int frame, std::function<void(Clip&)> fn);
 
   // A surface handler of the page under its name ("downfun01"). The page keeps the names of its
   // handlers; all of them go when the page is left (leaveTo, or any change of page).

@@ -7,6 +7,7 @@
 #include "platform/clip_library.h"
 #include "platform/clock.h"
 #include "platform/idle_hint.h"
+#include "platform/recipes.h"
 #include "platform/stage.h"
 
 namespace module {
@@ -167,7 +168,8 @@ void RecipeModule::finalPage() {
     menu->pointerChildren = false;
     menu->on(PointerKind::Up, "game_menu1", [this](PointerEvent& e) { game_menu1(e); });
   }
-  if (incarca) incarca->so_PPG().set("jucat" + std::to_string(traits.number), 1);
+  // The recipe's store key marks it played to its end.
+  if (const platform::RecipeEntry* r = platform::recipeNamed(traits.name); r && incarca) incarca->so_PPG().set(r->storeKey, 1);
   placeOverlay(kFinalFrame);
   if (traits.keepsCakeOnFinal) {
     if (DisplayObject* cake = path("bgMc.cakeMc")) cake->x = 438;

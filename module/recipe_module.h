@@ -23,7 +23,7 @@ using platform::PointerKind;
 
 // What differs between the three recipes in the shared frame.
 struct RecipeTraits {
-  int number = 1;                       // 1, 2 or 3
+  std::string name;                     // the module's name in the recipe registry ("recipe1")
   std::string selectLabel;              // "selectPage" or "menupage1"
   double hoverStep = 0.03;              // added to both scale factors on hover
   std::map<std::string, std::string> cues;  // cue name ("rollsound1") -> sound id; absent = silent

@@ -84,6 +84,10 @@ namespace {
 
 class Library;
 
+// A play stopped before its natural end is a cut: the log shows it, so that a cue stopped
+// before it could be heard is visible in a run.
+void logCut(const std::string& id) { eventLog().write("cut", id); }
+
 class Channel final : public SoundChannel {
  public:
   Channel(Library* lib, std::string id) : lib_(lib), id_(std::move(id)) {}
@@ -227,7 +231,11 @@ class Library final : public Audio {
   ChannelRef emptyChannel() override { return std::make_shared<Channel>(nullptr, ""); }
 
   void stopAll() override {
-    for (auto& c : channels_) c->silence();
+    for (auto& c : channels_)
+      if (c->playing()) {
+        c->silence();
+        logCut(c->soundId());
+      }
     channels_.clear();
     out_->haltAll();
     record(SoundRecord::Kind::StopAll, "");
@@ -312,6 +320,7 @@ void Channel::stop() {
   lib_->output().halt(play_);
   silence();
   lib_->record(SoundRecord::Kind::Stop, id_);
+  logCut(id_);
 }
 
 void Channel::setVolume(double v) {

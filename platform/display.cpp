@@ -458,13 +458,17 @@ void Clip::onFrame(int frame, std::function<void()> action) {
   if (frame < 1 || frame > totalFrames())
     throw LoadError((class_ ? class_->describe() : std::string("clip ") + name) + ": no frame " +
                     std::to_string(frame));
-  actions_[frame] = {currentOwner(), std::move(action)};
+  actions_[frame].emplace_back(currentOwner(), std::move(action));
 }
 
 void Clip::onFrame(const std::string& label, std::function<void()> action) { onFrame(frameOf(label), std::move(action)); }
 
 void Clip::goTo(int frame, bool play) {
-  frame = std::clamp(frame, 1, totalFrames());
+  if (frame < 1 || frame > totalFrames()) {
+    eventLog().error("clip '" + name + "'" + (class_ ? " (" + class_->name + ")" : std::string()) + ": no frame " +
+                     std::to_string(frame) + " of " + std::to_string(totalFrames()));
+    frame = std::clamp(frame, 1, totalFrames());
+  }
   if (frame == frame_) {
     playing_ = play && totalFrames() > 1;
     return;
@@ -486,8 +490,11 @@ void Clip::runActions(int frame) {
   if (gen != gotoCount_) return;
   auto it = actions_.find(frame);
   if (it == actions_.end()) return;
-  auto [owner, fn] = it->second;
-  runGuarded(owner, "frame action", fn);
+  auto list = it->second;  // an action may attach more to this frame
+  for (auto& [owner, fn] : list) {
+    runGuarded(owner, "frame action", fn);
+    if (gen != gotoCount_) return;
+  }
 }
 
 void Clip::runPendingFirstFrame() {

@@ -202,6 +202,8 @@ class Clip : public DisplayObject {
   bool hasLabel(const std::string& label) const;
   bool playing() const { return playing_; }
 
+  // A frame outside 1..totalFrames() is a fault of the caller: it is logged as an error and the
+  // clip goes to the nearest frame it has.
   void stopAt(int frame);
   void stopAt(const std::string& label);
   void playFrom(int frame);
@@ -211,8 +213,10 @@ class Clip : public DisplayObject {
   void stop() { playing_ = false; }
   void play();
 
-  // Instance frame action (in addition to the class's); registering again for the same frame
-  // replaces it. Throws if the frame or label is outside the timeline.
+  // Instance frame action. A frame runs its class's actions first (in the order they were bound),
+  // then the clip's own, in the order they were attached: a second action on a frame adds to the
+  // first. An action that moves the clip to another frame ends that frame's run. Throws if the
+  // frame or label is outside the timeline.
   void onFrame(int frame, std::function<void()> action);
   void onFrame(const std::string& label, std::function<void()> action);
 
@@ -246,7 +250,7 @@ class Clip : public DisplayObject {
   std::uint64_t gotoCount_ = 0;
   std::uint64_t playedInTick_ = 0;  // the frame tick during which it was last set playing
   std::vector<Slot> slots_;
-  std::map<int, std::pair<OwnerId, std::function<void()>>> actions_;
+  std::map<int, std::vector<std::pair<OwnerId, std::function<void()>>>> actions_;
 };
 
 // Numbered families: "foodClip" + 3 -> "foodClip3".

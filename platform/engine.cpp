@@ -6,6 +6,7 @@
 #include "audio.h"
 #include "clip_library.h"
 #include "clock.h"
+#include "device.h"
 #include "lifecycle.h"
 #include "stage.h"
 #include "tween.h"
@@ -106,6 +107,7 @@ void resetEngine() {
   classes().clear();
   lifecycle().reset();
   resetAudio();
+  resetGesture();
 }
 
 }  // namespace platform

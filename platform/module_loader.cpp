@@ -218,7 +218,7 @@ void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
 
 }  // namespace
 
-std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale) {
+std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, PixelScale rasterScale) {
   std::vector<DecodedSymbol> out(paths.size());
   std::vector<std::string> errors(paths.size());
   auto guarded = [&](std::size_t i, const std::function<void()>& step) {
@@ -429,7 +429,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
 
  private:
   // `dataFolder` holds the module's clip libraries and its sounds folder.
-  static void decode(const std::string& file, const fs::path& dataFolder, double rasterScale,
+  static void decode(const std::string& file, const fs::path& dataFolder, PixelScale rasterScale,
                      const std::function<PreparedFolder()>& readSounds, Decoded& out) {
     try {
       fs::path so(file);

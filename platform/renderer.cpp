@@ -35,6 +35,66 @@ constexpr Uint32 kResizeSettleMs = 150;
 constexpr std::uint64_t kTextKeepFrames = 120;
 // Open font sizes kept at most.
 constexpr std::size_t kMaxFonts = 24;
+// Pictures drawn rotated, mirrored or resized that keep their transform from one frame to the
+// next are drawn from a raster resampled once under that transform (the software renderer only):
+// at most this many, each dropped when not drawn for kTextKeepFrames frames, none larger than
+// kMaxTransformedPixels.
+constexpr std::size_t kMaxTransformed = 64;
+constexpr long kMaxTransformedPixels = 2048L * 2048;
+
+// True when the quad (x0, y0)-(x1, y1) under m is upright and within a pixel of w x h pixels:
+// drawn as a one-to-one copy of a w x h texture.
+bool oneToOne(const Affine& m, double x0, double y0, double x1, double y1, int w, int h) {
+  return w > 0 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::fabs(m.a * (x1 - x0) - w) < 1 &&
+         std::fabs(m.d * (y1 - y0) - h) < 1;
+}
+
+// An ARGB8888 raster resampled (bilinear on premultiplied colour, clamped at its edges, as SDL
+// stretches) under `toOutput`, the map from its pixel coordinates to output pixels, into w x h
+// ARGB8888 pixels at the output's origin; pixels whose centre falls outside it are transparent.
+void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int pitch, int w, int h) {
+  Affine inv = toOutput.inverse();
+  const int sw = src->w, sh = src->h;
+  auto texel = [&](int x, int y) -> Uint32 {  // clamped to the edge
+    x = std::clamp(x, 0, sw - 1);
+    y = std::clamp(y, 0, sh - 1);
+    return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch)[x];
+  };
+  for (int y = 0; y < h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * pitch);
+    // Source coordinates of this row's first pixel centre, and their step along the row.
+    double u0, v0;
+    inv.apply(0.5, y + 0.5, u0, v0);
+    u0 -= 0.5, v0 -= 0.5;
+    for (int x = 0; x < w; ++x) {
+      double u = u0 + inv.a * x, v = v0 + inv.b * x;
+      if (u < -0.5 || v < -0.5 || u > sw - 0.5 || v > sh - 0.5) {  // outside the raster's pixels
+        row[x] = 0;
+        continue;
+      }
+      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+      int fu = static_cast<int>((u - iu) * 256), fv = static_cast<int>((v - iv) * 256);
+      const Uint32 p[4] = {texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1)};
+      const int wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      unsigned a = 0, r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        unsigned pa = (p[k] >> 24) * static_cast<unsigned>(wt[k]);  // alpha x weight, up to 255 << 16
+        a += pa;
+        pa >>= 8;
+        r += ((p[k] >> 16) & 0xff) * pa;
+        g += ((p[k] >> 8) & 0xff) * pa;
+        b += (p[k] & 0xff) * pa;
+      }
+      if (a < (1u << 15)) {
+        row[x] = 0;
+        continue;
+      }
+      unsigned aa = a >> 8;  // alpha x 256
+      row[x] = std::min(255u, (a + (1u << 15)) >> 16) << 24 | std::min(255u, r / aa) << 16 | std::min(255u, g / aa) << 8 |
+               std::min(255u, b / aa);
+    }
+  }
+}
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
 const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
@@ -68,13 +128,15 @@ class SdlRenderer final : public Renderer {
       changesOnly_ = software_ && (window_ || changesOnly);
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
-    double decodedAt = symbols().rasterScale();
+    PixelScale decodedAt = symbols().rasterScale();
     applyScale(w_, h_);
-    if (std::fabs(decodedAt - base_) > 1e-6) symbols().prepareScale(base_);
+    if (decodedAt != base_) symbols().prepareScale(base_);
   }
 
   ~SdlRenderer() override {
     symbols().releaseTextures(r_);
+    for (auto& [key, t] : transformed_)
+      if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, e] : texts_)
       if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
@@ -85,6 +147,7 @@ class SdlRenderer final : public Renderer {
 
   void render(DisplayObject& root) override {
     ++frame_;
+    if (record_) record_->clear();
     int w = w_, h = h_;
     updateScale();
     if (w != w_ || h != h_) redrawAll_ = true;
@@ -100,7 +163,13 @@ class SdlRenderer final : public Renderer {
       drawNode(root, view, 1.0, nullptr, 0.0);
     }
     damage_.clear();
+    presentDue_ = true;
     bool whole = !changesOnly_ || redrawAll_ || !changedAreas(drawn_, items_, damage_);
+    if (window_ && !changesOnly_ && !redrawAll_ && sameQuads(drawn_, items_)) {
+      // The window still shows this very frame: nothing is drawn or presented.
+      whole = false;
+      presentDue_ = false;
+    }
     redrawAll_ = false;
     if (whole) {
       damage_.assign(1, SDL_Rect{0, 0, w_, h_});
@@ -111,13 +180,18 @@ class SdlRenderer final : public Renderer {
     SDL_RenderFlush(r_);
     drawn_.swap(items_);
     symbols().endFrame();
-    if (frame_ % 60 == 0) dropStaleTexts();
+    for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
+    dropped_.clear();
+    if (frame_ % 60 == 0) {
+      dropStaleTexts();
+      dropStaleTransformed();
+    }
   }
 
   void present() override {
     if (!window_) return;
     if (!changesOnly_) {
-      SDL_RenderPresent(r_);
+      if (presentDue_) SDL_RenderPresent(r_);
     } else if (!damage_.empty()) {
       // Only the changed areas go to the screen.
       SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
@@ -151,6 +225,8 @@ class SdlRenderer final : public Renderer {
 
   int width() const override { return w_; }
   int height() const override { return h_; }
+  SDL_Renderer* sdlRenderer() const override { return r_; }
+  void recordCalls(std::vector<RecordedCall>* into) override { record_ = into; }
 
  private:
   struct TextEntry {
@@ -166,7 +242,7 @@ class SdlRenderer final : public Renderer {
   void applyScale(int w, int h) {
     sx_ = w / Stage::kWidth;
     sy_ = h / Stage::kHeight;
-    base_ = std::max(sx_, sy_);
+    base_ = PixelScale{sx_, sy_};
     symbols().setRasterScale(base_);
   }
 
@@ -184,11 +260,11 @@ class SdlRenderer final : public Renderer {
     }
     if (resizePending_ && SDL_GetTicks() - resizedAt_ >= kResizeSettleMs) {
       resizePending_ = false;
-      double old = base_;
+      PixelScale old = base_;
       applyScale(w_, h_);
-      if (std::fabs(old - base_) > 1e-6) {
+      if (old != base_) {
         symbols().releaseTextures(r_);
-        symbols().keepOnlyScales({base_, 2 * base_});
+        symbols().keepOnlyScales({base_, base_ * 2});
         symbols().prepareScale(base_);
       }
     }
@@ -223,8 +299,9 @@ class SdlRenderer final : public Renderer {
       return;
     }
     const Rect& vb = store.info(*h).viewBox;
-    double scale = transformScale(m) > base_ * kLargeRasterAt ? 2 * base_ : base_;
-    if (maxTexture_ > 0 && std::max(vb.w, vb.h) * scale > maxTexture_) scale = maxTexture_ / std::max(vb.w, vb.h);
+    PixelScale scale = transformScale(m) > base_.larger() * kLargeRasterAt ? base_ * 2 : base_;
+    double side = std::max(vb.w * scale.x, vb.h * scale.y);
+    if (maxTexture_ > 0 && side > maxTexture_) scale = scale * (maxTexture_ / side);
     if (offScreen(m, vb.x, vb.y, vb.x + vb.w, vb.y + vb.h)) return;
     if (store.pending(*h)) {
       waiting_.push_back(h);
@@ -237,15 +314,97 @@ class SdlRenderer final : public Renderer {
     SDL_Color c{255, 255, 255, toByte(alpha)};
     // An opaque picture at full alpha replaces what lies under it: no blending needed.
     // What the texture shows, so a texture freed and another made at its address is told apart.
-    std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale);
+    std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale.x) ^ std::hash<double>{}(scale.y) << 1;
     if (filter)
       for (float v : filter->m) source = source * 1099511628211ull ^ std::hash<float>{}(v);
-    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (software_ && !filter && flash <= 0 && !oneToOne(m, vb.x, vb.y, x1, y1, tw, th) &&
+        drawTransformed(g, *h, m, scale, c, opaque))
+      return;
+    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source, tw, th);
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
       SDL_Texture* wt = store.texture(*h, r_, scale, &white);
       if (wt)
-        quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source);
+        quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source, tw,
+             th);
+    }
+  }
+
+  // A picture under a transform other than a one-to-one copy, from a raster resampled under that
+  // transform's linear part and drawn as an upright copy on whole pixels (shifted by at most half
+  // a pixel). SDL's software renderer draws a rotated or sheared quad as triangles, about three
+  // times the cost of resampling it, so those are resampled at once; a resized upright one (a
+  // stretched blit) only once its transform has held for two frames in a row. Equal pictures
+  // under equal transforms (a ring of turning stars) share one resampled raster. False when the
+  // quad is to be drawn as it is.
+  bool drawTransformed(const Graphic& g, const SymbolHandle& h, const Affine& m, PixelScale scale, SDL_Color c,
+                       bool opaque) {
+    SDL_Surface* src = symbols().raster(h, scale);
+    if (!src) return false;
+    const Rect& vb = symbols().info(h).viewBox;
+    // Raster pixels to output pixels, less the whole pixels of its place.
+    Affine local = m * Affine{vb.w / src->w, 0, 0, vb.h / src->h, vb.x, vb.y};
+    double px = std::floor(local.tx + 0.5), py = std::floor(local.ty + 0.5);
+    local.tx -= px;
+    local.ty -= py;
+    double xs[4], ys[4];
+    local.apply(0, 0, xs[0], ys[0]);
+    local.apply(src->w, 0, xs[1], ys[1]);
+    local.apply(src->w, src->h, xs[2], ys[2]);
+    local.apply(0, src->h, xs[3], ys[3]);
+    int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
+    int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
+    int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
+    int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
+    if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) return false;
+    // What it shows: the symbol's raster under the linear part (to a ten-thousandth).
+    auto q = [](double v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 1e4))); };
+    std::uint64_t key = std::hash<std::string>{}(g.symbol) ^ reinterpret_cast<std::uintptr_t>(src);
+    for (std::uint64_t v : {q(local.a), q(local.b), q(local.c), q(local.d)}) key = (key ^ v) * 1099511628211ull;
+    Transformed& t = transformed_[key];
+    bool upright = m.b == 0 && m.c == 0;
+    bool due = !upright || (t.seen > 0 && t.lastFrame + 1 >= frame_);
+    t.lastFrame = frame_;
+    ++t.seen;
+    if (!t.texture) {
+      if (!due) return false;
+      if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
+      local.tx -= x0;
+      local.ty -= y0;
+      t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+        transformed_.erase(key);
+        return false;
+      }
+      resample(src, local, static_cast<Uint32*>(pixels), pitch, w, hgt);
+      SDL_UnlockTexture(t.texture);
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      t.w = w;
+      t.h = hgt;
+      t.x0 = x0;
+      t.y0 = y0;
+    }
+    Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
+    // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
+    bool unblended = opaque && upright && c.a == 255;
+    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, key, t.w, t.h);
+    return true;
+  }
+
+  // Drops resampled rasters not drawn lately (with `all`, every one not drawn in this frame).
+  void dropStaleTransformed(bool all = false) {
+    for (auto it = transformed_.begin(); it != transformed_.end();) {
+      std::uint64_t keep = all ? 0 : kTextKeepFrames;
+      if (frame_ - it->second.lastFrame > keep) {
+        if (it->second.texture) dropped_.push_back(it->second.texture);
+        it = transformed_.erase(it);
+      } else {
+        ++it;
+      }
     }
   }
 
@@ -354,18 +513,29 @@ class SdlRenderer final : public Renderer {
     bool coversOutput;    // unblended and over the whole output
   };
 
-  // Records one quad of the frame; the frame is submitted once the tree has been walked.
+  // Records one quad of the frame; the frame is submitted once the tree has been walked. An
+  // upright quad drawn within a pixel of its texture's own size (texW x texH, 0 for any size)
+  // is placed on whole pixels at exactly that size: a one-to-one copy (a plain blit on the
+  // software renderer, texel for pixel on a GPU) instead of a resampled one, shifted by at most
+  // half a pixel.
   void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
-            SDL_Color c, std::uint64_t source) {
+            SDL_Color c, std::uint64_t source, int texW = 0, int texH = 0) {
     Item it{tex, blend, {}, {}, 0, false};
     const double corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    bool snap = oneToOne(m, x0, y0, x1, y1, texW, texH);
+    double left = std::floor(m.a * x0 + m.tx + 0.5), top = std::floor(m.d * y0 + m.ty + 0.5);
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
     std::uint64_t key = source * 1099511628211ull ^ reinterpret_cast<std::uintptr_t>(tex);
     key = key * 1099511628211ull ^ (static_cast<std::uint64_t>(blend) << 32 | static_cast<std::uint64_t>(c.r) << 24 |
                                     static_cast<std::uint64_t>(c.g) << 16 | static_cast<std::uint64_t>(c.b) << 8 | c.a);
     for (int i = 0; i < 4; ++i) {
       double ox, oy;
-      m.apply(corners[i][0], corners[i][1], ox, oy);
+      if (snap) {
+        ox = left + corners[i][2] * texW;
+        oy = top + corners[i][3] * texH;
+      } else {
+        m.apply(corners[i][0], corners[i][1], ox, oy);
+      }
       it.v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(ox), static_cast<float>(oy)}, c,
                            SDL_FPoint{static_cast<float>(corners[i][2]), static_cast<float>(corners[i][3])}};
       std::uint32_t bits[2];
@@ -390,7 +560,10 @@ class SdlRenderer final : public Renderer {
   // renderer draws a quad that is an upright rectangle as a blit and any other as triangles, so
   // no draw makes a temporary surface.
   void submit(const SDL_Rect* area) {
-    if (area) SDL_RenderSetClipRect(r_, area);
+    if (area) {
+      SDL_RenderSetClipRect(r_, area);
+      if (record_) record_->push_back(call(RecordedCall::ClipTo, *area));
+    }
     if (items_.empty() || !items_.front().coversOutput) {
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -398,6 +571,7 @@ class SdlRenderer final : public Renderer {
         SDL_RenderFillRect(r_, area);
       else
         SDL_RenderClear(r_);
+      if (record_) record_->push_back(call(area ? RecordedCall::Fill : RecordedCall::Clear, area ? *area : SDL_Rect{}));
     }
     for (const Item& it : items_) {
       if (area && !SDL_HasIntersection(area, &it.box)) continue;
@@ -412,7 +586,17 @@ class SdlRenderer final : public Renderer {
       for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }
     flush();
-    if (area) SDL_RenderSetClipRect(r_, nullptr);
+    if (area) {
+      SDL_RenderSetClipRect(r_, nullptr);
+      if (record_) record_->push_back(call(RecordedCall::Unclip));
+    }
+  }
+
+  static RecordedCall call(RecordedCall::Kind kind, SDL_Rect rect = {}) {
+    RecordedCall c;
+    c.kind = kind;
+    c.rect = rect;
+    return c;
   }
 
   void flush() {
@@ -420,10 +604,16 @@ class SdlRenderer final : public Renderer {
       SDL_SetTextureBlendMode(batchTex_, batchBlend_);
       SDL_RenderGeometry(r_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                          static_cast<int>(indices_.size()));
+      if (record_) record_->push_back({RecordedCall::Geometry, {}, batchTex_, batchBlend_, verts_, indices_});
     }
     verts_.clear();
     indices_.clear();
     batchTex_ = nullptr;
+  }
+
+  static bool sameQuads(const std::vector<Item>& before, const std::vector<Item>& now) {
+    return before.size() == now.size() &&
+           std::equal(before.begin(), before.end(), now.begin(), [](const Item& a, const Item& b) { return a.key == b.key; });
   }
 
   // The areas where frame `now` differs from frame `before`: the old and new boxes of every quad
@@ -486,13 +676,15 @@ class SdlRenderer final : public Renderer {
   // Software drawing into a window redraws only what changed since the last frame.
   bool changesOnly_ = false;
   bool redrawAll_ = true;  // the next frame draws everything (first frame, resize, exposure)
+  bool presentDue_ = true;  // the last frame drew something to present
   std::vector<Item> items_, drawn_;  // this frame's quads, and the last submitted frame's
   std::vector<const SymbolHandle*> waiting_;  // this frame's pictures whose rasters are pending
   std::vector<SDL_Rect> damage_;     // the areas the last frame drew
   std::uint64_t textSerial_ = 0;
   int maxTexture_ = 0;  // the renderer's largest texture side (0: no limit)
   int w_ = 0, h_ = 0;
-  double sx_ = 1, sy_ = 1, base_ = 1;
+  double sx_ = 1, sy_ = 1;
+  PixelScale base_{1.0};  // the art's raster scale: the output's pixels per design unit on each axis
   bool resizePending_ = false;
   Uint32 resizedAt_ = 0;
   std::uint64_t frame_ = 0;
@@ -509,6 +701,14 @@ class SdlRenderer final : public Renderer {
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
   std::optional<IdleHint::Pulse> hint_;  // what pulses in this frame
+  struct Transformed {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0, x0 = 0, y0 = 0;  // its size, and its corner from the picture's place
+    std::uint64_t lastFrame = 0, seen = 0;
+  };
+  std::unordered_map<std::uint64_t, Transformed> transformed_;  // resampled rasters by what they show
+  std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
+  std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
 };
 
 }  // namespace

@@ -8,7 +8,10 @@
 
 #include "display.h"
 
-struct SDL_Renderer;
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+
 struct SDL_Window;
 
 namespace platform {
@@ -19,6 +22,17 @@ struct ShotSummary {
   static constexpr int kShotColourCap = 256;
   int colours = 0;
   std::uint64_t hash = 0;
+};
+
+// One call a frame made to SDL's renderer, recorded so a benchmark can replay exactly the
+// engine's calls (same textures, vertices, blend modes, clips and clears).
+struct RecordedCall {
+  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry } kind = Geometry;
+  SDL_Rect rect{};  // ClipTo and Fill
+  SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
 };
 
 class Renderer {
@@ -33,6 +47,10 @@ class Renderer {
   const ShotSummary& lastShot() const { return lastShot_; }
   virtual int width() const = 0;
   virtual int height() const = 0;
+  // The SDL renderer it draws with, and (with a list, until called with null) the calls each
+  // frame makes to it, the list cleared at each frame's start.
+  virtual SDL_Renderer* sdlRenderer() const = 0;
+  virtual void recordCalls(std::vector<RecordedCall>* into) = 0;
 
  protected:
   ShotSummary lastShot_;

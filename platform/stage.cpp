@@ -1,5 +1,6 @@
 #include "stage.h"
 
+#include "device.h"
 #include "event_log.h"
 #include "idle_hint.h"
 
@@ -83,6 +84,7 @@ void Stage::pointerDown(double x, double y) {
   DisplayObject* t = targetAt(x, y, follower());
   pressed_ = t->weak();
   idleHint().pressed();
+  noteGesture();
   dispatchBubbling(PointerKind::Down, t, x, y);
 }
 
@@ -94,7 +96,8 @@ void Stage::pointerMove(double x, double y) {
   dispatchBubbling(PointerKind::Move, targetAt(x, y, follower()), x, y);
 }
 
-void Stage::pointerUp(double x, double y) {
+void Stage::pointerUp(double x, double y, bool hoverStays) {
+  noteGesture();
   px_ = x;
   py_ = y;
   placeFollower();
@@ -104,7 +107,21 @@ void Stage::pointerUp(double x, double y) {
   auto pressed = pressed_.lock();
   pressed_.reset();
   if (pressed && pressed.get() == t && t->shownOnStage()) dispatchBubbling(PointerKind::Click, t, x, y);
-  updateOver(x, y);
+  if (hoverStays)
+    updateOver(x, y);
+  else
+    pointerLeave();
+}
+
+void Stage::pointerCancel() {
+  pressed_.reset();  // not a click, wherever the press began
+  pointerUp(kOffSurface, kOffSurface, false);
+}
+
+void Stage::pointerLeave() {
+  auto old = over_.lock();
+  over_.reset();
+  if (old) dispatchBubbling(PointerKind::Out, old->shownOnStage() ? old.get() : root_.get(), px_, py_);
 }
 
 void Stage::follow(const DisplayRef& element) {

@@ -17,7 +17,18 @@ class Stage {
 
   void pointerDown(double x, double y);
   void pointerMove(double x, double y);
-  void pointerUp(double x, double y);
+  // A release; `hoverStays` false (touch: nothing is under a lifted finger) ends the hover
+  // there instead of looking for what is under the pointer now.
+  void pointerUp(double x, double y, bool hoverStays = true);
+  // Ends a press as a release outside every target (a touch the system took away, a finger that
+  // left the view): the release off the surface, where nothing is hit and nothing that follows
+  // the pointer overlaps anything laid out, then the end of the hover.
+  void pointerCancel();
+  // The pointer is over nothing any more: the element it was over gets its pointer-out.
+  void pointerLeave();
+  // Where pointerCancel releases, in design units: further off the surface than any element
+  // that follows the pointer is large.
+  static constexpr double kOffSurface = -4096;
   double pointerX() const { return px_; }
   double pointerY() const { return py_; }
 

@@ -106,15 +106,15 @@ SurfacePtr rasterizeSized(const std::string& svg, int w, int h, const std::strin
 }
 
 // The pixel size of the viewBox rasterized at about `scale`, the longer side held to the limit.
-void rasterSize(const Rect& viewBox, double scale, int& w, int& h) {
-  double maxSide = std::max(viewBox.w, viewBox.h) * scale;
-  if (maxSide > kMaxRasterSide) scale *= kMaxRasterSide / maxSide;
-  w = rasterSide(viewBox.w, scale);
-  h = rasterSide(viewBox.h, scale);
+void rasterSize(const Rect& viewBox, PixelScale scale, int& w, int& h) {
+  double maxSide = std::max(viewBox.w * scale.x, viewBox.h * scale.y);
+  if (maxSide > kMaxRasterSide) scale = scale * (kMaxRasterSide / maxSide);
+  w = rasterSide(viewBox.w, scale.x);
+  h = rasterSide(viewBox.h, scale.y);
 }
 
 // The raster from the raster cache when it holds a valid one, else rasterized (and kept there).
-SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, double scale, const std::string& file) {
+SurfacePtr rasterize(const std::string& svg, const Rect& viewBox, PixelScale scale, const std::string& file) {
   int w, h;
   rasterSize(viewBox, scale, w, h);
   if (SurfacePtr cached = cachedRaster(svg, w, h)) return cached;
@@ -207,19 +207,24 @@ std::string readFile(const std::string& file) {
   return text;
 }
 
-bool sameScale(double a, double b) { return std::fabs(a - b) < 1e-6; }
+bool sameScale(PixelScale a, PixelScale b) { return a == b; }
+
+// At least one pixel per unit on each axis: the scale a coverage mask is averaged down from.
+PixelScale atLeastOne(PixelScale s) { return {std::max(s.x, 1.0), std::max(s.y, 1.0)}; }
 
 }  // namespace
 
+bool PixelScale::operator==(const PixelScale& o) const { return std::fabs(x - o.x) < 1e-6 && std::fabs(y - o.y) < 1e-6; }
+
 namespace {
 
-// The mask from `raster` (made at max(rasterScale, 1)) and, with rasterScale > 0, the raster at
-// rasterScale: the window-scale raster's alpha averaged down to design units, so a load
+// The mask from `raster` (made at atLeastOne(rasterScale)) and, unless rasterScale is none, the
+// raster at rasterScale: the window-scale raster's alpha averaged down to design units, so a load
 // rasterizes each symbol once; below scale 1 there is too little detail for the mask.
-void takeRaster(DecodedSymbol& d, SurfacePtr raster, double rasterScale) {
+void takeRaster(DecodedSymbol& d, SurfacePtr raster, PixelScale rasterScale) {
   d.mask = alphaMask(raster.get(), d.maskW, d.maskH);
-  if (rasterScale <= 0) return;
-  if (rasterScale < 1) raster = rasterize(d.svg, d.info.viewBox, rasterScale, d.info.file);
+  if (rasterScale.none()) return;
+  if (rasterScale != atLeastOne(rasterScale)) raster = rasterize(d.svg, d.info.viewBox, rasterScale, d.info.file);
   d.rasterScale = rasterScale;
   d.raster = raster;
   d.rasterOpaque = allOpaque(raster.get());
@@ -275,8 +280,8 @@ DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, st
   return d;
 }
 
-void rasterizeSymbol(DecodedSymbol& d, double rasterScale, bool later) {
-  if (later && rasterScale > 1) {
+void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later) {
+  if (later && rasterScale.larger() > 1 && rasterScale == atLeastOne(rasterScale)) {
     int w, h;
     rasterSize(d.info.viewBox, rasterScale, w, h);
     if (SurfacePtr cached = cachedRaster(d.svg, w, h)) return takeRaster(d, cached, rasterScale);
@@ -286,10 +291,10 @@ void rasterizeSymbol(DecodedSymbol& d, double rasterScale, bool later) {
     d.pending = std::move(p);
     return;
   }
-  takeRaster(d, rasterize(d.svg, d.info.viewBox, std::max(rasterScale, 1.0), d.info.file), rasterScale);
+  takeRaster(d, rasterize(d.svg, d.info.viewBox, atLeastOne(rasterScale), d.info.file), rasterScale);
 }
 
-DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale) {
+DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, PixelScale rasterScale) {
   DecodedSymbol d = parseSymbol(id, file);
   rasterizeSymbol(d, rasterScale, false);
   return d;
@@ -297,13 +302,13 @@ DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, doubl
 
 struct SymbolHandle {
   struct Raster {
-    double scale;
+    PixelScale scale;
     SurfacePtr surface;
     bool opaque;  // every pixel fully opaque
   };
   struct Texture {
     SDL_Renderer* renderer;
-    double scale;
+    PixelScale scale;
     bool isFiltered;
     ColorMatrix matrix;
     SDL_Texture* texture;
@@ -402,8 +407,8 @@ class Store final : public SymbolStore {
 
   std::size_t count() const override { return symbols_.size(); }
 
-  double rasterScale() const override { return scale_; }
-  void setRasterScale(double s) override { scale_ = s; }
+  PixelScale rasterScale() const override { return scale_; }
+  void setRasterScale(PixelScale s) override { scale_ = s; }
 
   const SymbolHandle* handle(const std::string& id) const override {
     auto it = symbols_.find(id);
@@ -412,9 +417,9 @@ class Store final : public SymbolStore {
 
   const SymbolInfo& info(const SymbolHandle& h) const override { return h.data.info; }
 
-  SDL_Surface* raster(const SymbolHandle& h, double scale) override { return rasterEntry(h, scale).surface.get(); }
+  SDL_Surface* raster(const SymbolHandle& h, PixelScale scale) override { return rasterEntry(h, scale).surface.get(); }
 
-  SDL_Texture* texture(const SymbolHandle& ch, SDL_Renderer* renderer, double scale,
+  SDL_Texture* texture(const SymbolHandle& ch, SDL_Renderer* renderer, PixelScale scale,
                        const ColorMatrix* filter, bool* opaque) override {
     auto& h = const_cast<SymbolHandle&>(ch);
     ++useCounter_;
@@ -479,7 +484,7 @@ class Store final : public SymbolStore {
     }
   }
 
-  void prepareScale(double scale) override {
+  void prepareScale(PixelScale scale) override {
     std::vector<SymbolHandle*> todo;
     for (auto& [id, h] : symbols_)
       if (std::none_of(h->rasters.begin(), h->rasters.end(), [&](const auto& r) { return sameScale(r.scale, scale); }) &&
@@ -501,9 +506,9 @@ class Store final : public SymbolStore {
     }
   }
 
-  void keepOnlyScales(const std::vector<double>& scales) override {
-    auto kept = [&](double s) {
-      return std::any_of(scales.begin(), scales.end(), [&](double k) { return sameScale(k, s); });
+  void keepOnlyScales(const std::vector<PixelScale>& scales) override {
+    auto kept = [&](PixelScale s) {
+      return std::any_of(scales.begin(), scales.end(), [&](PixelScale k) { return sameScale(k, s); });
     };
     for (auto& [id, h] : symbols_) {
       auto& rs = h->rasters;
@@ -517,7 +522,7 @@ class Store final : public SymbolStore {
 
  private:
   // The raster at `scale`, made on first use (a failure is logged once and cached as empty).
-  static const SymbolHandle::Raster& rasterEntry(const SymbolHandle& ch, double scale) {
+  static const SymbolHandle::Raster& rasterEntry(const SymbolHandle& ch, PixelScale scale) {
     auto& h = const_cast<SymbolHandle&>(ch);
     h.settle();
     for (auto& r : h.rasters)
@@ -553,7 +558,7 @@ class Store final : public SymbolStore {
 
   std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
   std::vector<SDL_Texture*> dropped_;  // let go of, destroyed at endFrame
-  double scale_ = 1.0;
+  PixelScale scale_{1.0};
   std::uint64_t useCounter_ = 0;
 };
 

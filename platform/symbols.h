@@ -19,6 +19,21 @@ namespace platform {
 // A window-scale raster and its coverage mask still being made on a decoding thread (symbols.cpp).
 struct PendingRaster;
 
+// Pixels per symbol unit on each axis: a window stretched to a size other than 1024 x 600 has
+// different scales across and down, and its rasters follow both, so an upright picture at its
+// natural size is drawn as a one-to-one copy. A single number is the same scale on both axes.
+struct PixelScale {
+  double x = 0, y = 0;
+  PixelScale() = default;
+  PixelScale(double both) : x(both), y(both) {}  // NOLINT: a uniform scale reads as a number
+  PixelScale(double across, double down) : x(across), y(down) {}
+  bool none() const { return x <= 0 || y <= 0; }
+  double larger() const { return x > y ? x : y; }
+  PixelScale operator*(double k) const { return {x * k, y * k}; }
+  bool operator==(const PixelScale& o) const;  // equal within a millionth on each axis
+  bool operator!=(const PixelScale& o) const { return !(*this == o); }
+};
+
 struct SymbolInfo {
   std::string file;
   Rect viewBox;  // in the symbol's own units
@@ -33,7 +48,7 @@ struct DecodedSymbol {
   std::string svg;                 // the file's text, as the rasterizer reads it
   int maskW = 0, maskH = 0;        // coverage mask, one byte of alpha per design unit
   std::vector<std::uint8_t> mask;
-  double rasterScale = 0;          // 0: no raster made
+  PixelScale rasterScale;          // none(): no raster made
   std::shared_ptr<SDL_Surface> raster;  // ARGB8888
   bool rasterOpaque = false;            // every pixel of the raster fully opaque
   // Set instead of raster and mask when they are made after the load (decodeSymbols at a scale
@@ -43,19 +58,19 @@ struct DecodedSymbol {
 
 // Parses and checks one SVG file; with rasterScale > 0 also rasterizes it at that many pixels
 // per symbol unit. Thread-safe. Throws LoadError naming the file.
-DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, double rasterScale = 0);
+DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, PixelScale rasterScale = {});
 // The two halves of decodeSymbol. Thread-safe. parseSymbol reads and checks the file (throws
 // LoadError naming it); rasterizeSymbol makes the mask and, with rasterScale > 0, the raster, or
 // with `later` above scale 1 leaves both pending unless the raster cache holds the raster.
 DecodedSymbol parseSymbol(const std::string& id, const std::string& file);
 DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, std::string text);  // the file's text
-void rasterizeSymbol(DecodedSymbol& d, double rasterScale, bool later);
+void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later);
 // Makes a pending raster on this thread, unless another thread has begun it. Thread-safe.
 void makePendingRaster(PendingRaster& pending);
 // Decodes many files (each id its path) on the calling thread and the decoding threads together;
 // throws the first failure's LoadError. Above scale 1, rasters the raster cache does not hold are
 // left pending and made on the decoding threads after it returns, largest first.
-std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, double rasterScale);
+std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, PixelScale rasterScale);
 // Waits until no pending raster is being made on the decoding threads (those no symbol holds any
 // more are dropped unmade).
 void settleBackgroundRasters();
@@ -96,18 +111,18 @@ class SymbolStore {
 
   // Raster access for renderers (game thread). The pixel scale the window draws at, so
   // decoders can rasterize ahead of time; set by the renderer.
-  virtual double rasterScale() const = 0;
-  virtual void setRasterScale(double pixelsPerUnit) = 0;
+  virtual PixelScale rasterScale() const = 0;
+  virtual void setRasterScale(PixelScale pixelsPerUnit) = 0;
   virtual const SymbolHandle* handle(const std::string& id) const = 0;  // nullptr if not loaded
   virtual const SymbolInfo& info(const SymbolHandle& h) const = 0;
   // The symbol rasterized at `scale` pixels per unit, ARGB8888 (cached; owned by the store). The
   // raster spans the viewBox exactly: each side is the viewBox side x scale, rounded to whole pixels.
-  virtual SDL_Surface* raster(const SymbolHandle& h, double scale) = 0;
+  virtual SDL_Surface* raster(const SymbolHandle& h, PixelScale scale) = 0;
   // A texture of the raster for one renderer, optionally with a colour matrix applied to its
   // pixels (cached per symbol, renderer, scale and matrix; released on unload). Its pixels are
   // ARGB8888, the format renderers' targets use, so drawing needs no conversion. `opaque` (if
   // given) tells whether every pixel of it is fully opaque, so it can be drawn unblended.
-  virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, double scale,
+  virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, PixelScale scale,
                                const ColorMatrix* filter = nullptr, bool* opaque = nullptr) = 0;
   // True while the handle's raster made after the load is not taken over yet (decodeSymbols
   // above scale 1).
@@ -124,9 +139,9 @@ class SymbolStore {
   virtual void releaseTextures(SDL_Renderer* renderer) = 0;
   // Rasterizes every loaded symbol that has no raster at `scale` yet, on the decoding threads
   // (a renderer whose scale differs from the one the art was decoded at, before its first frame).
-  virtual void prepareScale(double scale) = 0;
+  virtual void prepareScale(PixelScale scale) = 0;
   // Drops cached rasters and textures at scales other than those listed (after a resize).
-  virtual void keepOnlyScales(const std::vector<double>& scales) = 0;
+  virtual void keepOnlyScales(const std::vector<PixelScale>& scales) = 0;
 };
 
 SymbolStore& symbols();

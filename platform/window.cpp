@@ -17,6 +17,7 @@
 #include "engine.h"
 #include "event_log.h"
 #include "lifecycle.h"
+#include "pointer_input.h"
 #include "renderer.h"
 #include "stage.h"
 #include "termination.h"
@@ -153,52 +154,13 @@ class Window {
     }
   }
 
-  void toDesign(int wx, int wy, double& x, double& y) const {
+  void handle(const SDL_Event& e) {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    x = wx * Stage::kWidth / std::max(1, w);
-    y = wy * Stage::kHeight / std::max(1, h);
-  }
-
-  void handle(const SDL_Event& e) {
-    double x = 0, y = 0;
+    if (pointerInput().handle(e, w, h)) return;
     switch (e.type) {
       case SDL_QUIT:
         lifecycle().quit();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
-        toDesign(e.button.x, e.button.y, x, y);
-        mouseDown_ = true;
-        stage().pointerDown(x, y);
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-        toDesign(e.motion.x, e.motion.y, x, y);
-        stage().pointerMove(x, y);
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        toDesign(e.button.x, e.button.y, x, y);
-        mouseDown_ = false;
-        stage().pointerUp(x, y);
-        break;
-      // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
-      case SDL_FINGERDOWN:
-        if (finger_ || mouseDown_) break;
-        finger_ = true;
-        fingerId_ = e.tfinger.fingerId;
-        stage().pointerDown(e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight);
-        break;
-      case SDL_FINGERMOTION:
-        if (finger_ && e.tfinger.fingerId == fingerId_)
-          stage().pointerMove(e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight);
-        break;
-      case SDL_FINGERUP:
-        if (finger_ && e.tfinger.fingerId == fingerId_) {
-          finger_ = false;
-          stage().pointerUp(e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight);
-        }
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
@@ -257,6 +219,7 @@ class Window {
   }
 
   static void background() {
+    pointerInput().cancel();  // a press under way ends: the player is no longer there
     if (lifecycle().active()) lifecycle().deactivate();
   }
   static void foreground() {
@@ -283,8 +246,6 @@ class Window {
   SDL_Cursor* current_ = nullptr;
   bool cursorShown_ = true;
   bool hidden_ = false;
-  bool mouseDown_ = false, finger_ = false;
-  SDL_FingerID fingerId_ = 0;
   double minFrameMs_ = 1000.0 / 60;
   SceneSignature signature_;
   std::uint64_t lastSignature_ = 0;
@@ -310,6 +271,7 @@ const WindowStats& windowStats() { return g_stats; }
 
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame) {
   g_stats = WindowStats{};
+  pointerInput().reset();
   // Touch arrives as finger events only; the back key reaches the game instead of closing it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

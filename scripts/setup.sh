@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev festival festvox-us-slt-hts espeak-ng sox
+          nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev festival festvox-us-slt-hts espeak-ng sox pocketsphinx pocketsphinx-en-us
           fonts-sil-andika desktop-file-utils file dpkg-dev xvfb)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -122,6 +122,7 @@ void AppShell::adsWait() {
 }
 
 void AppShell::showAd() {
+  if (ended_) return;
   if (ads_ && ads_->available() && inter_ && inter_->isLoaded()) inter_->show();
 }
 

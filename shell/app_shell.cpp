@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/launch_request.h"
+#include "platform/recipes.h"
 #include "platform/settings.h"
 #include "platform/symbols.h"
 #include "platform/stage.h"
@@ -31,12 +32,7 @@ const std::pair<int, const char*> kIntroCues[] = {{31, "intro"}, {40, "in"},    
 constexpr int kEndOfIntro = 247;
 constexpr double kCurtainX = 512, kCurtainClosedY = 300, kCurtainOpenY = -370;
 
-// The frame of each recipe button's press animation that starts the recipe.
-const std::pair<const char*, int> kPressActions[] = {{"ShellRecipePress1", 19}, {"ShellRecipePress2", 22}, {"ShellRecipePress3", 21}};
-
-bool namesRecipe(const std::string& s) {
-  return s.size() == 7 && s.compare(0, 6, "recipe") == 0 && s[6] >= '1' && s[6] <= '6';
-}
+bool namesRecipe(const std::string& s) { return platform::recipeNamed(s) != nullptr; }
 }  // namespace
 
 void LoadQueue::empty() {
@@ -49,16 +45,24 @@ void checkShellLibrary() {
   const auto& shell = reg.need("AppShell");
   shell.requireFrames(249);
   shell.requireLabels({"startGame", "intro", "menu", "loadRecipe"});
-  shell.requireNames({"splash", "mv_terms", "b1", "b2", "b3", "btn_plus", "pls", "col", "newmenu", "mute_mc",
-                      "mv_exit", "black", "banda"});
+  shell.requireNames({"splash", "mv_terms", "btn_plus", "pls", "col", "newmenu", "mute_mc", "mv_exit", "black",
+                      "banda"});
   if (shell.frameOf("startGame") != 3 || shell.frameOf("intro") != 5 || shell.frameOf("menu") != 248 ||
       shell.frameOf("loadRecipe") != 249)
     throw platform::LoadError(shell.describe() + ": sections must start at 3, 5, 248 and 249");
-  for (const char* button : {"ShellRecipeButton1", "ShellRecipeButton2", "ShellRecipeButton3"})
-    reg.need(button).requireNames({"doneMark"});
+  // Each recipe's home button, its done mark and its press animation's action frame.
+  for (const platform::RecipeEntry& r : platform::recipes()) {
+    shell.requireNames({r.homeButton});
+    reg.need(r.buttonClass).requireNames({"doneMark"});
+    auto& press = reg.need(r.pressClass);
+    press.requireLabels({"anim"});
+    press.requireFrames(r.pressAction);
+  }
   reg.need("ShellSplash").requireFrames(92);
   reg.need("ShellCurtain").requireFrames(94);
   reg.need("ShellMuteButton").requireFrames(2);
+  reg.need("ShellStartScreen").requireNames({"btnStart"});
+  reg.need("ShellPlayAgainScreen").requireNames({"btnAgain"});
   auto& exitDlg = reg.need("ShellExitDialog");
   exitDlg.requireFrames(3);
   exitDlg.requireNames({"btn1", "btn2", "btn3", "btn4"});
@@ -70,11 +74,6 @@ void checkShellLibrary() {
   more.requireLabels({"plus", "gate"});
   more.requireNames({"btn_back", "l1", "l2", "l3", "l4", "l5", "question", "gateClose", "key1", "key2", "key3", "key4",
                      "key5", "key6", "key7", "key8", "key9"});
-  for (auto& [cls, frame] : kPressActions) {
-    auto& c = reg.need(cls);
-    c.requireLabels({"anim"});
-    c.requireFrames(frame);
-  }
 }
 
 std::shared_ptr<AppShell> AppShell::launch(std::unique_ptr<platform::AdService> ads) {
@@ -144,8 +143,8 @@ void AppShell::bindActions() {
   // The splash's last frame hands over to the intro.
   reg.onFrame("ShellSplash", 92, [this](Clip&) { playFrom("startGame"); });
   // The recipe buttons' press animations start the recipe on their action frame.
-  for (auto& [cls, frame] : kPressActions)
-    reg.onFrame(cls, frame, [this](Clip&) {
+  for (const platform::RecipeEntry& r : platform::recipes())
+    reg.onFrame(r.pressClass, r.pressAction, [this](Clip&) {
       if (namesRecipe(screen)) goGame();
     });
   bindCurtainActions();
@@ -189,8 +188,8 @@ void AppShell::startUp() {
   fromIntro = true;
 
   so_PPG_.open("pennyplay");
-  for (const char* key : {"jucat1", "jucat2", "jucat3"})
-    if (so_PPG_.getOr(key, 0) == 0) so_PPG_.set(key, 0);
+  for (const platform::RecipeEntry& r : platform::recipes())
+    if (so_PPG_.getOr(r.storeKey, 0) == 0) so_PPG_.set(r.storeKey, 0);
 
   // Lifecycle handlers hold the shell weakly: they do nothing once it is gone.
   std::weak_ptr<platform::DisplayObject> self = weak();
@@ -217,6 +216,7 @@ void AppShell::startUp() {
   });
   // Rendering quality is the renderer's (medium: smooth scaling, no multisampling).
   initAds();
+  if (startButtonWanted()) showStartButton();
 }
 
 void AppShell::loadPage(const std::string& url) { platform::sendLaunchRequest(url); }
@@ -253,20 +253,14 @@ void AppShell::homeMenu() {
       curtainTo(kCurtainOpenY, 2, Ease::CircInOut, {});
     }
   }
-  auto wire = [this](const char* name, const char* key, void (AppShell::*fn)(PointerEvent&)) {
-    if (auto* d = child(name)) {
-      d->handCursor = true;
-      d->on(PointerKind::Up, key, [this, fn](PointerEvent& e) { (this->*fn)(e); });
-    }
-  };
-  wire("b1", "_b1", &AppShell::_b1);
-  wire("b2", "_b2", &AppShell::_b2);
-  wire("b3", "_b3", &AppShell::_b3);
-  // A recipe played to its end wears its rosette, from the store as it is now.
-  for (int n = 1; n <= 3; ++n) {
-    std::string b = "b" + std::to_string(n);
-    if (auto* button = child(b))
-      if (auto* mark = button->child("doneMark")) mark->visible = so_PPG_.getOr("jucat" + std::to_string(n), 0) == 1;
+  // Each recipe's button starts it; a recipe played to its end wears its rosette, from the store
+  // as it is now.
+  for (const platform::RecipeEntry& r : platform::recipes()) {
+    auto* button = child(r.homeButton);
+    if (!button) continue;
+    button->handCursor = true;
+    button->on(PointerKind::Up, "_" + r.homeButton, [this, &r](PointerEvent&) { pressRecipe(r); });
+    if (auto* mark = button->child("doneMark")) mark->visible = so_PPG_.getOr(r.storeKey, 0) == 1;
   }
   if (auto* d = child("btn_plus")) {
     d->handCursor = true;
@@ -277,18 +271,12 @@ void AppShell::homeMenu() {
   showBanner(0);
 }
 
-namespace {
-void pressRecipe(AppShell& s, int n) {
-  s.playsound("snd_btn");
-  std::string b = "b" + std::to_string(n);
-  if (Clip* inner = s.clip(b + "." + b)) inner->playFrom("anim");
-  s.assignScreen("recipe" + std::to_string(n));
+// A recipe's home button: its press animation plays, and its action frame starts the recipe.
+void AppShell::pressRecipe(const platform::RecipeEntry& r) {
+  playsound("snd_btn");
+  if (Clip* inner = clip(r.homeButton + "." + r.homeButton)) inner->playFrom("anim");
+  assignScreen(r.module);
 }
-}  // namespace
-
-void AppShell::_b1(PointerEvent&) { pressRecipe(*this, 1); }
-void AppShell::_b2(PointerEvent&) { pressRecipe(*this, 2); }
-void AppShell::_b3(PointerEvent&) { pressRecipe(*this, 3); }
 
 void AppShell::goGame() {
   Clip* col = el("col");

@@ -21,6 +21,7 @@
 #include "platform/lifecycle.h"
 #include "platform/local_store.h"
 #include "platform/module_loader.h"
+#include "platform/recipes.h"
 
 namespace shell {
 
@@ -68,9 +69,7 @@ class AppShell : public platform::Clip, public module::HostContract {
 
   // ---- start-up, screen flow and hosting (app_shell.cpp) -------------------------------------
   void loadPage(const std::string& url);
-  void _b1(platform::PointerEvent& e);
-  void _b2(platform::PointerEvent& e);
-  void _b3(platform::PointerEvent& e);
+  void pressRecipe(const platform::RecipeEntry& recipe);
   void goGame();
   void goGame2();
   void gooo();
@@ -114,6 +113,23 @@ class AppShell : public platform::Clip, public module::HostContract {
   platform::Clip* exitDialog();
   platform::Clip* blackBackdrop();
   bool exitDialogOpen();  // opening, open or closing
+
+  // ---- where sound needs a tap and where the app cannot quit (start_and_end.cpp) -------------
+  // Where sound starts only after the player's press (platform::audioUnlocked() false) and the
+  // consent will not ask for one (a later run), the shell waits on frame 1 behind a large play
+  // button "mv_start" (its button "btnStart"); its tap starts the splash, so music and voices
+  // are heard from the first cue.
+  bool startButtonWanted();
+  void showStartButton();
+  void startTapped(platform::PointerEvent* e = nullptr);
+  // Where the app cannot quit (platform::deviceTraits().canQuit false), the exit dialog's quit
+  // ends the game in place: store saved, every sound stopped, the module unloaded, and a plain
+  // screen "mv_again" whose button "btnAgain" starts the game again (platform::restartApp).
+  void endInPlace();
+  bool ended() const { return ended_; }
+  // While sound still waits for a press, the consent dialog keeps the app halted after a return
+  // from the background too, so no cue plays unheard behind it.
+  bool holdsForSound();
 
   // ---- consent (consent.cpp) and more-games panel (more_games.cpp) ---------------------------
   void btnAgree_(platform::PointerEvent* e = nullptr);
@@ -192,6 +208,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   std::vector<platform::ChannelRef> voices_;  // voices that may still play
   std::mt19937 gateNumbers_;  // the gate's questions: fixed in headless runs, random in a window
   int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
+  bool ended_ = false;                           // the game ended in place (endInPlace)
 };
 
 // Throws std::runtime_error unless the shell's library has every frame, label and name the

@@ -1,6 +1,7 @@
 // The overlay buttons (menu and mute), the device's back and menu keys, and the exit dialog with
 // its two variants: home and inside a recipe.
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/lifecycle.h"
 #include "platform/transitions.h"
 #include "shell/app_shell.h"
@@ -63,6 +64,11 @@ void AppShell::bindOverlayActions() {
 void AppShell::openExit(PointerEvent*) { loadMenu(); }
 
 void AppShell::checkKeypress(platform::KeyEvent& e) {
+  if (ended_) {
+    // The game has ended in place: the back key no longer leaves, nor opens a dialog.
+    if (e.key == platform::DeviceKey::Back) e.preventDefault();
+    return;
+  }
   switch (e.key) {
     case platform::DeviceKey::Back:
       e.preventDefault();
@@ -135,7 +141,13 @@ void AppShell::mic() {
   if (dlg && dlg->parent() == container.get()) container->removeChild(dlg);
 }
 
-// Quitting saves the store through the lifecycle's quit handler.
-void AppShell::exitGame(PointerEvent*) { platform::lifecycle().quit(); }
+// Quitting saves the store through the lifecycle's quit handler. Where the app cannot quit (a
+// browser page), the game ends in place on the "play again" screen instead of a blank page.
+void AppShell::exitGame(PointerEvent*) {
+  if (platform::deviceTraits().canQuit)
+    platform::lifecycle().quit();
+  else
+    endInPlace();
+}
 
 }  // namespace shell

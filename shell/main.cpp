@@ -21,7 +21,7 @@ int usage(const std::string& error) {
   std::fprintf(stderr,
                "cupcake: %s\nusage: cupcake                 (the game in a window)\n"
                "       cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] "
-               "[--settings FILE]\n",
+               "[--settings FILE] [--browser]\n",
                error.c_str());
   return 2;
 }

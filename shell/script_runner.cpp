@@ -12,6 +12,7 @@
 #include "platform/adverts.h"
 #include "platform/clip_library.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/launch_request.h"
@@ -33,8 +34,8 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
   bool headless = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--headless") {
-      headless = true;
+    if (a == "--headless" || a == "--browser") {
+      (a == "--headless" ? headless : out.browser) = true;
       continue;
     }
     std::string* target = a == "--script"     ? &out.script
@@ -106,6 +107,7 @@ class ScriptSession::Impl {
     shell_ = AppShell::launch(platform::makeAdService(platform::settings()));
     platform::setLastSave([shell = shell_.get()] { shell->so_PPG().flush(); });
     kit_ = std::make_unique<platform::TestKit>(true);
+    platform::setRestartHandler([this] { restartWanted_ = true; });
     pollPage();
   }
 
@@ -124,6 +126,7 @@ class ScriptSession::Impl {
     platform::stopLaunchRequests();
     log_.flush();
     platform::eventLog().setSink({});
+    platform::setRestartHandler({});
   }
 
   // Quit, or asked to end by SIGTERM or SIGINT: either way nothing more runs.
@@ -205,12 +208,12 @@ class ScriptSession::Impl {
         runMonkey(seed, events, record, hooks);
       } else if (cmd == "screenshot") {
         need(1);
-        if (t.size() > 2 && t[2] != "unchanged") throw ScriptError{"screenshot takes NAME [unchanged]"};
+        if (t.size() > 3 || (t.size() > 2 && t[2] != "changed")) throw ScriptError{"screenshot takes NAME [changed]"};
         std::string dir = opts_.shots.empty() ? "shots" : opts_.shots;
         std::error_code ec;
         fs::create_directories(dir, ec);
         std::string file = (fs::path(dir) / (t[1] + ".png")).string();
-        if (std::string bad = kit_->galleryShot(file, t.size() < 3); !bad.empty()) throw ScriptError{bad};
+        if (std::string bad = kit_->galleryShot(file, t.size() > 2); !bad.empty()) throw ScriptError{bad};
       } else {
         throw ScriptError{"unknown command '" + cmd + "'"};
       }
@@ -218,6 +221,14 @@ class ScriptSession::Impl {
       throw ScriptError{e.what()};
     }
     pollPage();
+    // The "play again" screen's tap: the game starts anew on the store it left, as a reloaded
+    // page does.
+    if (restartWanted_) {
+      restartWanted_ = false;
+      finish();
+      page_.clear();
+      start();
+    }
   }
 
  private:
@@ -261,6 +272,7 @@ class ScriptSession::Impl {
   std::shared_ptr<AppShell> shell_;
   std::unique_ptr<platform::TestKit> kit_;
   std::string page_;
+  bool restartWanted_ = false;
 };
 
 ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
@@ -318,6 +330,7 @@ int runScript(const ScriptOptions& o) {
     return badPath("cannot use screenshot folder " + o.shots + ": not a folder");
 
   platform::initEngine({true, o.gameRoot});
+  if (o.browser) platform::deviceTraits() = {false, true};
   if (!o.store.empty()) platform::setStoreFolderOverride(o.store);
   try {
     if (!o.settings.empty()) platform::settings() = platform::loadSettingsFile(o.settings, platform::settings());

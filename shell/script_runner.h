@@ -3,6 +3,7 @@
 // clock that advances only as the script says, and writes the event log (docs/shell.md).
 //
 //   cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]
+//           [--browser]
 //
 // Exit status: 0 when the script ran to its end (or the game quit), 1 with a message naming the
 // line when a command cannot be done, 2 for a wrong command line (a script, log, store or
@@ -22,6 +23,10 @@ struct ScriptOptions {
   std::string shots;     // screenshot folder ("" = "shots")
   std::string settings;  // deployment settings file ("" = the built-in settings)
   std::string gameRoot;  // the game's files ("" = next to the executable)
+  // The device answers as a browser does: the app cannot quit (the exit dialog's quit ends on
+  // the "play again" screen, whose tap starts a new session on the same store) and sound waits
+  // for the player's first press.
+  bool browser = false;
 };
 
 // Parses the arguments after the program name; false (and a message in `error`) when they do

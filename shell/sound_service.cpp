@@ -2,13 +2,14 @@
 // the music while they speak, mute, and silence while the app is in the background.
 #include "platform/clock.h"
 #include "platform/event_log.h"
+#include "platform/recipes.h"
 #include "shell/app_shell.h"
 
 namespace shell {
 
 std::string AppShell::musicFor(const std::string& s) {
   if (s == "home") return "snd_home";
-  if (s == "recipe1" || s == "recipe2" || s == "recipe3") return "snd_" + s;
+  if (const platform::RecipeEntry* r = platform::recipeNamed(s)) return r->music;
   return "";
 }
 
@@ -97,15 +98,18 @@ void AppShell::mutef(platform::PointerEvent*) {
   }
 }
 
+// The store is saved too: an app in the background may be ended without another word (a phone
+// reclaiming memory, a closed browser tab).
 void AppShell::handleDeactivate() {
   platform::clock().setFrameRate(0);
   platform::eventLog().write("stopall");
   platform::audio().stopAll();
+  so_PPG_.flush();
 }
 
 void AppShell::handleActivate() {
-  if (!nosound_ && !firstTimePlay) playSceneSound();
-  platform::clock().setFrameRate(frm);
+  if (!nosound_ && !firstTimePlay && !ended_) playSceneSound();
+  platform::clock().setFrameRate(holdsForSound() ? 0 : frm);
 }
 
 void AppShell::bindSoundActions() {

@@ -19,7 +19,7 @@ const char* const kLabel = "purpage1";
 const char* const kZero = "00 . 00";
 // The goods arrow: 2 at the waiting good, 3 at the scanner, 4 at the bag.
 constexpr int kArrowOff = 1, kArrowGood = 2, kArrowScanner = 3, kArrowBag = 4;
-constexpr double kOutLeft = -500, kOutRight = 1500;
+constexpr double kOutLeft = -500, kOutBelow = 900;
 }  // namespace
 
 const CheckoutRecipe kCheckoutRecipe2{
@@ -105,7 +105,12 @@ void CheckoutPage::enter() {
   el("modelDc").x = kOutLeft;
   el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
   el("packmc01").x = kOutLeft;
-  el("bagmc").x = kOutRight;
+  // The bag waits below the view at its own x and rises into place at the first scan: coming in
+  // from the right it passed under the overlay buttons.
+  Clip& bag = el("bagmc");
+  if (bag.y != kOutBelow) bagRestY = bag.y;
+  bag.x = r.bagX;
+  bag.y = kOutBelow;
   setPrice(kZero);
   el("drmMc1").stopAt(2);
   Clip& final = el("finaltxtMc");
@@ -213,7 +218,7 @@ void CheckoutPage::purchaesmoveFunc1(PointerEvent&) {
   scanner.playFrom(2);
   el("oviArr").stopAt(kArrowBag);
   setPrice(r.prices[goodNo - 1]);
-  slide(el("bagmc"), "x", r.bagX, 0.7);
+  slide(el("bagmc"), "y", bagRestY, 0.7);
 }
 
 // A release that meets no rule leaves the thing carried and the system pointer hidden.
@@ -221,8 +226,8 @@ void CheckoutPage::purchaesupFunc1(PointerEvent&) {
   if (goodNo >= 1 && m.carried() == r.goods.code(goodNo)) {
     Clip& bag = el("bagmc");
     if (el("lasermc").currentLabel() != "end" || !m.carriedOver(bag.need("hit"))) return;
+    m.dropCarry();  // before the cue: recipe 3's proxy rest would cut it
     m.cue("rollsound1");
-    m.dropCarry();
     if (goodNo == 1) bag.playFrom(2); else bag.playFrom(numbered("a", goodNo - 1));
     el("oviArr").stopAt(kArrowOff);
     return;

@@ -32,7 +32,7 @@ struct CheckoutRecipe {
   double arrivalToPanelMs;           // from the arrival to the "panel2" step
   double goodX;                      // the waiting good's place
   bool goodZoomsIn;                  // the waiting good shows by zoom (else by the photo flash)
-  double bagX;                       // the bag's place once the first good is scanned
+  double bagX;                       // the bag's x (it rises there at the first scan)
   bool printsBill;                   // recipe 3: the total prints a bill handed over first
   std::vector<std::pair<int, std::string>> bubbleVoices;  // drmMc1's voice frames
   int billCode, cardCode, cardBackCode, bagCode;          // payment codes (billCode 0: none)
@@ -64,6 +64,7 @@ class CheckoutPage : public module::Page {
   const CheckoutRecipe& r;
   module::Guide guide;
   int goodNo = 0;  // the good now on its way (1-based)
+  double bagRestY = 0;  // where the library places the bag: it rises there from under the view
 };
 
 }  // namespace shopping

@@ -24,6 +24,9 @@ const char* const kLabel = "purpage";
 constexpr int kGoods = 21, kEntries = 10;
 constexpr module::CodeRange kGoodCodes{32, kGoods};  // good n is carried as n + 31
 constexpr double kShelfOn = -110, kShelfBack = 656;
+// Where the list panel stands while the child shops (its right border clear of the overlay
+// buttons), and where it waits out of view.
+constexpr double kPanelIn = 707, kPanelOut = 1000;
 constexpr int kInstructionFrame = 1, kPraiseFrame = 2, kNextFrame = 3;
 
 // The list strip's positions (y of panelMc.Mk1).
@@ -90,7 +93,7 @@ class Recipe3ListPage : public module::Page {
     Clip& bubble = el("modelMc1.drmMc");
     script(bubble).at(kNextFrame, [this] { m.offer(el("modelMc1.drmMc.nextBtn01")); });
 
-    el("panelMc").x = 1000;
+    el("panelMc").x = kPanelOut;
     el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
     el("modelMc1").x = -500;
     Clip& arrow = el("bgArrow");
@@ -108,7 +111,7 @@ class Recipe3ListPage : public module::Page {
            {400, [this] {  // funN1
               m.cue("effectsound");
               Clip& panel = el("panelMc");
-              slide(panel, "x", 735, 1);
+              slide(panel, "x", kPanelIn, 1);
               photoIn(panel, 1.2);
             }},
            {400, [this] {  // funN3
@@ -196,8 +199,8 @@ class Recipe3ListPage : public module::Page {
       for (double at : kList[entry - 1].acceptedAt) inWindow = inWindow || y == at;
     }
     if (inWindow && m.carriedOver(el("modelMc1.hit"))) {
+      m.dropCarry();  // before the cue: the proxy's rest would cut it
       m.cue("pointsound");
-      m.dropCarry();
       shelfGood(*this, n).pointerEnabled = false;
       el("panelMc.Mk1." + numbered("Ms", entry)).stopAt(2);
       el("modelMc1.trollyMc.starEff").playFrom(2);
@@ -242,7 +245,7 @@ class Recipe3ListPage : public module::Page {
     arrow.visible = false;
     arrow.pointerEnabled = false;
     slide(el("modelMc1"), "x", 250, 1);
-    slide(el("panelMc"), "x", 1000, 1);
+    slide(el("panelMc"), "x", kPanelOut, 1);
     Clip& bubble = el("modelMc1.drmMc");
     bubble.stopAt(kNextFrame);
     zoomPhotoIn(bubble, 0.5, 1.2);

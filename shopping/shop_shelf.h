@@ -68,8 +68,8 @@ inline module::DisplayObject* goodOrArrowToward(module::Page& page, int n, const
 // A good not taken: the "wrong" cue, and it goes back onto the shelf.
 inline void putBackGood(module::Page& page, int n) {
   module::RecipeModule& m = page.module();
+  m.dropCarry();  // the proxy's rest comes before the cue, so that it cannot cut it
   m.cue("wrongsound");
-  m.dropCarry();
   shelfGood(page, n).stopAt(1);
 }
 

@@ -9,7 +9,9 @@ shopt -s nullglob
 files=("$root"/assets/sounds/*.wav "$root"/recipes/*/sounds/*.wav)
 [ ${#files[@]} -gt 0 ] || { echo "check_sounds: no sounds under $root (build the 'sounds' target)"; exit 1; }
 
-music=" snd_home snd_recipe1 snd_recipe2 snd_recipe3 "
+# The music: the home screen's and each recipe's, as the recipe registry names them.
+registry=$(dirname "$0")/../recipes/recipes.json
+music=" snd_home $(grep -o '"music": *"[^"]*"' "$registry" | sed -E 's/.*"([^"]*)"$/\1/' | tr '\n' ' ')"
 voices=" amaizing fantastic fabulous excellent fancy thankyou welldone timetodecorate goshop "
 failures=0
 printf "%-34s %-6s %8s %8s %8s %9s %6s\n" sound kind "len s" "peak dB" "rms dB" "DC" "rate"

@@ -7,7 +7,7 @@ namespace {
 
 module::RecipeTraits traits() {
   module::RecipeTraits t;
-  t.number = 1;
+  t.name = "recipe1";
   t.classPrefix = "r1_";
   t.selectLabel = "selectPage";
   t.hoverStep = 0.03;

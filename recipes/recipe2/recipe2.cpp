@@ -10,7 +10,7 @@ namespace {
 
 module::RecipeTraits traits() {
   module::RecipeTraits t;
-  t.number = 2;
+  t.name = "recipe2";
   t.classPrefix = "r2_";
   t.selectLabel = "menupage1";
   t.hoverStep = 0.05;
@@ -54,6 +54,6 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The checkout page "purpage1".
   m.addPage(shopping::makeRecipe2Checkout(m));
   // The decorating page "decoPage".
-  m.addPage(module::makeRecipes23DecoPage(m));
+  m.addPage(decorating::makeRecipes23DecoPage(m, decorating::kDecoRecipe2));
   *root = r;
 }

@@ -10,7 +10,7 @@ namespace {
 
 module::RecipeTraits traits() {
   module::RecipeTraits t;
-  t.number = 3;
+  t.name = "recipe3";
   t.classPrefix = "r3_";
   t.selectLabel = "menupage1";
   t.hoverStep = 0.05;
@@ -56,6 +56,6 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The checkout page "purpage1".
   m.addPage(shopping::makeRecipe3Checkout(m));
   // The decorating page "decoPage".
-  m.addPage(module::makeRecipes23DecoPage(m));
+  m.addPage(decorating::makeRecipes23DecoPage(m, decorating::kDecoRecipe3));
   *root = r;
 }

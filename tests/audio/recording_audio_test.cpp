@@ -225,6 +225,31 @@ TEST_F(RecordingAudio, AModulesSoundsAndEndCallbacksGoWithItsUnload) {
   EXPECT_EQ(errors_.size(), 1u);
 }
 
+// A play stopped before its natural end writes "cut ID" (a stop, stopping every sound, an
+// unload); a play that ends by itself, or a stop of one already over, writes nothing.
+TEST_F(RecordingAudio, APlayStoppedBeforeItsEndIsLoggedAsACut) {
+  std::vector<std::string> cuts;
+  platform::eventLog().setSink([&](double ms, const std::string& kind, const std::string& id) {
+    if (kind == "cut") cuts.push_back(std::to_string(static_cast<int>(ms)) + " " + id);
+  });
+  audio().addFolder(file("module"), kModule);
+  clock().advance(10);
+  auto ended = audio().play("pop");
+  auto stopped = audio().play("song");
+  clock().advance(250);  // pop (200 ms) is over
+  ended->stop();
+  stopped->stop();
+  stopped->stop();
+  auto a = audio().play("pop"), b = audio().play("song");
+  clock().advance(50);
+  audio().stopAll();
+  auto crack = audio().play("crack");
+  auto shell = audio().play("pop");
+  clock().advance(50);
+  audio().unloadOwner(kModule);
+  EXPECT_EQ(cuts, (std::vector<std::string>{"260 song", "310 pop", "310 song", "360 crack"}));
+}
+
 TEST_F(RecordingAudio, EndCallbacksRunUnderTheirOwnerAndAFaultInOneIsOnlyLogged) {
   audio().addFolder(file("module"), kModule);
   auto ch = audio().play("crack");

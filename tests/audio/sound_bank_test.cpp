@@ -82,6 +82,44 @@ double rms(const std::vector<double>& x, std::size_t from, std::size_t to) {
   return to > from ? std::sqrt(s / (to - from)) : 0;
 }
 
+// Loudness as a loudness meter shows it: the K-weighted momentary loudness (400 ms windows every
+// 100 ms, the meter's standard weighting and window), its loudest window, in LUFS. A sound shorter
+// than a window is measured in one window with silence after it, as the meter sees it.
+double maxMomentaryLufs(const Wav& w) {
+  struct Biquad {
+    double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+    double run(double x) {
+      double y = b0 * x + z1;
+      z1 = b1 * x - a1 * y + z2;
+      z2 = b2 * x - a2 * y;
+      return y;
+    }
+  };
+  const double pi = 3.14159265358979323846, rate = w.rate;
+  // The head's shelf: +4 dB above about 1.7 kHz.
+  double K = std::tan(pi * 1681.974450955533 / rate), Q = 0.7071752369554196;
+  double Vh = std::pow(10, 3.999843853973347 / 20), Vb = std::pow(Vh, 0.4996667741545416), a0 = 1 + K / Q + K * K;
+  Biquad shelf{(Vh + Vb * K / Q + K * K) / a0, 2 * (K * K - Vh) / a0, (Vh - Vb * K / Q + K * K) / a0,
+               2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+  // The low cut at 38 Hz.
+  K = std::tan(pi * 38.13547087602444 / rate), Q = 0.5003270373238773, a0 = 1 + K / Q + K * K;
+  Biquad low{1, -2, 1, 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+  std::vector<double> sq;
+  for (double v : w.x) {
+    double k = low.run(shelf.run(v));
+    sq.push_back(k * k);
+  }
+  const std::size_t win = w.rate * 4 / 10, hop = w.rate / 10;
+  if (sq.size() < win) sq.resize(win, 0);
+  double best = 0;
+  for (std::size_t at = 0; at + win <= sq.size(); at += hop) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + win; ++i) sum += sq[i];
+    best = std::max(best, sum / win);
+  }
+  return best > 0 ? -0.691 + 10 * std::log10(best) : -120;
+}
+
 // The ids of the required manifest, by bank.
 std::map<std::string, std::vector<std::string>> manifest() {
   std::map<std::string, std::vector<std::string>> out;
@@ -218,6 +256,38 @@ TEST(SoundBank, MusicLoopsLast20To40SecondsAndJoinSeamlessly) {
     EXPECT_GT(rms(w.x, 0, edge), whole * 0.1) << "the loop fades in";
     EXPECT_GT(rms(w.x, w.x.size() - edge, w.x.size()), whole * 0.1) << "the loop fades out";
   }
+}
+
+// Effects and music never cover the words: every effect's loudest moment is at least 3 LU under
+// the quietest voice's, and the music sits under the effects.
+TEST(SoundBank, EffectsAndMusicAreAtLeast3LuUnderTheVoices) {
+  const std::set<std::string> voices = {"amaizing", "fantastic", "fabulous", "excellent", "fancy",
+                                        "thankyou", "welldone", "timetodecorate", "goshop"};
+  const std::set<std::string> music(kMusic.begin(), kMusic.end());
+  double quietestVoice = 0, loudestEffect = -120, loudestMusic = -120;
+  std::string quietestVoiceId, loudestEffectId;
+  std::map<std::string, double> effects;
+  for (const std::string bank : {"shell", "recipe1", "recipe2", "recipe3"})
+    for (const auto& id : generated(bank)) {
+      double l = maxMomentaryLufs(readWav(bankDir(bank) / (id + ".wav")));
+      std::printf("%-8s %-16s %6.1f LUFS\n", bank.c_str(), id.c_str(), l);
+      if (voices.count(id)) {
+        if (quietestVoiceId.empty() || l < quietestVoice) quietestVoice = l, quietestVoiceId = id;
+      } else if (music.count(id)) {
+        loudestMusic = std::max(loudestMusic, l);
+      } else {
+        effects[bank + "/" + id] = l;
+        if (l > loudestEffect) loudestEffect = l, loudestEffectId = bank + "/" + id;
+      }
+    }
+  ASSERT_FALSE(quietestVoiceId.empty());
+  ASSERT_FALSE(effects.empty());
+  for (const auto& [id, l] : effects)
+    EXPECT_LE(l, quietestVoice - 3) << id << " is " << l << " LUFS, the quietest voice (" << quietestVoiceId
+                                    << ") " << quietestVoice;
+  EXPECT_LE(loudestMusic, loudestEffect) << "the music is louder than every effect";
+  std::printf("quietest voice %s %.1f LUFS, loudest effect %s %.1f LUFS, loudest music %.1f LUFS\n",
+              quietestVoiceId.c_str(), quietestVoice, loudestEffectId.c_str(), loudestEffect, loudestMusic);
 }
 
 TEST(SoundBank, SoxFiguresOfEverySoundAreWithinLimits) {

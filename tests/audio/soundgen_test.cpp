@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ class Soundgen : public ::testing::Test {
     std::vector<std::int16_t> s((b.size() - 44) / 2);
     std::memcpy(s.data(), b.data() + 44, s.size() * 2);
     return s;
+  }
+
+  int rate(const std::string& id) {
+    std::ifstream in(dir_ / "out" / (id + ".wav"), std::ios::binary);
+    unsigned char h[28] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    return h[24] | h[25] << 8 | h[26] << 16 | h[27] << 24;
   }
 
   static bool festivalInstalled() {
@@ -98,8 +106,9 @@ TEST_F(Soundgen, AVoiceWithoutItsProgramFailsWithAClearMessage) {
 }
 
 // Every voice id of the game's voice descriptions comes out as words: a clip of a speakable
-// length whose middle is mostly sound, trimmed close at both ends. With festival (the build's
-// choice when it is installed) and with the espeak-ng fallback.
+// length whose middle is mostly sound, with its lead-in before the words and trimmed close at the
+// end; made again, the same bytes. With festival (the build's choice when it is installed) and
+// with the espeak-ng fallback.
 TEST_F(Soundgen, EveryVoiceIdIsSpokenByEitherVoice) {
   const fs::path voices = fs::path(TEST_SOURCE_DIR) / ".." / ".." / "assets" / "sounds" / "voices.synth";
   std::ifstream in(voices);
@@ -118,8 +127,12 @@ TEST_F(Soundgen, EveryVoiceIdIsSpokenByEitherVoice) {
     }
     ASSERT_EQ(run("--voices " + engine), 0) << out_;
     EXPECT_NE(out_.find("voices spoken by " + engine), std::string::npos) << out_;
+    std::map<std::string, std::vector<std::int16_t>> first;
+    for (auto& id : ids) first[id] = samples(id);
+    ASSERT_EQ(run("--voices " + engine), 0) << out_;
     for (auto& id : ids) {
       auto s = samples(id);
+      EXPECT_TRUE(s == first[id]) << id << " differs from the same words made before";
       double seconds = s.size() / 44100.0;
       EXPECT_TRUE(seconds > 0.3 && seconds < 3) << id << " lasts " << seconds << " s";
       // 20 ms windows of the middle 80 %: most of them carry sound above -40 dBFS.
@@ -136,7 +149,13 @@ TEST_F(Soundgen, EveryVoiceIdIsSpokenByEitherVoice) {
         for (std::size_t i = a; i < b; ++i) p = std::max(p, std::fabs(double(s[i])));
         return p;
       };
-      EXPECT_GT(peakIn(0, 3528), 32768 * 0.02) << id << " starts with silence";
+      // The lead-in: 150 ms before the words (the first sample above 2 % of the clip's peak).
+      int peak = 0;
+      for (auto v : s) peak = std::max(peak, std::abs(int(v)));
+      std::size_t onset = 0;
+      while (onset < s.size() && std::abs(s[onset]) < peak * 0.02) ++onset;
+      double onsetMs = onset * 1000.0 / rate(id);
+      EXPECT_NEAR(onsetMs, 150, 10) << id << ": the words start at " << onsetMs << " ms";
       EXPECT_GT(peakIn(s.size() - 3528, s.size()), 32768 * 0.005) << id << " ends with silence";
     }
   }

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
+#include "platform/recipes.h"
 #include "tests/harness/module_harness.h"
 
 TEST(ModuleGallery, TaskSelectAndFinalPages) {
   std::filesystem::path dir = std::filesystem::path(GAME_ROOT) / "gallery";
   std::filesystem::create_directories(dir);
-  for (std::string name : {"recipe1", "recipe2", "recipe3"}) {
+  for (const platform::RecipeEntry& recipe : platform::recipes()) {
+    const std::string& name = recipe.module;
     harness::ModuleHarness h(true);
     platform::stage().pointerMove(1020, 40);  // out of the way of every button
     auto shot = [&](const std::string& what) {

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh engine per test and a clip library written from JSON text into a temporary folder.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,11 +14,17 @@
 
 class EngineTest : public ::testing::Test {
  protected:
+  // A parameterised test's name holds a '/', which would make the folder a subfolder of one
+  // that nothing removes.
+  static std::string folderName(std::string testName) {
+    std::replace(testName.begin(), testName.end(), '/', '_');
+    return testName;
+  }
   void SetUp() override {
     platform::initEngine({true, GAME_ROOT});
     dir_ = std::filesystem::temp_directory_path() /
            ("cupcake-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            folderName(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_ / "art");
   }
   void TearDown() override {

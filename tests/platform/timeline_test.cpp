@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "platform/display.h"
+#include "platform/event_log.h"
 
 using namespace platform;
 
@@ -92,7 +93,50 @@ TEST_F(TimelineTest, ArrivalOrderIsChildrenBuiltThenOwnActionThenNewChildrensFir
   main->stopAt(6);
   main->onFrame(2, [&] { main->needClip("kid").stopAt(2); });  // a goto moves the new child first
   main->stopAt(2);
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"main2 sees kid"}));
+}
+
+// A frame's actions compose: the class's first, in the order bound, then the clip's own in the
+// order attached; an action that moves the clip ends the frame's run.
+TEST_F(TimelineTest, FrameActionsAddUpClassFirstThenOwnInOrderUntilOneMovesTheClip) {
+  std::vector<std::string> log;
+  classes().onFrame("Main", 3, [&](Clip&) { log.push_back("class a"); });
+  classes().onFrame("Main", 3, [&](Clip&) { log.push_back("class b"); });
+  auto main = onStage("Main");
+  main->onFrame(3, [&] { log.push_back("own a"); });
+  main->onFrame("middle", [&] { log.push_back("own b"); });
+  main->stopAt(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"class a", "class b", "own a", "own b"}));
+  log.clear();
+  main->onFrame(5, [&] { log.push_back("own 5a"); main->stopAt(1); });
+  main->onFrame(5, [&] { log.push_back("own 5b"); });
+  main->stopAt(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"own 5a"}));
+  EXPECT_EQ(main->currentFrame(), 1);
+}
+
+// A goto outside the timeline is the caller's fault: logged as an error, the nearest frame shown.
+TEST_F(TimelineTest, GotoOutsideTheFramesIsALoggedErrorAndGoesToTheNearestFrame) {
+  std::vector<std::string> errors;
+  eventLog().setSink([&](double, const std::string& kind, const std::string& details) {
+    if (kind == "error") errors.push_back(details);
+  });
+  auto main = onStage("Main");
+  struct Case { int frame; int shown; };
+  for (Case c : {Case{7, 6}, Case{0, 1}, Case{-3, 1}}) {
+    main->stopAt(3);
+    errors.clear();
+    main->stopAt(c.frame);
+    EXPECT_EQ(main->currentFrame(), c.shown) << c.frame;
+    ASSERT_EQ(errors.size(), 1u) << c.frame;
+    EXPECT_NE(errors[0].find("no frame " + std::to_string(c.frame) + " of 6"), std::string::npos) << errors[0];
+  }
+  errors.clear();
+  main->stopAt(6);
+  main->stepForward();  // the last frame's step forward stays, as a step does
+  main->playFrom(1);
+  EXPECT_TRUE(errors.empty());
+  eventLog().setSink({});
 }
 
 TEST_F(TimelineTest, CurrentLabelIsTheNearestLabelAtOrBefore) {

@@ -458,13 +458,15 @@ TEST_F(BakingPage, MixerLoopRepeatsUntilSwitchedOff) {
   harness::expectCues(mixerCues, loop);
   const std::size_t before = host().effects.size();
   tapGuide();
-  // The switch-off tap plays its click, then cuts the effect started last: that click.
-  // (The pointer reaching the switch may play the hover cue first.)
+  // The switch-off cuts the effect started last (the mixer's sound, or the hover cue of the
+  // pointer reaching the switch), then plays the tap's click, which is not cut.
   const auto& fx = host().effects;
   auto click = std::find_if(fx.begin() + static_cast<long>(before), fx.end(),
                             [](const auto& e) { return e->soundId() == "btn"; });
   ASSERT_NE(click, fx.end()) << "the tap's click";
-  EXPECT_TRUE((*click)->stopped) << "switching off cuts the effect started last";
+  ASSERT_NE(click, fx.begin());
+  EXPECT_FALSE((*click)->stopped) << "the click is heard";
+  EXPECT_TRUE((*(click - 1))->stopped) << "switching off cuts the effect started before the click";
   int mixers = sounds("mixer");
   kit().wait(5000);
   EXPECT_EQ(sounds("mixer"), mixers) << "the loop stays stopped";

@@ -69,8 +69,12 @@ TEST_F(ChangedAreas, FramesMatchAFullRedrawThroughEveryKindOfChange) {
     changes->render(stage().root());
     for (auto& [what, change] : steps) {
       change();
+      // Each drawn twice: a picture resized for two frames in a row is drawn from a resampled
+      // raster from the second on.
+      changes->render(stage().root());
       changes->render(stage().root());
       auto full = makeHeadlessRenderer(w, h);
+      full->render(stage().root());
       full->render(stage().root());
       EXPECT_LE(largestDifference(*read(*changes, "part"), *read(*full, "full")), 2) << what << " at " << w << "x" << h;
     }

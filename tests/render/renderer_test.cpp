@@ -95,6 +95,47 @@ TEST_F(Renderer, AppliesNestedRotationAndNonUniformScale) {
   EXPECT_EQ(f->at(150, 460).r, 0) << "squashed to 50 high";
 }
 
+// Turned and resized pictures (drawn from a raster resampled under their transform on the
+// software renderer) cover exactly their place, on a first frame and on the next ones, at the
+// design size and stretched unevenly to 1920 x 1080 (where a quarter turn's quad is an upright
+// rectangle of the texture's own size).
+TEST_F(Renderer, TurnedAndResizedPicturesCoverTheirPlaceAtAnyWindowSize) {
+  struct Case {
+    double rotation, scaleX, scaleY;
+  };
+  const Case cases[] = {{90, 1, 1}, {30, 1, 1}, {-135, 1.4, 0.8}, {0, 1.5, 1.5}, {0, 0.6, 1}};
+  for (auto [w, h] : {std::pair{1024, 600}, std::pair{1920, 1080}})
+    for (const Case& c : cases) {
+      stage().reset();
+      auto sq = add("red_square", 300, 250);
+      sq->rotation = c.rotation;
+      sq->scaleX = c.scaleX;
+      sq->scaleY = c.scaleY;
+      sq->alpha = 0.9;  // blended, as most art is
+      Affine inv = sq->worldTransform().inverse();
+      auto r = makeHeadlessRenderer(w, h);
+      for (int frame = 1; frame <= 3; ++frame) {
+        r->render(stage().root());
+        std::string png = std::string(GAME_ROOT) + "/test-render-turned.png";
+        ASSERT_TRUE(r->screenshot(png));
+        Frame f(png);
+        std::remove(png.c_str());
+        int wrong = 0;
+        for (double y = 80; y < 420; y += 5)
+          for (double x = 130; x < 470; x += 5) {
+            double lx, ly;
+            inv.apply(x, y, lx, ly);
+            double edge = std::min({lx, ly, 100 - lx, 100 - ly});  // local units inside the square
+            if (std::fabs(edge) < 2.5) continue;                   // the anti-aliased rim
+            bool red = f.at(static_cast<int>(x * w / 1024), static_cast<int>(y * h / 600)).r > 128;
+            if (red != (edge > 0)) ++wrong;
+          }
+        EXPECT_EQ(wrong, 0) << "rotation " << c.rotation << " scale " << c.scaleX << "x" << c.scaleY << " at " << w << "x"
+                            << h << ", frame " << frame;
+      }
+    }
+}
+
 TEST_F(Renderer, MultipliesAlphaDownTheTreeAndSkipsHiddenSubtrees) {
   auto a = add("red_square", 0, 0);
   a->alpha = 0.5;

@@ -130,15 +130,15 @@ TEST(WindowRenderer, ReRasterizesTheArtAtTheNewScaleOnceAResizeSettles) {
     ASSERT_TRUE(renderer);
     renderer->render(stage().root());
     EXPECT_EQ(renderer->width(), 512);
-    EXPECT_DOUBLE_EQ(symbols().rasterScale(), 0.5);
-    SDL_SetWindowSize(window, 1536, 600);  // wider: 1.5 x 1, rasterized at the larger 1.5
+    EXPECT_EQ(symbols().rasterScale(), PixelScale(0.5));
+    SDL_SetWindowSize(window, 1536, 600);  // wider: rasterized at 1.5 across and 1 down
     SDL_PumpEvents();
     renderer->render(stage().root());
     EXPECT_EQ(renderer->width(), 1536);
-    EXPECT_DOUBLE_EQ(symbols().rasterScale(), 0.5) << "still resizing";
+    EXPECT_EQ(symbols().rasterScale(), PixelScale(0.5)) << "still resizing";
     SDL_Delay(200);
     renderer->render(stage().root());
-    EXPECT_DOUBLE_EQ(symbols().rasterScale(), 1.5);
+    EXPECT_EQ(symbols().rasterScale(), PixelScale(1.5, 1.0));
     std::string png = std::string(GAME_ROOT) + "/test-window-shot.png";
     ASSERT_TRUE(renderer->screenshot(png));
     SDL_Surface* shot = IMG_Load(png.c_str());

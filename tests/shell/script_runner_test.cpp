@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UnknownCommand", "wait 100\n# a comment\nhop 3\n", 1, "s.script:3: unknown command 'hop'"},
         ScriptCase{"CommentsAndQuit", "# start\nwait 100 # then agree\ntap btnAgree\nkey back\nquit\ntap nothing\n", 0, ""},
         ScriptCase{"Screenshot", "wait 100\nscreenshot first\nbackground\nforeground\n", 0, ""},
-        ScriptCase{"ShotThatDidNotChange", "wait 100\nscreenshot a\nwait 1\nscreenshot b\n", 1,
+        ScriptCase{"StillScreenShotTwice", "wait 100\nscreenshot a\nwait 1\nscreenshot b\n", 0, ""},
+        ScriptCase{"ShotThatDidNotChange", "wait 100\nscreenshot a\nwait 1\nscreenshot b changed\n", 1,
                    "s.script:4: "},
-        ScriptCase{"ShotMarkedUnchanged", "wait 100\nscreenshot a\nscreenshot b unchanged\n", 0, ""}),
+        ScriptCase{"ShotWithAWrongWord", "wait 100\nscreenshot a unchanged\n", 1, "s.script:2: screenshot takes NAME [changed]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A number a command cannot use (not finite, out of the command's range, not whole where a

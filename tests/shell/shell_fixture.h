@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine and a launched shell per test, with recording adverts, a store in a temporary
 // folder, the event log captured, and the stand-in recipe module loaded for the recipe screens.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/adverts.h"
+#include "platform/recipes.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -25,6 +27,12 @@
 
 class ShellTest : public ::testing::Test {
  protected:
+  // A parameterised test's name holds a '/', which would make the folder a subfolder of one
+  // that nothing removes.
+  static std::string folderName(std::string testName) {
+    std::replace(testName.begin(), testName.end(), '/', '_');
+    return testName;
+  }
   struct Line {
     double ms;
     std::string text;  // "kind details"
@@ -34,7 +42,7 @@ class ShellTest : public ::testing::Test {
     platform::initEngine({true, GAME_ROOT});
     dir_ = std::filesystem::temp_directory_path() /
            ("cupcake-shell-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            folderName(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::setStoreFolderOverride(dir_.string());
@@ -72,7 +80,7 @@ class ShellTest : public ::testing::Test {
     auto a = std::make_unique<platform::RecordingAds>();
     ads = a.get();
     shell = shell::AppShell::launch(std::move(a));
-    for (int n = 1; n <= 3; ++n) shell->moduleOverride["recipe" + std::to_string(n)] = "testrecipe";
+    for (const platform::RecipeEntry& r : platform::recipes()) shell->moduleOverride[r.module] = "testrecipe";
   }
 
   // Start-up (accepting the consent on a first run) until the home menu stands, curtain open.

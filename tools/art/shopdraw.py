@@ -447,11 +447,15 @@ def printer(t):
             circle(32, 12, 6, P["green"], None, 2) + hl(-30, -12, 14, 3, 0.6))
 
 
-def receipt():
-    d = "M-30,0 L-30,-110 L-24,-116 L-18,-110 L-12,-116 L-6,-110 L0,-116 L6,-110 L12,-116 L18,-110 L24,-116 L30,-110 L30,0 Z"
+def receipt(h=116):
+    """The bill, standing on y = 0, h high (its zigzag top included)."""
+    top = -(h - 6)
+    d = "M-30,0 L-30,%d" % top + "".join(" L%d,%d" % (x, top - 6 if k % 2 == 0 else top)
+                                          for k, x in enumerate(range(-24, 31, 6))) + " L30,0 Z"
+    rows = [-92, -78, -64, -50] if h >= 116 else [-66, -52, -38]
     return (path(d, "#ffffff", P["greyDark"], 3) +
-            "".join(line("M-20,%d L%d,%d" % (y, 14 - (y % 3) * 6, y), P["grey"], 4) for y in (-92, -78, -64, -50)) +
-            line("M-20,-24 L20,-24", P["outline"], 5))
+            "".join(line("M-20,%d L%d,%d" % (y, 14 - (y % 3) * 6, y), P["grey"], 4) for y in rows) +
+            line("M-20,%d L20,%d" % (-24 if h >= 116 else -18, -24 if h >= 116 else -18), P["outline"], 5))
 
 
 def customer_body(t, arms="down", holding=None, mood="smile"):

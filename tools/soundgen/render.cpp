@@ -95,6 +95,37 @@ double loudnessDb(const Samples& s) {
   return ms > 0 ? 10 * std::log10(ms) : -120;
 }
 
+double maxMomentaryLufs(const Samples& s) {
+  // The K weighting: a +4 dB shelf above about 1.7 kHz (the head) and a low cut at 38 Hz.
+  double K = std::tan(kPi * 1681.974450955533 / s.rate), Q = 0.7071752369554196;
+  double Vh = std::pow(10, 3.999843853973347 / 20), Vb = std::pow(Vh, 0.4996667741545416), a0 = 1 + K / Q + K * K;
+  Biquad shelf{(Vh + Vb * K / Q + K * K) / a0, 2 * (K * K - Vh) / a0, (Vh - Vb * K / Q + K * K) / a0,
+               2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+  K = std::tan(kPi * 38.13547087602444 / s.rate), Q = 0.5003270373238773, a0 = 1 + K / Q + K * K;
+  Biquad low{1, -2, 1, 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+  std::vector<double> sq;
+  sq.reserve(s.data.size());
+  for (float v : s.data) {
+    double k = low.run(shelf.run(v));
+    sq.push_back(k * k);
+  }
+  const std::size_t win = static_cast<std::size_t>(s.rate) * 4 / 10, hop = static_cast<std::size_t>(s.rate) / 10;
+  if (sq.size() < win) sq.resize(win, 0);
+  double best = 0;
+  for (std::size_t at = 0; at + win <= sq.size(); at += hop) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + win; ++i) sum += sq[i];
+    best = std::max(best, sum / win);
+  }
+  return best > 0 ? -0.691 + 10 * std::log10(best) : -120;
+}
+
+void limitMomentary(Samples& s, double ceilingLufs) {
+  double over = maxMomentaryLufs(s) - ceilingLufs;
+  if (over > 0)
+    for (auto& v : s.data) v = static_cast<float>(v * std::pow(10, -over / 20));
+}
+
 void normalise(Samples& s, double targetDb) {
   double peak = peakOf(s);
   if (peak <= 0) throw std::runtime_error("the sound is silent");
@@ -123,6 +154,8 @@ Samples renderEffect(const SoundDef& d) {
   trimTail(s, 15);
   fadeEdges(s, 1, 8);
   normalise(s, kEffectLoudness + d.level);
+  // A loud moment (a fanfare's chord, a pour's full flow) comes down under the voices.
+  limitMomentary(s, kEffectMomentaryCeiling);
   return s;
 }
 
@@ -200,6 +233,7 @@ Samples renderMusic(const SoundDef& d) {
   mean /= static_cast<double>(s.data.size());
   for (auto& v : s.data) v = static_cast<float>(v - mean);
   normalise(s, kMusicLoudness + d.level);
+  limitMomentary(s, kMusicMomentaryCeiling);
   return s;
 }
 
@@ -246,8 +280,9 @@ Samples renderVoice(const SoundDef& d, const VoiceEngine& engine, const std::str
     std::ofstream(textFile) << d.text << "\n";
     runProgram({engine.text2wave, "-eval", "(" + engine.festivalVoice + ")", "-o", raw, textFile}, d.text, "festival");
     std::remove(textFile.c_str());
-    // Headroom first, so raising and brightening cannot clip; the level is set below.
-    std::vector<std::string> args = {engine.sox, raw, "-r", std::to_string(kRate), spoken, "gain", "-n", "-6"};
+    // Headroom first, so shaping cannot clip; the level is set below. -R -D: no dither (soundgen
+    // quantises the result itself), so the same words give the same bytes on every build.
+    std::vector<std::string> args = {engine.sox, "-R", "-D", raw, "-r", std::to_string(kRate), spoken, "gain", "-n", "-6"};
     args.insert(args.end(), engine.soxEffects.begin(), engine.soxEffects.end());
     runProgram(args, d.text, "sox");
     std::remove(raw.c_str());
@@ -259,16 +294,21 @@ Samples renderVoice(const SoundDef& d, const VoiceEngine& engine, const std::str
   }
   Samples s = readWav(spoken);
   std::remove(spoken.c_str());
-  // Trim the silence around the words, then leave a short breath on each side.
+  // Trim the silence around the words, then leave a lead-in before them (a recogniser, and a
+  // child, miss the first sound of a word that starts at once) and a short breath after.
   double peak = peakOf(s);
   if (peak <= 0) throw std::runtime_error(engine.describe() + " spoke nothing for \"" + d.text + "\"");
   std::size_t first = 0, last = s.data.size();
   while (first < last && std::fabs(s.data[first]) < peak * 0.02) ++first;
   while (last > first && std::fabs(s.data[last - 1]) < peak * 0.02) --last;
-  std::size_t pad = s.rate / 25;
-  first = first > pad ? first - pad : 0;
-  last = std::min(s.data.size(), last + pad);
-  s.data = std::vector<float>(s.data.begin() + static_cast<long>(first), s.data.begin() + static_cast<long>(last));
+  std::size_t lead = static_cast<std::size_t>(kVoiceLeadInMs * s.rate / 1000), tail = s.rate / 25;
+  last = std::min(s.data.size(), last + tail);
+  // The lead-in keeps what the voice made before the words (a breath, the onset), with silence
+  // before it where the voice started sooner.
+  std::vector<float> words(lead > first ? lead - first : 0, 0.f);
+  words.insert(words.end(), s.data.begin() + static_cast<long>(first > lead ? first - lead : 0),
+               s.data.begin() + static_cast<long>(last));
+  s.data = std::move(words);
   fadeEdges(s, 5, 20);
   normalise(s, kVoiceLoudness + d.level);
   return s;

@@ -169,16 +169,18 @@ def paper_cup(cx, cy, s=1.0, fill=None):
 
 
 def paper_cups(left=5):
-    """A stack of pink paper cups in a clear sleeve. left: how many cups are still in it (the baking
-    page takes them out one by one)."""
+    """A box of pink paper cups: an opaque blue box with a paper cup on its label, the stack of cups
+    standing out of its top. left: how many cups are still in it (the baking page takes them out
+    one by one; the stack gets lower)."""
     o = []
     for i in range(left):
-        o.append(paper_cup(0, -6 - i * 16, 1.5))
-    o.append(path("M-48,-146 L48,-146 L36,0 L-36,0 Z", PAL["skyLight"], "none", op=0.25))
-    o.append(path("M-48,-146 L-36,0 M48,-146 L36,0", None, PAL["skyDark"], 3))
-    o.append(rect(-42, -60, 84, 22, PAL["blueberry"], 8, PAL["blueberryDark"], 3))
-    o.append(berry(0, -49, 7))
-    o.append(highlight(-36, -120, 5, 16, 0.7))
+        o.append(paper_cup(0, -36 - i * 16, 1.5))
+    o.append(rect(-56, -90, 112, 90, PAL["blueberry"], 10, PAL["blueberryDark"]))
+    o.append(rect(-56, -90, 112, 14, PAL["blueberryDark"], 6, PAL["blueberryDark"], 2))
+    o.append(rect(-42, -70, 84, 58, PAL["paper"], 10, PAL["blueberryDark"], 3))
+    o.append(paper_cup(0, -20, 0.85))
+    o.append(berry(26, -58, 6))
+    o.append(highlight(-46, -56, 5, 22, 0.45))
     return "".join(o)
 
 

@@ -119,7 +119,8 @@ def art_cook():
               circle(30, -278, 24, "#ffffff", PAL["greyDark"], 3), rect(-38, -262, 76, 26, "#ffffff", 8, "none"),
               face(0, -184, 1.0, happy)]
         if happy:
-            for x, y, r in ((-120, -250, 16), (118, -262, 14), (-104, -150, 10), (112, -150, 11)):
+            # the stars stay inside the view: the cook stands near its right edge
+            for x, y, r in ((-120, -250, 16), (96, -270, 13), (-104, -150, 10), (100, -150, 11)):
                 p.append(path(star_path(x, y, r, r * 0.45), PAL["yellow"], PAL["orangeDark"], 2.5))
         svg(name, (-140, -330, 280, 330), p)
 
@@ -272,9 +273,12 @@ def art_tools_and_hints():
 
 def art_cups_oven_stand():
     liner = PAL["yellow"]
-    svg("scoop", (-40, -40, 150, 80), [rect(26, -8, 80, 16, PAL["choc"], 8),
-                                       path("M-36,-10 Q-34,36 0,36 Q34,36 36,-10 Z", "#e3eaf0", "#7a8a96"),
-                                       ellipse(0, -10, 36, 9, "#f4f8fb", "#7a8a96"), highlight(-18, 8, 5, 10)])
+    scoop = [rect(26, -8, 80, 16, PAL["choc"], 8), path("M-36,-10 Q-34,36 0,36 Q34,36 36,-10 Z", "#e3eaf0", "#7a8a96"),
+             ellipse(0, -10, 36, 9, "#f4f8fb", "#7a8a96"), highlight(-18, 8, 5, 10)]
+    svg("scoop", (-40, -40, 150, 80), scoop)
+    # the scoop lying on the table: its bowl's bottom on y = 0, so that it and its faint place
+    # stand on the table top and nothing hangs below the table's edge
+    svg("scoop_table", (-40, -78, 150, 80), ['<g transform="translate(0 -38)">%s</g>' % "".join(scoop)])
     svg("scoop_full", (-40, -44, 150, 84), [rect(26, -8, 80, 16, PAL["choc"], 8),
                                             path("M-36,-10 Q-34,36 0,36 Q34,36 36,-10 Z", "#e3eaf0", "#7a8a96"),
                                             path("M-36,-8 Q0,-46 36,-8 Z", CHOC_BATTER, PAL["chocDark"]),
@@ -632,6 +636,7 @@ TRAY = (200, 430)
 OVEN = (620, 430)
 STAND = (620, 430)
 CUPCAKES = (250, 430)
+COOK_X = 896  # the cook, his cheering stars inside the view
 
 
 def build_items():
@@ -660,7 +665,7 @@ def build_items():
     item("scissors", {1: ("stand", "scissors"), 2: ("offer", "scissors"), 3: ("ghost", "scissors")})
     item("oil2", {1: ("stand", "oil_open"), 2: ("offer", "oil"), 3: ("ghost", "oil"), 4: ("ghost", "oil")})
     item("chips2", {1: ("stand", "chips_open"), 2: ("offer", "chips"), 3: ("ghost", "chips"), 4: ("ghost", "chips")})
-    item("scoop", {1: ("stand", "scoop"), 2: ("offer", "scoop"), 3: ("ghost", "scoop")})
+    item("scoop", {1: ("stand", "scoop_table"), 2: ("offer", "scoop_table"), 3: ("ghost", "scoop_table")})
     # the cups: 1 empty; played from 2 they fill and stop on 26
     cls("cupMark", 1, [sym("cup_rim", 0, 0)])
     cls("cup", 26, [sym("cup", 0, 0),
@@ -757,14 +762,19 @@ def build_hints_and_page():
     cls("hintStar", 5, [kid("starPulse", "star", OFF[0], OFF[1], keys=[K(f, x=p[0], y=p[1]) for f, p in star_at.items()])])
     cls("arrowBob", 16, [sym("arrow", keys=[K(1, y=0, ease="strongInOut"), K(8, y=-16, ease="strongInOut"), K(16, y=0)])], play=True)
     pulse("tapRing", "tapring", 20, 1.0, 1.2)
-    arrow_at = {1: OFF, 2: (OVEN[0], 250), 3: (CUPCAKES[0], 320), 4: (STAND[0], 250)}
+    # The praise bubble comes up above the oven and the stand: their arrows point from the side
+    # (the oven's from the left, where the tray's place is empty by then; the stand's from the
+    # right, as the cupcake comes from the left), an arrow above would cover the bubble.
+    arrow_at = {1: (OFF[0], OFF[1], 0), 2: (OVEN[0] - 184, 310, -90), 3: (CUPCAKES[0], 320, 0),
+                4: (STAND[0] + 84, 320, 90)}
     ring_at = {1: OFF, 2: (OVEN[0], 310), 3: (CUPCAKES[0], 380), 4: (STAND[0], 320)}
     cls("guide", 4, [kid("tapRing", "hitClip", OFF[0], OFF[1], keys=[K(f, x=p[0], y=p[1]) for f, p in ring_at.items()]),
-                     kid("arrowBob", "arrowPic", OFF[0], OFF[1], keys=[K(f, x=p[0], y=p[1]) for f, p in arrow_at.items()])])
+                     kid("arrowBob", "arrowPic", OFF[0], OFF[1],
+                         keys=[K(f, x=p[0], y=p[1], rotation=p[2]) for f, p in arrow_at.items()])])
     # the praise bubble: look 1 a heart (silent), looks 2..5 speak
     cls("praise", 5, [sym("praise%d" % f, 0, 0, frames=f) for f in range(1, 6)])
     cls("cook", 5, [sym("cook", 0, 0, frames=[1, 4]), sym("cook_cheer", 0, 0, frames=5)])
-    cls("kitchen", 1, [sym("kitchen"), kid("cook", "modelDc", 910, TABLE_Y - 4)])
+    cls("kitchen", 1, [sym("kitchen"), kid("cook", "modelDc", COOK_X, TABLE_Y - 4)])
     cls("nextBtn", 1, [sym("next_btn")])
     cls("finish", 2, [sym("finish_card"), kid("cakeOnStand", None, -60, 90, scale=1.5), sym("sparkle", -150, 40),
                       sym("sparkle", 40, -60, scale=0.7), kid("nextBtn", "nextBtn02", 130, 30)])

@@ -39,7 +39,7 @@ BUBBLE = (84, -392)           # in the shopper
 HIT = (60, -120, 300, 260)    # drop area on the shopper and trolley: centre x, y, w, h
 THINGS = [(-62, -52), (-24, -54), (14, -52), (52, -54), (-44, -76), (-6, -80), (32, -76), (66, -72)]
 THINGS_ORDER = [5, 6, 7, 8, 1, 2, 3, 4]  # drawn back row first
-ARROW_ON = (972, 300)
+ARROW_ON = (950, 300)  # its bob and the idle hint's pulse stay inside the view
 ARROW_BACK = (332, 300)
 
 

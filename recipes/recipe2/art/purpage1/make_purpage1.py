@@ -47,6 +47,7 @@ RECIPES = {
                      5: ("billhit2", "slot"), 6: ("billhit3", "card"), 7: ("billhit5", "bag")}),
 }
 PRINTER = (150, -14)  # in the till, right of its screen
+BILL_H = 88  # the printed bill's height
 
 
 LIB = sd.PageClips("purpage1", PREFIX)
@@ -85,7 +86,8 @@ def write_art(r, out, goods):
     for kind in ("card", "wait", "ok"):
         W("screen_" + kind, (-26, -14, 52, 28), sd.machine_screen(kind))
     W("printer", (-54, -34, 108, 68), sd.printer(t))
-    W("receipt", (-34, -120, 68, 124), sd.receipt())
+    # The bill as it comes out of the printer, short enough that its top stays below the banner.
+    W("receipt", (-34, -92, 68, 96), sd.receipt(BILL_H))
     W("bubble", (-110, -90, 220, 200), sd.bubble_shape(190, 140, (-96, 90)))
     W("bubble_big", (-170, -130, 340, 290), sd.bubble_shape(300, 220, (-120, 130)))
     W("heart", (-46, -42, 92, 74), sd.heart(0, 0, 1.1))
@@ -116,7 +118,7 @@ def library(r, goods):
     hand = (cx + HAND[0], COUNTER + HAND[1])
     mx = d["machine_x"]
     places = {"hand": hand, "slot": (mx, MACHINE_Y - 70), "card": (mx, MACHINE_Y - 40),
-              "bag": (bag_x, COUNTER - 60), "bill": (TILL[0] + PRINTER[0], TILL[1] + PRINTER[1] - 70)}
+              "bag": (bag_x, COUNTER - 60), "bill": (TILL[0] + PRINTER[0], TILL[1] + PRINTER[1] - 22 - BILL_H // 2)}
     C["page_purpage1"] = {"layers": [
         sym("shop_bg"),
         clip("customer", "modelDc", x=cx, y=COUNTER),
@@ -209,15 +211,20 @@ def library(r, goods):
         {"frame": 1, "scale": 0.92, "ease": "strongInOut"}, {"frame": 8, "scale": 1.06, "ease": "strongInOut"},
         {"frame": 16, "scale": 0.92}])]}
     # Goods arrow: 2 at the waiting good, 3 at the scanner, 4 at the bag.
-    goods_at = {2: (d["good_x"], COUNTER - 126), 3: (SCANNER[0], SCANNER[1] - 120), 4: (bag_x, COUNTER - 150)}
-    C[PREFIX + "goodsArrow"] = {"frames": 4, "layers": [clip("arrowBob", x=x, y=y, frames=f)
-                                                        for f, (x, y) in goods_at.items()]}
+    # The waiting good stands in front of the customer: its arrow points at it from the right, an
+    # arrow above it would cover her face.
+    goods_at = {2: (d["good_x"] + 64, COUNTER - 50, 90), 3: (SCANNER[0], SCANNER[1] - 120, 0),
+                4: (bag_x, COUNTER - 150, 0)}
+    C[PREFIX + "goodsArrow"] = {"frames": 4, "layers": [clip("arrowBob", x=x, y=y, rotation=rot, frames=f)
+                                                        for f, (x, y, rot) in goods_at.items()]}
     pay = []
     for f, (area, where) in d["payment"].items():
         x, y = places[where]
         pay.append(clip("tapArea", area, x=x, y=y, frames=f))
-        if where == "bill":  # the bill stands high: an arrow above it would lie under the banner
-            pay.append(clip("arrowBob", x=x + 62, y=y, rotation=90, frames=f))
+        # The bill stands high (an arrow above it would lie under the banner), and the customer's
+        # hand is next to her face: their arrows point from the right.
+        if where in ("bill", "hand"):
+            pay.append(clip("arrowBob", x=x + (62 if where == "bill" else 44), y=y, rotation=90, frames=f))
         else:
             pay.append(clip("arrowBob", x=x, y=y - 58, frames=f))
     C[PREFIX + "payArrow"] = {"frames": max(d["payment"]), "layers": pay}

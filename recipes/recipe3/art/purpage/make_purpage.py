@@ -40,6 +40,9 @@ BOARDS = [180, 330, 480]
 SLOTS = [[[9, 3, 1, 4], [5, 2, 6, 8], [0, 10, 7, 11]],
          [[12, 19, 13, 16], [14, 21, 15, 20], [0, 17, 18, 0]]]
 GOOD_SCALE = 0.6
+# The egg box is wide and low: larger on the shelf, so that it is a target of at least 60 units
+# both ways.
+SHELF_SCALE = {"eggs": 1.3}
 SHOPPER_Y = 585
 TROLLEY = (170, 0)
 BUBBLE = (84, -392)
@@ -52,8 +55,10 @@ SHELF_ARROW = (505, 550)
 ENTRY_Y = [0, 111, 222, 370, 481, 592, 715, 826, 937, 1048]
 PANEL_W = 160
 # The panel's drawing starts this far right of its x, so that at x 1000 (the end) it is wholly out
-# of the view, and at 735 it ends left of the overlay buttons.
+# of the view, and at PANEL_X (where it stands while the child shops) it ends 10 units left of
+# the overlay buttons (the mute button's circle reaches x 902).
 PANEL_X0 = 24
+PANEL_X = 707
 WINDOW = (80, 420)
 
 
@@ -96,7 +101,7 @@ def library():
         clip("shelf", "purchaseBg", x=656),
         clip("shopper", "modelMc1", x=131, y=SHOPPER_Y),
         clip("shelfArrow", "bgArrow", x=SHELF_ARROW[0], y=SHELF_ARROW[1]),
-        clip("panel", "panelMc", x=735),
+        clip("panel", "panelMc", x=PANEL_X),
         clip("burst", "starMc", x=300, y=SHOPPER_Y - 170),
     ]}
     shelf = [sym("shelf")]
@@ -105,7 +110,7 @@ def library():
             for c, k in enumerate(row):
                 if k:
                     shelf.append(clip("good%d" % k, "hitAc%d" % k, x=COLUMNS[4 * w + c], y=BOARDS[b],
-                                      scale=GOOD_SCALE * sd.good_scale(GOOD_NAME[k])))
+                                      scale=GOOD_SCALE * sd.good_scale(GOOD_NAME[k]) * SHELF_SCALE.get(GOOD_NAME[k], 1)))
     C[PREFIX + "shelf"] = {"layers": shelf}
     for k in range(1, 22):
         C[PREFIX + "good%d" % k] = {"frames": 2, "layers": [sym("good%d" % k, frames=1), sym("good%d_taken" % k, frames=2)]}
@@ -143,9 +148,9 @@ def library():
     LIB.add_praise_spin(C)
     LIB.add_next_button(C)
 
-    LIB.add_bob(C, "bobOn", "arrow_on", 8)
-    LIB.add_bob(C, "bobBack", "arrow_back", -8)
-    C[PREFIX + "shelfArrow"] = {"frames": 2, "layers": [clip("bobOn", frames=1), clip("bobBack", frames=2)]}
+    # The shelf arrow stands still: the list's arrows and the shelf arrow are hints, and only the
+    # page's idle hint moves the one thing the child should press next.
+    C[PREFIX + "shelfArrow"] = {"frames": 2, "layers": [sym("arrow_on", frames=1), sym("arrow_back", frames=2)]}
 
     # The list panel.
     C[PREFIX + "panel"] = {"layers": [
