@@ -409,11 +409,16 @@ cls("ShellCurtain", frames=96, stops=[1, 96], layers=[
     sym("curtain"),
     sym("curtain_fringe", y=300, keys=fr),
     sym("curtain_badge", keys=[K(1, scale=1), K(2, "elasticOut", scale=.85), K(20, scale=1), K(80, "strongIn", scale=1), K(96, scale=1)]),
-    sym("cupcake_pink", y=12, scale=.8, keys=wig),
+    # the cupcake of the recipe the curtain opens on or closes over (frame = the recipe's row in
+    # recipes.json; the shell picks it at each run)
+    kid("ShellCurtainCupcake", "cupcakeMc", y=12, scale=.8, keys=wig),
     sym("star", x=-300, y=-120, keys=[K(1, rotation=0), K(96, rotation=360)]),
     sym("star", x=300, y=-120, keys=[K(1, rotation=0), K(96, rotation=-360)]),
     sym("star", x=-260, y=150, scale=.7, keys=[K(1, rotation=0), K(96, rotation=-360)]),
     sym("star", x=260, y=150, scale=.7, keys=[K(1, rotation=0), K(96, rotation=360)])])
+
+cls("ShellCurtainCupcake", frames=len(RECIPES),
+    layers=[sym("cupcake_" + rec["colours"]["flavour"], frames=i) for i, rec in enumerate(RECIPES, 1)])
 
 # ------------------------------------------------------------------ splash: a cupcake drops in, bounces, the title springs up
 star_pop = lambda f0, d: [K(f0, "elasticOut", scale=0.01, rotation=0), K(f0 + 10, "linear", scale=1, rotation=40), K(92, scale=1, rotation=40 + d)]

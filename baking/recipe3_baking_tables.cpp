@@ -190,7 +190,8 @@ const std::vector<SwipeRow>& swipeTable() {
 
 const std::vector<PickSpec>& pickTable() {
   static const std::vector<PickSpec> rows = {
-      {"hitMc1", 2, 53, {{T("itemMz3"), 3}}, kGuideUnchanged, {stop("dragarr1", 2)}},
+      // The guide leaves the scissors' place once they are in the hand: the swipe guide shows the cut.
+      {"hitMc1", 2, 53, {{T("itemMz3"), 3}}, 1, {stop("dragarr1", 2)}},
       {"hitMc3", 4, 54, {{T("itemMz2"), 3}}, 3, {}},
       {"hitMc4", 5, 55, {{T("itemMz5"), 3}}, 6, {}},
       {"hitMc5", 7, 56, {{T("itemMz5"), 5}}, 6, {}},

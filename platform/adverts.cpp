@@ -176,11 +176,11 @@ class HouseInterstitial : public InterstitialAd, public std::enable_shared_from_
       panel = create<Clip>();
       panel->name = "houseInterstitial";
       panel->addChild(adGraphic("house_interstitial"));
-      panel->addChild(adText("Sweet treats are on their way!", 212, 70, 600, 60, 40, 0x8a2f5b));
+      // A picture only (the players cannot read yet), with a big close button in the top right.
       auto close = create<Clip>();
       close->name = "interstitialClose";
-      close->x = 920;
-      close->y = 104;
+      close->x = 900;
+      close->y = 124;
       close->handCursor = true;
       close->pointerChildren = false;
       close->addChild(adGraphic("close_button"));

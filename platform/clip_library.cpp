@@ -17,7 +17,7 @@ using nlohmann::json;
 
 // ---- layers and classes ----------------------------------------------------------------------
 
-void Layer::valuesAt(int f, double& ox, double& oy, double& osx, double& osy, double& orot, double& oalpha) const {
+void Layer::valuesAt(double f, double& ox, double& oy, double& osx, double& osy, double& orot, double& oalpha) const {
   ox = x;
   oy = y;
   osx = scaleX;

@@ -37,8 +37,8 @@ struct Layer {
   double size = 24, width = 300, height = 40;
   std::uint32_t colour = 0x3b2a20;
   TextAlign align = TextAlign::Left;
-  // Values at frame f (keys interpolated); false if f is outside the span.
-  void valuesAt(int f, double& ox, double& oy, double& osx, double& osy, double& orot, double& oalpha) const;
+  // Values at frame f (keys interpolated with their easing; f may lie between two frames).
+  void valuesAt(double f, double& ox, double& oy, double& osx, double& osy, double& orot, double& oalpha) const;
 };
 
 class ClipLibrary;

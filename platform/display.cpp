@@ -539,6 +539,53 @@ void applyValues(DisplayObject& d, const Layer& l, int f) {
 }
 }  // namespace
 
+namespace {
+// The tick values of the children beginBetweenTicks moved, to put back.
+struct ShownBetween {
+  std::weak_ptr<DisplayObject> child;
+  double x, y, scaleX, scaleY, rotation, alpha;
+};
+std::vector<ShownBetween> g_shownBetween;
+}  // namespace
+
+void Clip::beginBetweenTicks(DisplayObject& root, double fraction) {
+  endBetweenTicks();
+  if (fraction <= 0 || fraction >= 1) return;
+  std::function<void(DisplayObject&)> visit = [&](DisplayObject& d) {
+    if (!d.visible) return;
+    if (Clip* c = d.asClip()) c->showKeysBetween(fraction);
+    for (const DisplayRef& child : d.children()) visit(*child);
+  };
+  visit(root);
+}
+
+void Clip::endBetweenTicks() {
+  for (auto it = g_shownBetween.rbegin(); it != g_shownBetween.rend(); ++it)
+    if (auto d = it->child.lock()) {
+      d->x = it->x, d->y = it->y, d->scaleX = it->scaleX, d->scaleY = it->scaleY;
+      d->rotation = it->rotation, d->alpha = it->alpha;
+    }
+  g_shownBetween.clear();
+}
+
+void Clip::showKeysBetween(double fraction) {
+  // Only a clip whose next tick shows its next frame (not one that wraps to frame 1 or rests).
+  if (!class_ || !playing_ || frame_ >= class_->frames) return;
+  for (std::size_t li = 0; li < class_->layers.size(); ++li) {
+    const Layer& L = class_->layers[li];
+    if (L.keys.empty() || frame_ + 1 > L.last) continue;
+    auto inst = slots_[li].instance.lock();
+    if (!inst || inst->parent_ != this) continue;
+    double x, y, sx, sy, rot, a;
+    L.valuesAt(frame_, x, y, sx, sy, rot, a);
+    DisplayObject& d = *inst;
+    if (d.x != x || d.y != y || d.scaleX != sx || d.scaleY != sy || d.rotation != rot || d.alpha != a)
+      continue;  // moved by code since the tick
+    g_shownBetween.push_back({inst, x, y, sx, sy, rot, a});
+    L.valuesAt(frame_ + fraction, d.x, d.y, d.scaleX, d.scaleY, d.rotation, d.alpha);
+  }
+}
+
 void Clip::layoutFrame() {
   if (!class_) return;
   for (std::size_t li = 0; li < class_->layers.size(); ++li) {

@@ -228,6 +228,13 @@ class Clip : public DisplayObject {
   static void beginFrameTick();
   static void endFrameTick();
 
+  // Drawing between ticks (TweenedDrawing): each playing clip under root that will show its next
+  // frame at the next tick draws its keyframed children at `fraction` (0..1) of the way from the
+  // frame shown to the next, with the layers' easing; a child whose values code has changed since
+  // is drawn as it is. endBetweenTicks() puts the tick's values back; nothing else may run between.
+  static void beginBetweenTicks(DisplayObject& root, double fraction);
+  static void endBetweenTicks();
+
   // Used by the engine: runs the first-frame action of a clip built by a timeline or by code,
   // once it sits in the tree (the timeline runs it on arrival; the frame tick runs it for clips
   // code created).
@@ -240,6 +247,7 @@ class Clip : public DisplayObject {
   };
   void goTo(int frame, bool play);
   void layoutFrame();
+  void showKeysBetween(double fraction);
   void runActions(int frame);
   void runPendingChildren();
 

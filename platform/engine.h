@@ -10,7 +10,8 @@ namespace platform {
 // The game's files are found from the executable's own folder, in one of two layouts:
 // - the build folder: assets/, fonts/ and recipes/<name>/ (modules and their data) beside it;
 // - an installed prefix: the executable in bin/, the data in share/cupcake/ (assets/, fonts/,
-//   recipes/<name>/) and the engine and the recipe modules in lib/cupcake/ (recipes/<name>/<name>.so).
+//   recipes/<name>/) and the engine and the recipe modules in lib/cupcake/ (engine/libplatform.so,
+//   recipes/<name>/<name>.so). The executable may be in games/ instead of bin/, as in the Debian package.
 // The build folder's layout is taken when assets/shell.json lies beside the executable.
 struct EngineOptions {
   EngineOptions(bool headless = true, std::string gameRoot = "", std::string moduleRoot = "")

@@ -21,13 +21,36 @@ namespace {
 
 std::string g_override;
 
+// The user's data folder: $XDG_DATA_HOME (or ~/.local/share) + "/cupcake-bakery", the game's one
+// name for its folders (the raster cache's too).
 std::string userDataFolder() {
-  char* pref = SDL_GetPrefPath("cupcake", "cupcake");  // needs no SDL_Init
+  char* pref = SDL_GetPrefPath("", "cupcake-bakery");  // needs no SDL_Init; makes the folder
   if (!pref) return ".";
   std::string folder = pref;
   SDL_free(pref);
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
+}
+
+// Where earlier versions kept the store: $XDG_DATA_HOME (or ~/.local/share) + "/cupcake/cupcake".
+std::string earlierDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/cupcake/cupcake";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/cupcake/cupcake";
+  return "";
+}
+
+// A store saved only in the earlier folder is copied to `path` in the user's data folder before
+// it is read, so no saved progress is lost; the earlier file is left as it is.
+void adoptEarlierStore(const std::string& path, const std::string& file) {
+  namespace fs = std::filesystem;
+  const std::string earlier = earlierDataFolder();
+  if (earlier.empty()) return;
+  const fs::path from = fs::path(earlier) / file;
+  std::error_code ec;
+  if (fs::exists(path, ec) || !fs::is_regular_file(from, ec)) return;
+  if (fs::copy_file(from, path, ec)) eventLog().log("store: saved data taken over from " + from.string());
 }
 
 std::string numberText(double v) {
@@ -73,6 +96,7 @@ void LocalStore::open(const std::string& name, const std::string& folder) {
   std::string dir = !folder.empty() ? folder : !g_override.empty() ? g_override : userDataFolder();
   path_ = dir + "/" + name + ".json";
   values_.clear();
+  if (folder.empty() && g_override.empty()) adoptEarlierStore(path_, name + ".json");
   removeStaleTemporaries(dir, name + ".json.tmp-");
 
   // Read without blocking and only from a regular file: anything else there is unreadable.

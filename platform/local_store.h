@@ -19,7 +19,9 @@ constexpr std::uintmax_t kMaxStoreBytes = 64 * 1024;
 
 class LocalStore {
  public:
-  // Opens (reads) the store `name` in `folder` ("" = the user's data folder).
+  // Opens (reads) the store `name` in `folder` ("" = the user's data folder, $XDG_DATA_HOME or
+  // ~/.local/share, then cupcake-bakery/). A store found only where earlier versions kept it
+  // (cupcake/cupcake/ there) is first copied into the user's data folder.
   void open(const std::string& name, const std::string& folder = "");
   std::optional<double> get(const std::string& key) const;
   double getOr(const std::string& key, double fallback) const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "display.h"
+#include "stage.h"
+
 namespace platform {
 
 TweenId Tweens::start(TweenSpec job) {
@@ -78,6 +81,16 @@ void Tweens::endDrawing() {
   // Backwards, so a field moved twice ends at its tick value.
   for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) *it->first = it->second;
   shown_.clear();
+}
+
+TweenedDrawing::TweenedDrawing(double fraction) {
+  tweens().beginDrawing(fraction);
+  Clip::beginBetweenTicks(stage().root(), fraction);
+}
+
+TweenedDrawing::~TweenedDrawing() {
+  Clip::endBetweenTicks();
+  tweens().endDrawing();
 }
 
 Tweens& tweens() {

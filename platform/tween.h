@@ -69,11 +69,13 @@ class Tweens {
 
 Tweens& tweens();
 
-// A frame drawn between ticks: tweened properties part way, for as long as it lives.
+// A frame drawn between ticks, for as long as it lives: tweened properties part way between
+// their values before and after the last tick, and the keyframed children of playing clips part
+// way from the frame shown to the next (Clip::beginBetweenTicks).
 class TweenedDrawing {
  public:
-  explicit TweenedDrawing(double fraction) { tweens().beginDrawing(fraction); }
-  ~TweenedDrawing() { tweens().endDrawing(); }
+  explicit TweenedDrawing(double fraction);
+  ~TweenedDrawing();
   TweenedDrawing(const TweenedDrawing&) = delete;
   TweenedDrawing& operator=(const TweenedDrawing&) = delete;
 };

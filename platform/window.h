@@ -25,8 +25,9 @@ struct WindowOptions {
 // Each pass: events (pointer, keys, window state), clock().advance(real ms, at most 100 per
 // pass), `everyFrame` (may be empty), then, if the picture changed, render and present with
 // vsync, capped at the display's refresh rate. Between two ticks the tweened properties are
-// drawn part way between their values at those ticks (TweenedDrawing), so motion is smooth at
-// any refresh rate while the game's logic stays on its ticks. Returns 0, or 1 when no window or renderer could be made (an error line says why).
+// drawn part way between their values at those ticks and keyframed children of playing clips
+// part way to their next frame (TweenedDrawing), so motion is smooth at any refresh rate while
+// the game's logic stays on its ticks. Returns 0, or 1 when no window or renderer could be made (an error line says why).
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame = {});
 
 // What the window loop did since it last started: its passes and the frames it drew.

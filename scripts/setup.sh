@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds with, if any are missing, then configures and
-# builds into build/ (or $BUILD_DIR).
+# builds into build/ (or $BUILD_DIR) with $JOBS parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -n "${JOBS:-}" ] && ! [[ $JOBS =~ ^[1-9][0-9]*$ ]]; then
+  echo "setup.sh: JOBS must be a number of parallel jobs, not '$JOBS'" >&2
+  exit 2
+fi
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev festival festvox-us-slt-hts espeak-ng sox pocketsphinx pocketsphinx-en-us
-          fonts-sil-andika desktop-file-utils file dpkg-dev xvfb)
+          fonts-sil-andika desktop-file-utils file dpkg-dev xvfb lintian appstream)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,4 +23,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} > /dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"

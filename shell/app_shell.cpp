@@ -156,8 +156,17 @@ void AppShell::bindActions() {
 
 void AppShell::bindCurtainActions() {
   auto& reg = platform::classes();
-  reg.onFrame("ShellCurtain", 2, [this](Clip&) {
+  reg.onFrame("ShellCurtain", 2, [this](Clip& col) {
     ++curtainRuns_;
+    // The curtain wears the cupcake of the recipe it closes over or opens on (the first
+    // recipe's on the home menu).
+    if (auto* cupcake = col.child("cupcakeMc"); cupcake && cupcake->asClip()) {
+      const auto& recipes = platform::recipes();
+      int frame = 1;
+      for (std::size_t i = 0; i < recipes.size(); ++i)
+        if (recipes[i].module == screen) frame = static_cast<int>(i) + 1;
+      cupcake->asClip()->stopAt(frame);
+    }
     playsound("s_bounce");
     if (!fromIntro) showBanner(0);
   });

@@ -17,19 +17,40 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: cupcake                 (the game in a window)\n"
+    "       cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]\n"
+    "               [--browser]\n"
+    "       cupcake --help | --version\n";
+
 int usage(const std::string& error) {
-  std::fprintf(stderr,
-               "cupcake: %s\nusage: cupcake                 (the game in a window)\n"
-               "       cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] "
-               "[--settings FILE] [--browser]\n",
-               error.c_str());
+  std::fprintf(stderr, "cupcake: %s\n%s", error.c_str(), kUsage);
   return 2;
+}
+
+int help() {
+  std::printf(
+      "Cupcake Bakery %s: a cupcake-baking game for young children.\n%s\n"
+      "  --headless         run without a window or sound, on a virtual clock, driven by a script\n"
+      "  --script FILE      the script of taps, drags, waits and screenshots to play\n"
+      "  --log FILE         write the event log to FILE (default: standard output)\n"
+      "  --store DIR        keep the saved progress in DIR instead of the user's data folder\n"
+      "  --shots DIR        write the script's screenshots to DIR\n"
+      "  --settings FILE    deployment settings (JSON) replacing the built-in ones\n"
+      "  --browser          the device answers as a browser does (sound after the first press, no quit)\n"
+      "  --help             print this help and exit\n"
+      "  --version          print the version and exit\n"
+      "See the manual page cupcake(6).\n",
+      CUPCAKE_VERSION, kUsage);
+  return 0;
 }
 
 int runGame() {
   std::string problem = platform::displayProblem();
   if (!problem.empty()) {
-    std::printf("cupcake: cannot open a window (%s); to run it headless: cupcake --headless --script FILE\n",
+    std::printf("cupcake: cannot open a window (%s); to run it headless:\n"
+                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser]\n"
+                "(cupcake --help describes them)\n",
                 problem.c_str());
     return 1;
   }
@@ -65,6 +86,11 @@ int main(int argc, char** argv) {
   platform::catchTerminationSignals();  // SIGTERM and SIGINT end the game promptly, saving the store
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return runGame();
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return help();
+  if (args.size() == 1 && args[0] == "--version") {
+    std::printf("cupcake %s\n", CUPCAKE_VERSION);
+    return 0;
+  }
   shell::ScriptOptions options;
   std::string error;
   if (!shell::parseScriptArgs(args, options, error)) return usage(error);

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it: its Depends are exactly the packages that ship the
+# Builds the Debian package and checks it: lintian, Debian's package checker, reports no error and
+# no warning (the game in /usr/games, stripped, with its copyright file, changelog and manual
+# page, hardened, with a short description's lines); its Depends are exactly the packages that ship the
 # shared libraries the executable, the engine and the recipe modules link (found with readelf,
 # ldd and dpkg -S, independently of how the package computed them), plus the font package in
 # place of the bundled font; then plays a headless script from the unpacked package.
-# usage: debian_package.sh CPACK BUILD_DIR SCRIPT
+# usage: debian_package.sh CPACK BUILD_DIR SCRIPT HARDENED (HARDENED: yes when the build has the
+# hardening flags; the sanitizer and debug builds go without the checked buffer functions)
 set -euo pipefail
-cpack_cmd=$1 build=$2 script=$3
+cpack_cmd=$1 build=$2 script=$3 hardened=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "debian_package: $*" >&2; exit 1; }
@@ -21,8 +24,16 @@ deb=${debs[0]}
 # Package names in Depends, without versions or alternatives.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/[(|].*//; s/ //g' | grep . | sort -u)
 
+# Errors and warnings fail; -I shows the hardening and the other information tags as well.
+lintian -I --fail-on error,warning "$deb" > "$tmp/lintian.log" 2>&1 ||
+  fail "lintian reports: $(grep -E '^[EW]: ' "$tmp/lintian.log" || cat "$tmp/lintian.log")"
+if [ "$hardened" = yes ] && grep -qE '^I: .*hardening-' "$tmp/lintian.log"; then fail "lintian reports: $(grep hardening- "$tmp/lintian.log")"; fi
+
 dpkg-deb -x "$deb" "$tmp/root"
-[ -x "$tmp/root/usr/bin/cupcake" ] || fail "no /usr/bin/cupcake"
+[ -x "$tmp/root/usr/games/cupcake" ] || fail "no /usr/games/cupcake"
+[ ! -e "$tmp/root/usr/bin" ] || fail "the package has a /usr/bin (games belong in /usr/games)"
+[ -f "$tmp/root/usr/share/doc/cupcake-bakery/copyright" ] || fail "no copyright file"
+[ -n "$(find "$tmp/root/usr/share/metainfo" -name '*.metainfo.xml')" ] || fail "no AppStream metadata"
 [ -f "$tmp/root/usr/share/applications/cupcake-bakery.desktop" ] || fail "no desktop entry"
 if [ -n "$(find "$tmp/root" -name '*.ttf' -print -quit)" ]; then fail "the package carries its own font"; fi
 echo "$depends" | grep -qx fonts-sil-andika || fail "Depends lacks fonts-sil-andika: $depends"
@@ -39,7 +50,7 @@ while IFS= read -r elf; do
       fail "$lib ($path) belongs to no package"
     needed_pkgs+="${owner%%:*}"$'\n'
   done
-done < <(find "$tmp/root" -type f \( -name '*.so' -o -path '*/bin/*' \))
+done < <(find "$tmp/root" -type f \( -name '*.so' -o -path '*/games/*' \))
 needed_pkgs=$(echo "$needed_pkgs" | grep . | sort -u)
 expected=$( (echo "$needed_pkgs"; echo fonts-sil-andika) | sort -u)
 [ "$depends" = "$expected" ] ||
@@ -51,5 +62,5 @@ done
 echo "$depends" | grep -q '^libcurl' || fail "Depends lacks libcurl"
 
 # The unpacked package plays, with the distribution's font.
-play_installed "$tmp/root/usr/bin/cupcake" "the unpacked package"
+play_installed "$tmp/root/usr/games/cupcake" "the unpacked package"
 echo "$(basename "$deb"): Depends $(echo $depends)"

@@ -105,7 +105,12 @@ TEST_F(AdvertsTest, HouseInterstitialCoversTheViewUntilItsCloseButtonIsPressed) 
   EXPECT_FALSE(inter->isLoaded()) << "an ad shows once";
   auto close = stage().root().find("interstitialClose")->stageBounds();
   ASSERT_TRUE(close);
-  EXPECT_GE(std::min(close->w, close->h), 90) << "a close button a small finger finds";
+  EXPECT_GE(std::min(close->w, close->h), 120) << "a close button a small finger finds";
+  // Inside the view, in its top right quarter, where a close button is looked for.
+  EXPECT_GE(close->x, Stage::kWidth / 2);
+  EXPECT_LE(close->x + close->w, Stage::kWidth);
+  EXPECT_GE(close->y, 0);
+  EXPECT_LE(close->y + close->h, Stage::kHeight / 2);
 
   TestKit kit(false);
   kit.tap("interstitialClose");

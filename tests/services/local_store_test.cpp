@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -156,4 +157,44 @@ TEST(LocalStore, UnwritableFolderFailsTheFlushWithoutLosingValues) {
   EXPECT_FALSE(store.flush());
   EXPECT_EQ(log.count("error"), 1);
   EXPECT_EQ(store.get("jucat1"), 1.0);
+}
+
+// The user's data folder is $XDG_DATA_HOME/cupcake-bakery; a store that earlier versions saved in
+// $XDG_DATA_HOME/cupcake/cupcake is taken over when the new folder has none, and never over one.
+TEST(LocalStore, UserDataFolderHasTheGamesNameAndTakesOverTheEarlierFoldersStore) {
+  struct Case {
+    const char* name;
+    const char* earlier;  // the earlier folder's store, or null
+    const char* current;  // the user's data folder's store, or null
+    std::optional<double> jucat1;
+  };
+  const Case cases[] = {
+      {"only the earlier store", "{\"jucat1\": 1, \"jucat2\": 1}", nullptr, 1.0},
+      {"both: the current one wins", "{\"jucat1\": 1}", "{\"jucat1\": 0}", 0.0},
+      {"neither", nullptr, nullptr, std::nullopt},
+  };
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string savedValue = saved ? saved : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    setenv("XDG_DATA_HOME", home.str().c_str(), 1);
+    if (c.earlier) home.write("cupcake/cupcake/pennyplay.json", c.earlier);
+    if (c.current) home.write("cupcake-bakery/pennyplay.json", c.current);
+    LocalStore store;
+    store.open("pennyplay");
+    EXPECT_EQ(store.path(), home.file("cupcake-bakery/pennyplay.json"));
+    EXPECT_EQ(store.get("jucat1"), c.jucat1);
+    if (c.earlier) {
+      EXPECT_EQ(home.read("cupcake/cupcake/pennyplay.json"), c.earlier) << "the earlier store is kept";
+    }
+    store.set("jucat3", 1);
+    ASSERT_TRUE(store.flush());
+    LocalStore again;
+    again.open("pennyplay");
+    EXPECT_EQ(again.get("jucat1"), c.jucat1) << "the taken-over values are saved in the new folder";
+    EXPECT_EQ(again.get("jucat3"), 1.0);
+  }
+  if (saved) setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }

@@ -261,9 +261,6 @@ def list_panel():
         b += line(-35, y, 757, y, '#D8E8F6', 2)
     b += line(30, 8, 30, 142, '#F5B5B5', 2)
     b += line(686, 8, 686, 142, '#F5B5B5', 2)
-    # a pin at the top
-    b += circle(361, 10, 9, P['red'])
-    b += hl(358, 7, 3, 2, 0.8)
     return b
 
 

@@ -411,7 +411,6 @@ def write_symbols():
     W("scissors_shut", (-110, -120, 220, 130), scissors(False))
     W("item_glow", ITEM_BOX, glow(0, -70, 80, 76))
     W("small_glow", ITEM_BOX, glow(0, -50, 56, 56))
-    W("shadow", ITEM_BOX, ghost(0, -4, 60, 10))
     # eggs
     W("eggbowl_back", ITEM_BOX, bowl_back(150, PAL["sky"]))
     W("eggbowl_front", ITEM_BOX, bowl_front(150, PAL["sky"], "#ffffff"))
@@ -607,11 +606,12 @@ def cls(name, frames=1, layers=(), labels=None, stops=None, play=False):
 
 
 def item(name, looks, glow_sym="item_glow", extra=None, scale=None):
-    """An item of the table: frame 1 idle, 2 offered (a glow behind it), 3 taken (an empty place)."""
+    """An item of the table: frame 1 idle, 2 offered (a glow behind it), 3 taken (nothing: a used
+    thing leaves no mark on the table)."""
     look = sym(looks[0], frames=[1, 2])
     if scale:
         look["scale"] = scale
-    cls(name, 3, [sym(glow_sym, frames=2), look, sym("shadow", frames=3)] + (extra or []))
+    cls(name, 3, [sym(glow_sym, frames=2), look] + (extra or []))
 
 
 def write_classes():
@@ -672,8 +672,7 @@ def write_classes():
             + [K(86, alpha=0, y=-90)]),
         sym("bowl1_front"),
     ], labels={"a1": 2})
-    cls("r3g_item2", 3, [sym("packet_glow", frames=2), clip("r3g_cut", "a1", frames=1), sym("packet_cut", frames=2),
-                         sym("shadow", frames=3)])
+    cls("r3g_item2", 3, [sym("packet_glow", frames=2), clip("r3g_cut", "a1", frames=1), sym("packet_cut", frames=2)])
     cls("r3g_cut", 10, [
         sym("packet", frames=1), sym("packet_cut", frames=[2, 10]),
         sym("packet_strip", frames=[2, 10], keys=[K(2, x=0, y=0), K(5, "strongOut", x=0, y=-4, rotation=0),
@@ -724,7 +723,7 @@ def write_classes():
     # bottles that open (child a1) and plain ingredients
     for n, name, last in ((9, "oil", 9), (12, "milk", 10), (14, "colouring", 10)):
         cls("r3g_item%d" % n, 3, [sym("item_glow", frames=2), clip("r3g_open_" + name, "a1", frames=1),
-                                  sym(name + "_open", frames=2), sym("shadow", frames=3)])
+                                  sym(name + "_open", frames=2)])
         cls("r3g_open_" + name, last, [sym(name, frames=1), sym(name + "_open", frames=[2, last]),
                                        sym(name + "_cap", frames=[2, last], keys=[K(2, x=0, y=0), K(last, "strongOut", x=60, y=-60, rotation=200, alpha=0)])])
     item("r3g_item10", ["sugar"])
@@ -816,6 +815,8 @@ def write_classes():
             gl.append(clip("r3g_zone", name, x=x, y=y, frames=f, scaleX=w / 100.0, scaleY=h / 100.0))
         if f in ARROW_BELOW:  # the top of the view has the banner: point up from below
             gl.append(clip("r3g_arrowBob", x=x, y=y + max(h, 90) / 2 + 14, frames=f, rotation=180))
+        elif TABLE_X + x < ARROW_FROM_RIGHT_X and f not in ARROW_ABOVE:  # beside the cook: from the right
+            gl.append(clip("r3g_arrowBob", x=x + max(w, 90) / 2 + 14, y=y, frames=f, rotation=90))
         else:
             gl.append(clip("r3g_arrowBob", x=x, y=y - max(h, 90) / 2 - 14, frames=f))
     cls("r3g_guide", 44, gl)
@@ -903,6 +904,8 @@ def _guide():
 
 GUIDE = _guide()
 ARROW_BELOW = {32}  # the glove on the rail, near the top of the view
+ARROW_FROM_RIGHT_X = 260  # things left of this (on the page) stand beside the cook's head
+ARROW_ABOVE = {38}  # the first baked cup: an arrow from the right would lie over the other cups
 
 
 def hold_keys():
