@@ -1,7 +1,9 @@
 // A raster-cache file: read into a raster of exactly the size asked for, or ignored; never a
-// crash or a sanitizer report. The input replaces the one file the cache holds for a small
-// picture; its source hash (bytes 16..23, which depend on the rasterizer's version) is set to the
-// picture's, so inputs reach the checks beyond it whatever SDL_image is installed.
+// crash or a sanitizer report. The input's first byte chooses how, the rest replaces the one file
+// the cache holds for a small picture. Its source hash (bytes 16..23, which depend on the
+// rasterizer's version) is set to the picture's, so inputs reach the checks beyond it whatever
+// SDL_image is installed; with the first byte odd its runs' hash (bytes 24..31) is set to match
+// too, so random runs reach the decoding of the runs.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -49,8 +51,14 @@ const Cached& cached() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Cached& c = cached();
-  std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  const bool matchRuns = data[0] & 1;
+  std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (bytes.size() >= 24) bytes.replace(16, 8, c.source);
+  if (matchRuns && bytes.size() >= 32) {
+    std::uint64_t h = platform::rasterRunsHash(bytes.data() + 32, bytes.size() - 32);
+    std::memcpy(bytes.data() + 24, &h, 8);
+  }
   fuzz::writeFile(c.path, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   if (auto raster = platform::cachedRaster(kSvg, kW, kH)) {
     if (raster->w != kW || raster->h != kH || raster->format->format != SDL_PIXELFORMAT_ARGB8888) std::abort();

@@ -65,6 +65,8 @@ fs::path fileFor(const std::string& folder, std::uint64_t source, int w, int h) 
 
 }  // namespace
 
+std::uint64_t rasterRunsHash(const void* runs, std::size_t bytes) { return hashBytes(runs, bytes); }
+
 void setRasterCacheFolder(const std::string& folder) {
   std::lock_guard<std::mutex> lock(g_m);
   g_folder = folder;

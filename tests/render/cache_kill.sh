@@ -73,7 +73,11 @@ size=$(stat -c %s "$victim")
 truncate -s $((size / 2)) "$victim"
 "$build/cupcake" 2> "$home/last.err" &
 pid=$!
-sleep 3
+for ((i = 0; i < 300; i++)); do  # started: its first frame opened the store
+  grep -q 'store pennyplay' "$home/last.err" && break
+  sleep 0.1
+done
+sleep 1
 kill -TERM $pid
 wait $pid
 status=$?

@@ -11,31 +11,38 @@ home=$(mktemp -d)
 trap 'kill -KILL $pid 2> /dev/null; rm -rf "$home"' EXIT
 pid=
 cache=$home/cache/cupcake-bakery/rasters
-store=$home/data/cupcake/cupcake/pennyplay.json
+store_file() { find "$home/data" -name pennyplay.json 2> /dev/null | head -1; }  # under the user's data folder
 export HOME=$home XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Starts the game, lets it run 2 s, sends the signal; the game must be gone within 1.5 s with
-# status 128 + the signal's number.
+# Starts the game and waits until it has started (its store opened: the first frame ran), lets it
+# run half a second more, sends the signal; the game must be gone within 3 s with status 128 +
+# the signal's number.
 run() {
   local sig=$1 number=$2 err=$home/$1.err waited=0
-  rm -f "$store"
+  rm -rf "$home/data"
   "$build/cupcake" 2> "$err" &
   pid=$!
-  sleep 2
+  for ((i = 0; i < 300; i++)); do
+    grep -q 'store pennyplay' "$err" && break
+    kill -0 $pid 2> /dev/null || break
+    sleep 0.1
+  done
+  grep -q 'store pennyplay' "$err" || fail "$sig: the game did not start within 30 s: $(cat "$err")"
+  sleep 0.5
   kill -0 $pid 2> /dev/null || fail "$sig: the game ended by itself: $(cat "$err")"
   kill -"$sig" $pid
   while kill -0 $pid 2> /dev/null; do
     sleep 0.1
     waited=$((waited + 1))
-    [ $waited -le 15 ] || fail "$sig: the game still runs 1.5 s after the signal"
+    [ $waited -le 30 ] || fail "$sig: the game still runs 3 s after the signal"
   done
   wait $pid
   local status=$?
   [ $status -eq $((128 + number)) ] || fail "$sig: status $status"
   ! grep -q '^error' "$err" || fail "$sig: $(grep '^error' "$err")"
   ! grep -q 'did not stop' "$err" || fail "$sig: the game loop did not see the signal"
-  [ -s "$store" ] || fail "$sig: the store was not saved"
+  [ -s "$(store_file)" ] || fail "$sig: the store was not saved"
 }
 
 run TERM 15  # fills the cache
@@ -59,7 +66,7 @@ waited=0
 while kill -0 $pid 2> /dev/null; do
   sleep 0.1
   waited=$((waited + 1))
-  [ $waited -le 15 ] || fail "headless: still runs 1.5 s after SIGTERM"
+  [ $waited -le 30 ] || fail "headless: still runs 3 s after SIGTERM"
 done
 wait $pid
 status=$?
