@@ -10,6 +10,7 @@ build=${1:?build dir}
 home=$(mktemp -d)
 trap 'kill -KILL $pid 2> /dev/null; rm -rf "$home"' EXIT
 pid=
+runs=0
 cache=$home/cache/cupcake-bakery/rasters
 store_file() { find "$home/data" -name pennyplay.json 2> /dev/null | head -1; }  # under the user's data folder
 export HOME=$home XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -19,7 +20,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 # run half a second more, sends the signal; the game must be gone within 3 s with status 128 +
 # the signal's number.
 run() {
-  local sig=$1 number=$2 err=$home/$1.err waited=0
+  runs=$((runs + 1))
+  local sig=$1 number=$2 err=$home/run$runs.err waited=0
   rm -rf "$home/data"
   "$build/cupcake" 2> "$err" &
   pid=$!
