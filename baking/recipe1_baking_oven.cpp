@@ -19,99 +19,95 @@ void flyIn(DisplayObject& d, int from) { platform::transitionIn(d, TransitionKin
 
 // ---- picks and drops ---------------------------------------------------------------------------
 
-bool Recipe1BakingPage::pickOven(DisplayObject& t, const std::string& n, int look, int ph) {
-  Clip* tc = t.asClip();
-  if (!tc) return false;
-  if (n == "spMc" && ph == 6) {
-    // A press on the scoop while the full scoop is in the hand keeps it full: the bowl's run it
-    // came from is spent, and swapping it for an empty one would leave a cup that can never fill.
-    if (m.carried() == kFullScoop) {
-      cue("rollsound1");
-      return true;
-    }
-    pick(kScoop);
-    star(7);
-    tc->stopAt(4);
-    return true;
-  }
-  // The tray can be picked while it is offered; once it waits for the baked tray (look 4) a press
-  // on it is the drop of the baked tray, not a new pick.
-  if (n == "foodMc1" && ph == 7 && look == 2) {
-    pick(kTray);
-    star(9);
-    tc->stopAt(3);
-    return true;
-  }
-  if (n == "creamTool" && ph == 8) {
-    cue("rollsound1");
-    Clip& hand = el("mouseMc");
-    platform::transitionIn(hand, TransitionKind::Fade, 1, Ease::StrongOut);
-    m.carry(kCreamTool);
-    star(10);
-    tc->stopAt(3);
-    return true;
-  }
-  return false;
+namespace {
+std::string T(const std::string& item) { return "mainMc." + item; }
+}  // namespace
+
+std::vector<module::PickRow> Recipe1BakingPage::ovenPicks() {
+  return {
+      // A press on the scoop while the full scoop is in the hand keeps it full: the bowl's run it
+      // came from is spent, and swapping it for an empty one would leave a cup that can never fill.
+      {.item = T("spMc"), .when = [this] { return phase() == 6 && m.carried() == kFullScoop; }},
+      {.code = kScoop, .looks = {{"starClip", 7}, {T("spMc"), 4}}, .item = T("spMc"), .when = inPhase(6)},
+      // The tray can be picked while it is offered; once it waits for the baked tray (look 4) a
+      // press on it is the drop of the baked tray, not a new pick.
+      {.code = kTray, .looks = {{"starClip", 9}, {T("foodMc1"), 3}}, .item = T("foodMc1"), .look = 2, .when = inPhase(7)},
+      {.code = kCreamTool,
+       .effects = [this] {
+         platform::transitionIn(el("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
+         star(10);
+         el(T("creamTool")).stopAt(3);
+       },
+       .item = T("creamTool"),
+       .when = inPhase(8)},
+  };
 }
 
-void Recipe1BakingPage::dropOven(int code, int ph) {
-  Clip& t = table();
-  if ((code == kScoop || code == kFullScoop) && ph == 6) {
-    if (code == kScoop) {  // the empty scoop into the batter: the bowl's step label picks the run
-      Clip& bowl = t.needClip("foodAnim");
-      if (!m.carriedOver(bowl)) return;
-      acceptDrop();
-      std::string l = bowl.currentLabel();
-      if (l == "step1" || l == "step2" || l == "step3" || l == "step4") bowl.playFrom("start" + l.substr(4));
-      return;
-    }
-    // A full scoop fills every empty cup its hit mark overlaps.
-    Clip& tray = t.needClip("fillMc");
-    std::vector<Clip*> cups;
-    for (int k = 1; k <= 4; ++k) {
-      Clip& cup = tray.needClip(platform::numbered("creamMc", k));
-      if (cup.currentFrame() == 1 && m.carriedOver(cup.need("hitMc"))) cups.push_back(&cup);
-    }
-    if (cups.empty()) return;
-    m.dropCarry();
-    star(1);
-    for (Clip* cup : cups) {
-      cue("dressupsound");
-      cup->playFrom(2);
-    }
-    return;
+std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
+  using module::Miss;
+  return {
+      // The empty scoop into the batter: the bowl's step label picks the run.
+      dropRow({.code = kScoop,
+               .zone = T("foodAnim"),
+               .effects = [this] {
+                 Clip& bowl = el(T("foodAnim"));
+                 std::string l = bowl.currentLabel();
+                 if (l == "step1" || l == "step2" || l == "step3" || l == "step4") bowl.playFrom("start" + l.substr(4));
+               },
+               .miss = Miss::StaysCarried,
+               .when = inPhase(6)}),
+      {.code = kFullScoop, .effects = [this] { fillCups(); }, .when = inPhase(6)},
+      // The tray into the oven; a miss puts it back on the table, the hint keeps pointing at the oven.
+      dropRow({.code = kTray,
+               .zone = T("ovenMc"),
+               .effects = [this] {
+                 rand = 2;
+                 stepone39();
+                 el(T("ovenMc.foodClip")).visible = true;
+                 arrow(11, true);
+               },
+               .miss = Miss::Drops,
+               .missLooks = {{T("foodMc1"), 2}},
+               .when = inPhase(7)}),
+      dropRow({.code = kBakedTray,
+               .zone = T("foodMc1"),
+               .looks = {{T("foodMc1"), 5}},
+               .effects = [this] {
+                 el(T("foodMc1")).pointerEnabled = false;
+                 platform::transitionOut(el(T("ovenMc")), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+                 after(1000, [this] { stepone38(); });
+               },
+               .miss = Miss::StaysCarried,
+               .when = inPhase(7)}),
+      // The cupcake onto the stand.
+      dropRow({.code = kCupcake,
+               .zone = "arrowMc1.hitClip",
+               .looks = {{"arrowMc1", 1}},
+               .effects = [this] {
+                 platform::transitionIn(el(T("cakeClip.bunMc")), TransitionKind::Photo, 1, Ease::Linear);
+                 Clip& tool = el(T("creamTool"));
+                 tool.stopAt(2);
+                 tool.pointerEnabled = true;
+               },
+               .miss = Miss::StaysCarried,
+               .when = inPhase(8)}),
+  };
+}
+
+// A full scoop fills every empty cup its hit mark overlaps; over none it stays in the hand.
+void Recipe1BakingPage::fillCups() {
+  Clip& tray = table().needClip("fillMc");
+  std::vector<Clip*> cups;
+  for (int k = 1; k <= 4; ++k) {
+    Clip& cup = tray.needClip(platform::numbered("creamMc", k));
+    if (cup.currentFrame() == 1 && m.carriedOver(cup.need("hitMc"))) cups.push_back(&cup);
   }
-  if ((code == kTray || code == kBakedTray) && ph == 7) {
-    Clip& tray = t.needClip("foodMc1");
-    if (code == kTray) {
-      if (!m.carriedOver(t.need("ovenMc"))) {
-        m.dropCarry();  // the tray goes back to the table; the hint keeps pointing at the oven
-        tray.stopAt(2);
-        return;
-      }
-      acceptDrop();
-      rand = 2;
-      stepone39();
-      t.need("ovenMc.foodClip").visible = true;
-      arrow(11, true);
-      return;
-    }
-    if (!m.carriedOver(tray)) return;
-    acceptDrop();
-    tray.stopAt(5);
-    tray.pointerEnabled = false;
-    platform::transitionOut(t.need("ovenMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
-    after(1000, [this] { stepone38(); });
-    return;
-  }
-  if (code == kCupcake && ph == 8) {  // the cupcake onto the stand
-    if (!m.carriedOver(el("arrowMc1").need("hitClip"))) return;
-    acceptDrop();
-    arrow(1);
-    platform::transitionIn(t.need("cakeClip.bunMc"), TransitionKind::Photo, 1, Ease::Linear);
-    Clip& tool = t.needClip("creamTool");
-    tool.stopAt(2);
-    tool.pointerEnabled = true;
+  if (cups.empty()) return;
+  m.dropCarry();
+  star(1);
+  for (Clip* cup : cups) {
+    cue("dressupsound");
+    cup->playFrom(2);
   }
 }
 
@@ -174,7 +170,6 @@ void Recipe1BakingPage::rub() {
 }
 
 void Recipe1BakingPage::finish() {
-  cue("rollsound1");
   m.selectNo2 = 1;
   leaveTo("selectPage");
 }

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 #include "platform/transitions.h"
@@ -44,7 +43,9 @@ void Recipe1BakingPage::passTurn(const char* used, int usedLook, const char* nex
   n.pointerEnabled = true;
 }
 
-Recipe1BakingPage::Recipe1BakingPage(module::RecipeModule& m) : Page(m, "level3") {
+Recipe1BakingPage::Recipe1BakingPage(module::RecipeModule& m)
+    : Page(m, "level3"), hands(*this, "arrowMc1", {.pickCue = "rollsound1", .dropCue = "dressupsound", .dropCueBeforeRest = true}) {
+  wireHands();
   // Everything the page reaches by name, label or frame must be in the clip library.
   auto& c = platform::classes();
   c.need("page_level3").requireNames({"bgClip", "mainMc", "line1", "starClip", "arrowMc1", "mouseMc", "dreamClip1",
@@ -79,8 +80,7 @@ Recipe1BakingPage::Recipe1BakingPage(module::RecipeModule& m) : Page(m, "level3"
 // ---- entry -------------------------------------------------------------------------------------
 
 void Recipe1BakingPage::enter() {
-  starthit3 = 0;
-  drawing3 = false;
+  hands.resetSwipes();
   rand = 1;
   el("mouseMc").visible = false;
   el("dreamClip1").stopAt("end");
@@ -135,22 +135,6 @@ void Recipe1BakingPage::wirePage() {
 
 // ---- drag proxy and hints ----------------------------------------------------------------------
 
-void Recipe1BakingPage::pick(int code) {
-  cue("rollsound1");
-  m.carry(code);
-}
-
-void Recipe1BakingPage::acceptDrop() {
-  cue("dressupsound");
-  m.dropCarry();
-  star(1);
-}
-
-void Recipe1BakingPage::returnDrop() {
-  m.dropCarry();
-  star(1);
-}
-
 void Recipe1BakingPage::giveSwipeTool() {
   m.carry(kSwipeTool, true);
 }
@@ -165,129 +149,46 @@ void Recipe1BakingPage::arrow(int look, bool offerTapArea) {
 
 // ---- surface handlers --------------------------------------------------------------------------
 
-void Recipe1BakingPage::downfun03(PointerEvent& e) {
-  DisplayObject* t = e.target;
-  if (t && t->handCursor) {
-    const std::string& n = t->name;
-    Clip* tc = t->asClip();
-    int look = tc ? tc->currentFrame() : 0;
-    int ph = phase();
-    if (n == "hitClip") {
-      tapArrow();
-    } else if (n == "nextBut1") {
-      finish();
-      return;  // the page has been left
-    } else if (!pickBatter(*t, n, look, ph)) {
-      pickOven(*t, n, look, ph);
-    }
-  }
-  // A swipe tool in the hand: this press arms the swipe (also the press that picked the knife).
-  int code = m.carried();
-  if (swipes(code) && starthit3 != 3) {
-    drawing3 = true;
-    starthit3 = 1;
-  }
-}
+// A press picks by the page's rows (and arms a swipe tool in the hand, also the press that picked
+// the knife); a move passes the swipe's marks or rubs the topping; letting go drops by the rows.
+void Recipe1BakingPage::downfun03(PointerEvent& e) { hands.press(e.target); }
 
-void Recipe1BakingPage::upfun03(PointerEvent&) {
-  int code = m.carried();
-  if (code == 1) return;
-  if (swipes(code)) {  // swipe tools have no drop: the swipe starts again next press
-    starthit3 = 0;
-    return;
-  }
-  int ph = phase();
-  if (kBatter.contains(code))
-    dropBatter(code, ph);
-  else
-    dropOven(code, ph);
-}
+void Recipe1BakingPage::upfun03(PointerEvent&) { hands.release(); }
 
 void Recipe1BakingPage::moveFun03(PointerEvent&) {
-  int code = m.carried();
-  if (swipes(code) && starthit3 != 3) {
-    Clip& line = el("line1");
-    if (drawing3 && starthit3 == 1 && m.carriedOver(line.need("hit1"))) {
-      starthit3 = 2;
-    } else if (starthit3 == 2 && m.carriedOver(line.need("hit2"))) {
-      starthit3 = 3;
-      swipeDone();
-    }
-  } else if (code == kCreamTool) {
-    rub();
-  }
+  if (!hands.move() && m.carried() == kCreamTool) rub();
 }
 
-// A complete swipe acts by the path the swipe line shows.
-void Recipe1BakingPage::swipeDone() {
-  Clip& line = el("line1");
-  int path = line.currentFrame();
-  if (path < 2 || path > 6) return;
-  cue("rollsound1");
-  cue("cutsound");
-  m.dropCarry();
-  line.stopAt(1);
-  starthit3 = 0;
-  drawing3 = false;
-  Clip& t = table();
-  Clip& fridge = el("bgClip.fridgeMc");
-  switch (path) {
-    case 2:
-      t.needClip("foodClip1.Anim1").playFrom(2);
-      break;
-    case 3:
-      t.needClip("foodClip2.Anim1").playFrom(2);
-      break;
-    case 4:
-      t.needClip("itemMc02").stopAt(2);
-      wireBottleOpener();
-      break;
-    case 5: {
-      fridge.needClip("doorMc").stopAt(2);
-      Clip& milk = fridge.needClip("milkMc2");
-      milk.stopAt(2);
-      milk.pointerEnabled = true;
-      break;
-    }
-    case 6: {
-      fridge.needClip("doorMc").stopAt(1);
-      Clip& first = t.needClip("itemClip1");
-      first.stopAt(3);
-      first.pointerEnabled = true;
-      break;
-    }
-  }
-}
-
+// A tap on the guide arrow acts by the arrow's look: a mixer switch or a step of the oven.
 void Recipe1BakingPage::tapArrow() {
   int look = el("arrowMc1").currentFrame();
-  if (look >= 6 && look <= 9) {
-    mixerSwitch(look);  // plays the tap's click itself
-    return;
-  }
-  cue("rollsound1");
-  if (look >= 10 && look <= 15) tapOven(look);
+  if (look >= 6 && look <= 9)
+    mixerSwitch(look);
+  else if (look >= 10 && look <= 15)
+    tapOven(look);
+}
+
+// The mixer switches, by the guide arrow's look 6..9: the bowl, its run switched on, switched off.
+const Recipe1BakingPage::MixerBowl Recipe1BakingPage::kMixerBowls[4] = {{"mainAnim", "start4", "start5"},
+                                                                       {"mainAnim1", "start4", "start5"},
+                                                                       {"mainAnim2", "start7", "start8"},
+                                                                       {"mainAnim3", "start5", "start6"}};
+
+// Switching a mixer off cuts the effect started last (the mixer's sound) before the tap's click,
+// so that the click is heard.
+void Recipe1BakingPage::cutMixerBeforeClick() {
+  const int look = el("arrowMc1").currentFrame();
+  if (look < 6 || look > 9) return;
+  if (table().needClip(std::string(kMixerBowls[look - 6].name) + ".blenderMc.onMc1").currentFrame() == 2) stopEffect();
 }
 
 // The mixer switch of the bowl the guide arrow shows: on starts the mixing run and the mixer
-// sound loop; off stops them and runs the bowl's last stretch. Switching off cuts the effect
-// started last (the mixer's sound) before the tap's click, so that the click is heard.
+// sound loop; off stops them and runs the bowl's last stretch.
 void Recipe1BakingPage::mixerSwitch(int arrowLook) {
-  struct Bowl {
-    const char* name;
-    const char* on;
-    const char* off;
-  };
-  static const Bowl bowls[] = {{"mainAnim", "start4", "start5"},
-                               {"mainAnim1", "start4", "start5"},
-                               {"mainAnim2", "start7", "start8"},
-                               {"mainAnim3", "start5", "start6"}};
-  const Bowl& b = bowls[arrowLook - 6];
+  const MixerBowl& b = kMixerBowls[arrowLook - 6];
   arrow(1);
   Clip& bowl = table().needClip(b.name);
   Clip& sw = bowl.needClip("blenderMc.onMc1");
-  if (sw.currentFrame() == 2) stopEffect();
-  cue("rollsound1");
   if (sw.currentFrame() == 1) {
     el("mixsudCtrl").playFrom(2);
     bowl.playFrom(b.on);
@@ -299,195 +200,238 @@ void Recipe1BakingPage::mixerSwitch(int arrowLook) {
   }
 }
 
-// ---- picks and drops of phases 1 to 5 ----------------------------------------------------------
+// ---- picks, drops and swipes of phases 1 to 5 ------------------------------------------------
+
+namespace {
+std::string T(const std::string& item) { return "mainMc." + item; }
+const std::string kBox = "bgClip.boxMc.", kFridge = "bgClip.fridgeMc.";
+}  // namespace
 
 // The bowls whose ingredients come one by one: item k of the family (named item + k) is picked
 // on its offered look (3) where the family says so, carried as the family's code k, and poured
 // in by the bowl's run label run + k; a miss puts it back on look 3.
 const Recipe1BakingPage::BowlFamily Recipe1BakingPage::kBowlFamilies[] = {
-    {kFirstBowl, "foodMc_", 2, true, "mainAnim", "start", 4},
-    {kSecondBowl, "foodMc0", 3, true, "mainAnim1", "star", 5},
-    {kFourthBowl, "itemClip", 5, false, "mainAnim3", "start", 6},
+    {.codes = kFirstBowl, .item = "foodMc_", .phase = 2, .offeredLookOnly = true, .bowl = "mainAnim", .run = "start", .star = 4},
+    {.codes = kSecondBowl, .item = "foodMc0", .phase = 3, .offeredLookOnly = true, .bowl = "mainAnim1", .run = "star", .star = 5},
+    {.codes = kFourthBowl, .item = "itemClip", .phase = 5, .offeredLookOnly = false, .bowl = "mainAnim3", .run = "start", .star = 6},
 };
 
-bool Recipe1BakingPage::pickBatter(DisplayObject& t, const std::string& n, int look, int ph) {
-  if (!t.asClip()) return false;
-  Clip& tc = *t.asClip();
-  Clip& table = this->table();
-  if (int k = platform::familyNumber(n, "glassMc"); k >= 1 && k <= 3) {  // a cupboard door
-    cue("rollsound1");
-    if (look == 1)
-      tc.playFrom(2);
-    else if (look == 10)
-      tc.playFrom(11);
-    return true;
-  }
-  if ((n == "itemMc1" || n == "itemMc2") && look == 1) {
-    pick(kPacks.code(n == "itemMc1" ? 1 : 2));
-    arrow(1);
-    tc.stopAt(2);
-    Clip& place = table.needClip(n == "itemMc1" ? "foodClip1" : "foodClip2");
-    place.visible = true;
-    place.stopAt(1);
-    return true;
-  }
-  if (n == "knifeMc" && look == 2) {
-    pick(kKnife);
-    tc.stopAt(3);
-    Clip& line = el("line1");
-    if (table.needClip("foodClip1").currentFrame() == 2)
-      line.stopAt(2);
-    else if (table.needClip("foodClip2").currentFrame() == 2)
-      line.stopAt(3);
-    return true;
-  }
-  if ((n == "foodClip1" || n == "foodClip2") && ph == 1 && look == 4) {
-    pick(kOpenPacks.code(n == "foodClip1" ? 1 : 2));
-    tc.stopAt(3);
-    star(n == "foodClip1" ? 2 : 3);
-    return true;
-  }
-  for (const BowlFamily& f : kBowlFamilies) {
-    int k = platform::familyNumber(n, f.item);
-    if (ph != f.phase || k < 1 || k > f.codes.count || (f.offeredLookOnly && look != 3)) continue;
-    pick(f.codes.code(k));
-    tc.stopAt(4);
-    star(f.star);
-    return true;
-  }
-  if (ph == 4) {
-    if (n == "itemMc01") {
-      pick(kEgg);
-      tc.stepForward();
-      star(5);
-      return true;
-    }
-    static const char* const bottles[] = {"itemMc02", "itemMc03", "itemMc04"};
-    for (int k = 1; k <= kBottles.count; ++k)
-      if (n == bottles[k - 1]) {
-        pick(kBottles.code(k));
-        tc.stopAt(4);
-        star(5);
-        return true;
-      }
-  }
-  if (ph == 5) {
-    if (n == "milkMc2" || n == "milkMc3") {
-      bool first = n == "milkMc2";
-      pick(kMilk.code(first ? 1 : 2));
-      tc.stopAt(4);
-      Clip& glass = table.needClip(first ? "itemClip2" : "itemClip3");
-      glass.visible = true;
-      glass.stopAt(2);
-      return true;
-    }
-  }
-  return false;
+std::function<bool()> Recipe1BakingPage::inPhase(int ph) {
+  return [this, ph] { return phase() == ph; };
 }
 
-void Recipe1BakingPage::dropBatter(int code, int ph) {
+// A good drop's hand: the drop cue (the executor's), the empty hand, no hint; the guide arrow
+// keeps its look.
+module::DropRow Recipe1BakingPage::dropRow(module::DropRow row) {
+  row.looks.insert(row.looks.begin(), {"starClip", 1});
+  row.guideFrame = module::kGuideUnchanged;
+  return row;
+}
+
+// A missed drop goes back: the empty hand, no hint, the item's look.
+module::DropRow Recipe1BakingPage::returns(module::DropRow row, std::vector<module::Look> looks) {
+  row.miss = module::Miss::Drops;
+  row.missLooks = {{"starClip", 1}};
+  for (auto& l : looks) row.missLooks.push_back(l);
+  return row;
+}
+
+void Recipe1BakingPage::wireHands() {
+  using module::Look;
+  using module::Miss;
+  std::vector<module::PickRow> picks = {
+      {.effects = [this] { tapArrow(); }, .beforeCue = [this] { cutMixerBeforeClick(); }, .item = "arrowMc1.hitClip"},
+      {.effects = [this] { finish(); }, .item = "dreamClip1.nextBut1"},
+  };
+  std::vector<module::DropRow> drops;
+  for (int k = 1; k <= 3; ++k) {  // a cupboard door opens on its look 1 and closes on its look 10
+    const std::string door = kBox + platform::numbered("glassMc", k);
+    picks.push_back({.effects = [this, door] {
+                       Clip& d = el(door);
+                       if (d.currentFrame() == 1)
+                         d.playFrom(2);
+                       else if (d.currentFrame() == 10)
+                         d.playFrom(11);
+                     },
+                     .item = door});
+  }
+  for (int k = 1; k <= kPacks.count; ++k) {  // a closed pack from the cupboard to its place on the table
+    const std::string pack = kBox + platform::numbered("itemMc", k), place = T(platform::numbered("foodClip", k));
+    picks.push_back({.code = kPacks.code(k),
+                     .looks = {{"arrowMc1", 1}, {pack, 2}},
+                     .effects = [this, place] {
+                       el(place).visible = true;
+                       el(place).stopAt(1);
+                     },
+                     .item = pack,
+                     .look = 1});
+    drops.push_back(dropRow({.code = kPacks.code(k),
+                             .zone = place,
+                             .effects = [this, k] { packPlaced(k); },
+                             .miss = Miss::StaysCarried,
+                             .when = inPhase(1)}));
+  }
+  picks.push_back({.code = kKnife,
+                   .looks = {{T("knifeMc"), 3}},
+                   .effects = [this] {  // the swipe line of the pack waiting to be cut
+                     Clip& line = el("line1");
+                     if (el(T("foodClip1")).currentFrame() == 2)
+                       line.stopAt(2);
+                     else if (el(T("foodClip2")).currentFrame() == 2)
+                       line.stopAt(3);
+                   },
+                   .item = T("knifeMc"),
+                   .look = 2});
+  for (int k = 1; k <= kOpenPacks.count; ++k) {  // an opened pack poured into its bowl
+    const std::string pack = T(platform::numbered("foodClip", k)), bowl = T(platform::numbered("foodAnim", k));
+    picks.push_back({.code = kOpenPacks.code(k),
+                     .looks = {{pack, 3}, {"starClip", k + 1}},
+                     .item = pack,
+                     .look = 4,
+                     .when = inPhase(1)});
+    drops.push_back(returns(dropRow({.code = kOpenPacks.code(k),
+                                     .zone = bowl,
+                                     .effects = [this, bowl] { el(bowl).playFrom(2); },
+                                     .when = inPhase(1)}),
+                            {{pack, 4}}));
+  }
+  for (const BowlFamily& f : kBowlFamilies)
+    for (int k = 1; k <= f.codes.count; ++k) {
+      const std::string item = T(f.item + std::to_string(k)), bowl = T(f.bowl), run = f.run + std::to_string(k);
+      picks.push_back({.code = f.codes.code(k),
+                       .looks = {{item, 4}, {"starClip", f.star}},
+                       .item = item,
+                       .look = f.offeredLookOnly ? 3 : 0,
+                       .when = inPhase(f.phase)});
+      drops.push_back(returns(dropRow({.code = f.codes.code(k),
+                                       .zone = bowl,
+                                       .effects = [this, bowl, run] { el(bowl).playFrom(run); },
+                                       .when = inPhase(f.phase)}),
+                              {{item, 3}}));
+    }
+  // Phase 4: one egg at a time, then the three bottles, into the third bowl.
+  picks.push_back({.code = kEgg,
+                   .effects = [this] {
+                     el(T("itemMc01")).stepForward();
+                     star(5);
+                   },
+                   .item = T("itemMc01"),
+                   .when = inPhase(4)});
+  drops.push_back(dropRow({.code = kEgg,
+                           .zone = T("mainAnim2"),
+                           .effects = [this] {  // the bowl's step label says which egg run comes next
+                             el(T("itemMc01")).pointerEnabled = false;
+                             Clip& bowl = el(T("mainAnim2"));
+                             std::string l = bowl.currentLabel();
+                             if (l == "step1" || l == "step2" || l == "step3" || l == "step4")
+                               bowl.playFrom("start" + l.substr(4));
+                           },
+                           .miss = Miss::Drops,
+                           .missLooks = {{"starClip", 1}},
+                           .missEffects = [this] { el(T("itemMc01")).stepBack(); },
+                           .when = inPhase(4)}));
+  for (int k = 1; k <= kBottles.count; ++k) {
+    const std::string bottle = T(platform::numbered("itemMc0", k + 1));
+    picks.push_back({.code = kBottles.code(k),
+                     .looks = {{bottle, 4}, {"starClip", 5}},
+                     .item = bottle,
+                     .when = inPhase(4)});
+    drops.push_back(returns(dropRow({.code = kBottles.code(k),
+                                     .zone = T("mainAnim2"),
+                                     .effects = [this, bottle, k] {
+                                       el(bottle).pointerEnabled = false;
+                                       Clip& bowl = el(T("mainAnim2"));
+                                       if (k == 1) {
+                                         bowl.playFrom("start5");
+                                       } else if (k == 2) {
+                                         bowl.playFrom("start6");
+                                       } else {  // the last ingredient: the bowl waits for its mixer, switch off
+                                         bowl.stopAt("start7");
+                                         arrow(8, true);
+                                       }
+                                     },
+                                     .when = inPhase(4)}),
+                            {{bottle, 3}}));  // the opened bottle's look 3 enables it again
+  }
+  // Phase 5: the milk into its glass.
+  for (int k = 1; k <= kMilk.count; ++k) {
+    const std::string milk = kFridge + platform::numbered("milkMc", k + 1), glass = T(platform::numbered("itemClip", k + 1));
+    picks.push_back({.code = kMilk.code(k),
+                     .looks = {{milk, 4}},
+                     .effects = [this, glass] {
+                       el(glass).visible = true;
+                       el(glass).stopAt(2);
+                     },
+                     .item = milk,
+                     .when = inPhase(5)});
+    drops.push_back(returns(dropRow({.code = kMilk.code(k),
+                                     .zone = glass,
+                                     .looks = {{glass, 1}},
+                                     .effects = [this, k] {
+                                       if (k == 1) {
+                                         Clip& next = el(kFridge + "milkMc3");
+                                         next.stopAt(2);
+                                         next.pointerEnabled = true;
+                                       } else {
+                                         el("line1").stopAt(6);
+                                         giveSwipeTool();
+                                       }
+                                     },
+                                     .when = inPhase(5)}),
+                            {{glass, 4}, {milk, 2}}));
+  }
+  for (auto& r : ovenPicks()) picks.push_back(std::move(r));
+  for (auto& r : ovenDrops()) drops.push_back(std::move(r));
+  hands.picks(std::move(picks)).drops(std::move(drops));
+
+  // The swipes of the knife and the swipe tool, by the swipe line's path.
+  hands.swipe({.tools = {kKnife, kSwipeTool},
+               .path = "line1",
+               .marks = {"hit1", "hit2"},
+               .cues = {
+                   "rollsound1",
+                   "cutsound",
+               },
+               .rows = {
+                   {2, [this] { el(T("foodClip1.Anim1")).playFrom(2); }},
+                   {3, [this] { el(T("foodClip2.Anim1")).playFrom(2); }},
+                   {4, [this] {
+                      el(T("itemMc02")).stopAt(2);
+                      wireBottleOpener();
+                    }},
+                   {5, [this] {
+                      el(kFridge + "doorMc").stopAt(2);
+                      Clip& milk = el(kFridge + "milkMc2");
+                      milk.stopAt(2);
+                      milk.pointerEnabled = true;
+                    }},
+                   {6, [this] {
+                      el(kFridge + "doorMc").stopAt(1);
+                      Clip& first = el(T("itemClip1"));
+                      first.stopAt(3);
+                      first.pointerEnabled = true;
+                    }},
+               }});
+}
+
+// A cupboard pack on its place: the pack waits to be cut, the cupboard door closes; the first
+// pack offers the second, the second (both on their places) the knife.
+void Recipe1BakingPage::packPlaced(int k) {
   Clip& t = table();
   Clip& box = el("bgClip.boxMc");
-  if (kPacks.contains(code) && ph == 1) {  // a cupboard pack to its place; a miss keeps it
-    bool first = kPacks.index(code) == 1;
-    Clip& place = t.needClip(first ? "foodClip1" : "foodClip2");
-    if (!m.carriedOver(place)) return;
-    acceptDrop();
-    place.stopAt(2);
-    wirePackOpener(first ? 1 : 2);
-    Clip& door = box.needClip(first ? "glassMc1" : "glassMc2");
-    door.playFrom(11);
-    door.pointerEnabled = false;
-    if (first) {
-      arrow(4);
-      box.need("itemMc2").pointerEnabled = true;
-    } else if (t.needClip("foodClip1").currentFrame() == 2 && t.needClip("foodClip2").currentFrame() == 2) {
-      Clip& knife = t.needClip("knifeMc");
-      knife.stopAt(2);
-      knife.pointerEnabled = true;
-      arrow(1);
-    }
-    return;
-  }
-  if (kOpenPacks.contains(code) && ph == 1) {  // an opened pack poured into its bowl
-    bool first = kOpenPacks.index(code) == 1;
-    if (m.carriedOver(t.need(first ? "foodAnim1" : "foodAnim2"))) {
-      acceptDrop();
-      t.needClip(first ? "foodAnim1" : "foodAnim2").playFrom(2);
-    } else {
-      returnDrop();
-      t.needClip(first ? "foodClip1" : "foodClip2").stopAt(4);
-    }
-    return;
-  }
-  for (const BowlFamily& f : kBowlFamilies) {
-    if (ph != f.phase || !f.codes.contains(code)) continue;
-    const int k = f.codes.index(code);
-    Clip& bowl = t.needClip(f.bowl);
-    if (m.carriedOver(bowl)) {
-      acceptDrop();
-      bowl.playFrom(f.run + std::to_string(k));
-    } else {
-      returnDrop();
-      t.needClip(f.item + std::to_string(k)).stopAt(3);
-    }
-    return;
-  }
-  if ((code == kEgg || kBottles.contains(code)) && ph == 4) {
-    Clip& bowl = t.needClip("mainAnim2");
-    if (code == kEgg) {  // one egg: the bowl's step label says which egg run comes next
-      Clip& eggs = t.needClip("itemMc01");
-      if (m.carriedOver(bowl)) {
-        acceptDrop();
-        eggs.pointerEnabled = false;
-        std::string l = bowl.currentLabel();
-        if (l == "step1" || l == "step2" || l == "step3" || l == "step4") bowl.playFrom("start" + l.substr(4));
-      } else {
-        returnDrop();
-        eggs.stepBack();
-      }
-      return;
-    }
-    const int k = kBottles.index(code);
-    Clip& item = t.needClip(platform::numbered("itemMc0", k + 1));
-    if (!m.carriedOver(bowl)) {
-      returnDrop();
-      item.stopAt(3);  // the opened bottle's look 3 enables it again
-      return;
-    }
-    acceptDrop();
-    item.pointerEnabled = false;
-    if (k == 1) {
-      bowl.playFrom("start5");
-    } else if (k == 2) {
-      bowl.playFrom("start6");
-    } else {  // the last ingredient: the bowl waits for its mixer, switch off
-      bowl.stopAt("start7");
-      arrow(8, true);
-    }
-    return;
-  }
-  if (kMilk.contains(code) && ph == 5) {  // milk into its glass
-    bool first = kMilk.index(code) == 1;
-    Clip& glass = t.needClip(first ? "itemClip2" : "itemClip3");
-    Clip& milk = el(first ? "bgClip.fridgeMc.milkMc2" : "bgClip.fridgeMc.milkMc3");
-    if (!m.carriedOver(glass)) {
-      returnDrop();
-      glass.stopAt(4);
-      milk.stopAt(2);
-      return;
-    }
-    acceptDrop();
-    glass.stopAt(1);
-    if (first) {
-      Clip& next = el("bgClip.fridgeMc.milkMc3");
-      next.stopAt(2);
-      next.pointerEnabled = true;
-    } else {
-      el("line1").stopAt(6);
-      giveSwipeTool();
-    }
-    return;
+  t.needClip(platform::numbered("foodClip", k)).stopAt(2);
+  wirePackOpener(k);
+  Clip& door = box.needClip(platform::numbered("glassMc", k));
+  door.playFrom(11);
+  door.pointerEnabled = false;
+  if (k == 1) {
+    arrow(4);
+    box.need("itemMc2").pointerEnabled = true;
+  } else if (t.needClip("foodClip1").currentFrame() == 2 && t.needClip("foodClip2").currentFrame() == 2) {
+    Clip& knife = t.needClip("knifeMc");
+    knife.stopAt(2);
+    knife.pointerEnabled = true;
+    arrow(1);
   }
 }
 
@@ -840,8 +784,8 @@ void Recipe1BakingPage::stepone40() {
   platform::transitionOut(el("dreamClip1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
 }
 
-}  // namespace baking
+std::unique_ptr<module::Page> makeRecipe1BakingPage(module::RecipeModule& m) {
+  return std::make_unique<Recipe1BakingPage>(m);
+}
 
-namespace module {
-std::unique_ptr<Page> makeRecipe1BakingPage(RecipeModule& m) { return std::make_unique<baking::Recipe1BakingPage>(m); }
-}  // namespace module
+}  // namespace baking

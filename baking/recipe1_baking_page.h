@@ -3,9 +3,14 @@
 // phases (two packs, four bowls of batter, filling the cups, the oven, the topping). Every
 // accepted action starts a run of an animation clip; the run's last frame calls the step that
 // offers the next action. Phases 6 to 8 live in recipe1_baking_oven.cpp.
+#include <memory>
 #include <string>
 
+#include <functional>
+#include <vector>
+
 #include "module/code_range.h"
+#include "module/guide.h"
 #include "module/page.h"
 
 namespace baking {
@@ -31,7 +36,7 @@ class Recipe1BakingPage : public module::Page {
   static constexpr module::CodeRange kFourthBowl{62, 4};  // itemClip1..4
   static constexpr int kKnife = 48, kEgg = 55, kSwipeTool = 56;
   static constexpr int kScoop = 66, kFullScoop = 67, kTray = 68, kBakedTray = 69, kCupcake = 70, kCreamTool = 71;
-  static bool swipes(int code) { return code == kKnife || code == kSwipeTool; }
+  // A family of bowl ingredients, written out as pick and drop rows.
   struct BowlFamily {
     module::CodeRange codes;
     const char* item;       // items item1..itemN
@@ -44,9 +49,9 @@ class Recipe1BakingPage : public module::Page {
   static const BowlFamily kBowlFamilies[3];
 
   // Page state.
-  int starthit3 = 0;      // swipe progress: 0 none, 1 armed, 2 start mark passed, 3 complete
-  bool drawing3 = false;  // a press has begun with a swipe tool in the proxy
   int rand = 1;           // the praise-bubble look stepone39 shows next
+  // The page's picks, drops and swipes (recipe1_baking_page.cpp, recipe1_baking_oven.cpp).
+  module::Guide hands;
 
   // Surface handlers.
   void downfun03(PointerEvent& e);
@@ -109,11 +114,6 @@ class Recipe1BakingPage : public module::Page {
   void stopEffect() { if (m.incarca) m.incarca->effectChannel().stop(); }
   void praise(int look);  // the bubble's look for the next praise, then stepone39
 
-  // Drag proxy helpers: an item is picked (click cue, code, hidden pointer), an accepted drop
-  // (accept cue, empty hand, no hint), a returned item (empty hand, no hint).
-  void pick(int code);
-  void acceptDrop();
-  void returnDrop();
   void giveSwipeTool();   // code 56; the system pointer stays visible
   void star(int look);
   void arrow(int look, bool offerTapArea = false);
@@ -132,17 +132,29 @@ class Recipe1BakingPage : public module::Page {
   void wirePhase7();
   void wirePhase8();
 
-  // Handler parts.
-  bool pickBatter(DisplayObject& t, const std::string& n, int look, int ph);  // phases 1..5
-  bool pickOven(DisplayObject& t, const std::string& n, int look, int ph);    // phases 6..8
-  void dropBatter(int code, int ph);
-  void dropOven(int code, int ph);
+  // The rows of the page's picks, drops and swipes, and their parts.
+  void wireHands();
+  std::vector<module::PickRow> ovenPicks();
+  std::vector<module::DropRow> ovenDrops();
+  std::function<bool()> inPhase(int phase);
+  static module::DropRow dropRow(module::DropRow row);
+  static module::DropRow returns(module::DropRow row, std::vector<module::Look> looks);
+  void packPlaced(int pack);
+  void fillCups();
+  struct MixerBowl {
+    const char* name;
+    const char* on;
+    const char* off;
+  };
+  static const MixerBowl kMixerBowls[4];
+  void cutMixerBeforeClick();
   void tapArrow();
   void mixerSwitch(int arrowLook);
   void tapOven(int arrowLook);
-  void swipeDone();
   void rub();
   void finish();
 };
+
+std::unique_ptr<module::Page> makeRecipe1BakingPage(module::RecipeModule& m);
 
 }  // namespace baking

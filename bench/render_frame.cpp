@@ -105,6 +105,13 @@ struct Target {
           else
             SDL_RenderFillRect(r, &c.rect);
           break;
+        case RecordedCall::Target:
+          SDL_SetRenderTarget(r, c.texture);
+          break;
+        case RecordedCall::Copy:
+          SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+          SDL_RenderCopy(r, c.texture, nullptr, nullptr);
+          break;
         case RecordedCall::Geometry:
           SDL_SetTextureBlendMode(c.texture, c.blend);
           SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),

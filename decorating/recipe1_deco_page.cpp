@@ -10,7 +10,8 @@
 #include <map>
 #include <string>
 
-#include "module/pages.h"
+#include "decorating/recipe1_deco_page.h"
+
 #include "module/code_range.h"
 #include "module/page.h"
 #include "module/scroll_list.h"
@@ -280,8 +281,7 @@ class Recipe1DecoPage : public module::Page {
 };
 
 }  // namespace
-}  // namespace decorating
 
-namespace module {
-std::unique_ptr<Page> makeRecipe1DecoPage(RecipeModule& m) { return std::make_unique<decorating::Recipe1DecoPage>(m); }
-}  // namespace module
+std::unique_ptr<module::Page> makeRecipe1DecoPage(module::RecipeModule& m) { return std::make_unique<Recipe1DecoPage>(m); }
+
+}  // namespace decorating

@@ -35,8 +35,9 @@ const DecoRecipe kDecoRecipe2{
          .clearFrame = kNoChoice, .clearPhoto = false, .buttons = 5, .firstY = 128, .secondY = -126},
     }},
     .finalHides = {"cupcakeMc", nullptr},
-    .finalScale = 0.68,
-    .finalY = 308,
+    // a little smaller and lower than recipe 3's: a tall pick (the heart) stays clear of the title
+    .finalScale = 0.64,
+    .finalY = 316,
 };
 
 const DecoRecipe kDecoRecipe3{

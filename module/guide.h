@@ -1,8 +1,10 @@
 #pragma once
-// Guide hand-offs: a guide arrow whose frames each point at one thing and hold that step's tap
-// area, and the rows that say what a pick of a tap area and a drop of a carried code do. A page
-// writes its pick and drop tables as rows and calls the one pick executor from its pointer-down
-// handler and the one drop executor from its pointer-up handler.
+// The one executor of a page's picks, drops, misses and swipes. A page writes what its player can
+// pick up (pick rows), what each carried code does when let go (drop rows, with the miss rule) and
+// what a finished swipe of a swipe tool does (swipe rows), and calls press() from its pointer-down
+// handler, move() from its pointer-move handler and release() from its pointer-up handler. The
+// guide arrow, where a page has one, has frames that each point at one thing and hold that step's
+// tap area.
 //
 //   Guide guide{*this, "arrMc"};
 //   guide.picks({{"hitMc3", 4, 54, {{"thingsMc.itemMz2", 3}}, 3}})
@@ -11,11 +13,14 @@
 //   void down(PointerEvent& e) { guide.pick(e.target); }
 //   void up(PointerEvent&) { guide.drop(); }
 //
-// A pick acts when the target is named like a row's tap area and the guide's child of that name
-// has the hand cursor (where several rows share a tap area's name, the row offered on the guide's
-// current frame): the pick cue, then (for a carried code) the system pointer hidden and the
-// drag proxy on the code, the row's looks, the guide's frame while carried, the row's effects. A
-// row with code 0 is a tap: the cue, the guide's frame, the effects; the pointer stays.
+// A pick acts for the first row, in the table's order, whose element is the target: an item row
+// names the element by its path in the content (`item`) and may ask for the target's look (`look`)
+// and a condition (`when`, the page's phase); a tap-area row names a child of the guide, which
+// must have the hand cursor (where several rows share a tap area's name, the row offered on the
+// guide's current frame). The target must have the hand cursor. Then: the pick cue, (for a
+// carried code) the system pointer hidden and the drag proxy on the code, the row's looks, the
+// guide's frame while carried, the row's effects. A row with code 0 is a tap: the cue, the guide's
+// frame, the effects; the pointer stays.
 //
 // A drop acts for the carried code's row. Over its zone (dragMc.hitMc overlapping the element at
 // the zone's path, looked up when the drop comes): the drop cue, the proxy back to 1 and the system
@@ -23,9 +28,18 @@
 // good-drop hook, and the row's next step after its delay (page-guarded). Elsewhere, by the row's
 // miss: RestoresOffer (proxy 1, pointer shown, the miss looks and effects, then the pick row of
 // the code offered again on its offer frame), Drops (the same without the offer) or StaysCarried
-// (nothing at all: the code stays on the pointer).
+// (nothing at all: the code stays on the pointer). A drop row applies only while its `when` holds;
+// a row without a zone leaves the drop to its effects (the cups a full scoop fills).
 //
-// Paths (looks, zones) are inside the page's content; tap areas are children of the guide.
+// A swipe (Swipe): a tool code carried with the system pointer shown, and a path clip whose frame
+// shows which swipe is asked for and whose marks must be passed over in order during one press.
+// A press with the tool arms it (after the press's pick, or before it with armsBeforePick), each
+// move over the next mark passes it, and the last mark finishes the swipe: the swipe's cues, the
+// proxy back to 1, the path back to its frame 1, then the effects of the path's frame and the
+// swipe's hook (a praise counter). Letting go starts the swipe over; the tool stays carried.
+//
+// Paths (looks, zones, items, swipe paths) are inside the page's content; tap areas are children
+// of the guide.
 #include <functional>
 #include <string>
 #include <utility>
@@ -61,6 +75,9 @@ struct PickRow {
   std::function<void()> effects;
   bool pointerShown = false;    // a swipe tool keeps the system pointer shown
   std::function<void()> beforeCue;  // runs before the pick cue (a stop of the effect channel)
+  std::string item;             // an item row: the element at this path is the target (no tap area)
+  int look = 0;                 // the target's frame the pick needs (0: any)
+  std::function<bool()> when;   // the row applies only while this holds (none: always)
 };
 
 enum class Miss {
@@ -80,6 +97,24 @@ struct DropRow {
   std::vector<Look> missLooks;
   std::function<void()> missEffects;
   int guideFrame = 1;           // the guide's frame after a good drop (kGuideUnchanged = leave it)
+  std::function<bool()> when;   // the row applies only while this holds (none: always)
+};
+
+// What a finished swipe does on one frame of the swipe path.
+struct SwipeRow {
+  int frame = 0;
+  std::function<void()> effects;
+};
+
+// A swipe: its tools, its path and marks, and its rows.
+struct Swipe {
+  std::vector<int> tools;            // the carried codes that swipe this path
+  std::string path;                  // the path clip; its frame says which swipe (1: none)
+  std::vector<std::string> marks;    // the path's children, passed over in this order
+  std::vector<std::string> cues;     // on a finished swipe, before the proxy's rest
+  bool armsBeforePick = false;       // the press that picks the tool does not arm it yet
+  std::function<void()> onSwipe;     // after every finished swipe's row (a praise counter)
+  std::vector<SwipeRow> rows;
 };
 
 // One row of a hand-off table: a pick and the drop of what it picked, as the checkout's payment
@@ -106,6 +141,8 @@ class Guide {
     std::string dropCue = "rollsound";   // "btn"
     std::function<void()> onGoodDrop;    // after every good drop (a praise counter)
     bool pickTakesCursor = false;        // a pick takes the tap area's hand cursor away
+    // The drop cue comes before the drag proxy's rest, not after it (where the rest cuts no effect).
+    bool dropCueBeforeRest = false;
   };
 
   Guide(Page& page, std::string guidePath) : Guide(page, std::move(guidePath), Options{}) {}
@@ -114,6 +151,7 @@ class Guide {
   Guide& picks(std::vector<PickRow> rows);
   Guide& drops(std::vector<DropRow> rows);
   Guide& handOffs(std::vector<HandOff> rows);
+  Guide& swipe(Swipe s);
 
   // The guide clip (nullptr while the page is not shown or it is absent).
   Clip* guide() const;
@@ -129,17 +167,37 @@ class Guide {
   // The drop executor: true when the carried code has a drop row (whatever the row then did).
   bool drop() const;
 
+  // The pointer handlers' parts: a press (swipe arming around the pick; true when a pick row
+  // acted), a move (true while a swipe tool is carried) and a release (a swipe tool's swipe starts
+  // over; anything else is dropped: true when a row acted).
+  bool press(const DisplayObject* target);
+  bool move();
+  bool release();
+  // How many marks of the carried tool's swipe have been passed (0 when none is carried or armed).
+  int swipeProgress() const;
+  // Every swipe starts over (a page's entry).
+  void resetSwipes();
+
   const PickRow* pickRowOf(const std::string& tapArea) const;
   const PickRow* pickRowFor(int code) const;
   const DropRow* dropRowFor(int code) const;
 
  private:
   void runPick(const PickRow& row) const;
+  struct SwipeState {
+    Swipe swipe;
+    bool armed = false;
+    std::size_t passed = 0;
+  };
+  SwipeState* swipeOf(int code);
+  void arm(bool beforePick);
+  void finish(SwipeState& s);
   Page& page_;
   std::string path_;
   Options options_;
   std::vector<PickRow> picks_;
   std::vector<DropRow> drops_;
+  std::vector<SwipeState> swipes_;
 };
 
 }  // namespace module

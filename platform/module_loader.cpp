@@ -186,6 +186,17 @@ struct BackgroundRasters {
   std::mutex m;
   std::condition_variable cv;
   int running = 0;  // jobs working through a list
+  // Rasters a frame is waiting for: every background job takes these before its own list.
+  std::deque<std::weak_ptr<PendingRaster>> wanted;
+  std::shared_ptr<PendingRaster> nextWanted() {
+    std::lock_guard<std::mutex> lock(m);
+    while (!wanted.empty()) {
+      auto p = wanted.front().lock();
+      wanted.pop_front();
+      if (p) return p;
+    }
+    return nullptr;
+  }
   static BackgroundRasters& get() {
     static auto* all = new BackgroundRasters;
     return *all;
@@ -207,8 +218,15 @@ void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
       ++all.running;
     }
     DecodePool::get().submit([batch, &all] {
-      for (std::size_t i = batch->next++; i < batch->items.size(); i = batch->next++)
+      for (;;) {
+        if (auto p = all.nextWanted()) {
+          makePendingRaster(*p);
+          continue;
+        }
+        std::size_t i = batch->next++;
+        if (i >= batch->items.size()) break;
         if (auto p = batch->items[i].lock()) makePendingRaster(*p);
+      }
       std::lock_guard<std::mutex> lock(all.m);
       --all.running;
       all.cv.notify_all();
@@ -582,6 +600,12 @@ LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent
 void settleModuleLoads() {
   drain(true);
   settleBackgroundRasters();
+}
+
+void makeFirst(const std::vector<std::shared_ptr<PendingRaster>>& rasters) {
+  BackgroundRasters& all = BackgroundRasters::get();
+  std::lock_guard<std::mutex> lock(all.m);
+  all.wanted.insert(all.wanted.begin(), rasters.begin(), rasters.end());
 }
 
 void settleBackgroundRasters() {

@@ -116,7 +116,8 @@ Uint8 toByte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255
 
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool changesOnly = false)
+  SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, bool changesOnly = false,
+              bool canvas = false)
       : window_(window), r_(renderer), target_(target) {
     if (TTF_Init() != 0) eventLog().error(std::string("text unavailable: ") + TTF_GetError());
     verts_.reserve(4 * 64);
@@ -125,7 +126,10 @@ class SdlRenderer final : public Renderer {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r_, &info) == 0) {
       software_ = info.flags & SDL_RENDERER_SOFTWARE;
-      changesOnly_ = software_ && (window_ || changesOnly);
+      // A GPU renderer in a window draws into a canvas texture that keeps its pixels from frame to
+      // frame, so it too redraws only what changed, then copies the canvas to the screen.
+      canvas_ = ((window_ && !software_) || canvas) && SDL_RenderTargetSupported(r_);
+      changesOnly_ = (software_ && (window_ || changesOnly)) || canvas_;
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
     PixelScale decodedAt = symbols().rasterScale();
@@ -134,6 +138,7 @@ class SdlRenderer final : public Renderer {
   }
 
   ~SdlRenderer() override {
+    if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     symbols().releaseTextures(r_);
     for (auto& [key, t] : transformed_)
       if (t.texture) SDL_DestroyTexture(t.texture);
@@ -163,19 +168,29 @@ class SdlRenderer final : public Renderer {
       drawNode(root, view, 1.0, nullptr, 0.0);
     }
     damage_.clear();
-    presentDue_ = true;
+    if (canvas_ && !useCanvas()) redrawAll_ = true;
     bool whole = !changesOnly_ || redrawAll_ || !changedAreas(drawn_, items_, damage_);
-    if (window_ && !changesOnly_ && !redrawAll_ && sameQuads(drawn_, items_)) {
-      // The window still shows this very frame: nothing is drawn or presented.
-      whole = false;
-      presentDue_ = false;
-    }
+    if (window_ && !changesOnly_ && !redrawAll_ && sameQuads(drawn_, items_)) whole = false;
     redrawAll_ = false;
     if (whole) {
       damage_.assign(1, SDL_Rect{0, 0, w_, h_});
       submit(nullptr);
     } else {
       for (const SDL_Rect& r : damage_) submit(&r);
+    }
+    // Nothing changed: the window still shows this very frame, so nothing is presented.
+    presentDue_ = !damage_.empty();
+    if (canvas_) {
+      SDL_SetRenderTarget(r_, nullptr);
+      if (record_) record_->push_back(call(RecordedCall::Target));
+      if (presentDue_) {
+        SDL_RenderCopy(r_, canvasTexture_, nullptr, nullptr);
+        if (record_) {
+          RecordedCall copy = call(RecordedCall::Copy);
+          copy.texture = canvasTexture_;
+          record_->push_back(copy);
+        }
+      }
     }
     SDL_RenderFlush(r_);
     drawn_.swap(items_);
@@ -190,7 +205,7 @@ class SdlRenderer final : public Renderer {
 
   void present() override {
     if (!window_) return;
-    if (!changesOnly_) {
+    if (!changesOnly_ || canvas_) {
       if (presentDue_) SDL_RenderPresent(r_);
     } else if (!damage_.empty()) {
       // Only the changed areas go to the screen.
@@ -207,10 +222,12 @@ class SdlRenderer final : public Renderer {
       shot = SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGB24, 0);
     } else {
       shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 24, SDL_PIXELFORMAT_RGB24);
+      if (canvas_) SDL_SetRenderTarget(r_, canvasTexture_);  // the screen's copy may be older
       if (shot && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
         SDL_FreeSurface(shot);
         shot = nullptr;
       }
+      if (canvas_) SDL_SetRenderTarget(r_, nullptr);
     }
     if (!shot) {
       eventLog().error("screenshot " + pngPath + " failed: " + SDL_GetError());
@@ -611,6 +628,32 @@ class SdlRenderer final : public Renderer {
     batchTex_ = nullptr;
   }
 
+  // Makes the canvas (again, at the output's size) current as the render target; false when it is
+  // new (its pixels are to be drawn whole) or cannot be made (then the frame is drawn straight to
+  // the screen, whole).
+  bool useCanvas() {
+    bool kept = canvasTexture_ && canvasW_ == w_ && canvasH_ == h_;
+    if (!kept) {
+      if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
+      canvasTexture_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+      canvasW_ = w_, canvasH_ = h_;
+      if (!canvasTexture_) {
+        eventLog().error(std::string("no canvas texture, drawing whole frames: ") + SDL_GetError());
+        canvas_ = false;
+        changesOnly_ = false;
+        return false;
+      }
+      SDL_SetTextureBlendMode(canvasTexture_, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(r_, canvasTexture_);
+    if (record_) {
+      RecordedCall target = call(RecordedCall::Target);
+      target.texture = canvasTexture_;
+      record_->push_back(target);
+    }
+    return kept;
+  }
+
   static bool sameQuads(const std::vector<Item>& before, const std::vector<Item>& now) {
     return before.size() == now.size() &&
            std::equal(before.begin(), before.end(), now.begin(), [](const Item& a, const Item& b) { return a.key == b.key; });
@@ -677,6 +720,9 @@ class SdlRenderer final : public Renderer {
   bool changesOnly_ = false;
   bool redrawAll_ = true;  // the next frame draws everything (first frame, resize, exposure)
   bool presentDue_ = true;  // the last frame drew something to present
+  bool canvas_ = false;     // frames are drawn into canvasTexture_, then copied to the screen
+  SDL_Texture* canvasTexture_ = nullptr;
+  int canvasW_ = 0, canvasH_ = 0;
   std::vector<Item> items_, drawn_;  // this frame's quads, and the last submitted frame's
   std::vector<const SymbolHandle*> waiting_;  // this frame's pictures whose rasters are pending
   std::vector<SDL_Rect> damage_;     // the areas the last frame drew
@@ -713,7 +759,7 @@ class SdlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool changesOnly) {
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool changesOnly, bool canvas) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
@@ -727,7 +773,7 @@ std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool chang
     SDL_FreeSurface(target);
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(nullptr, r, target, changesOnly);
+  return std::make_unique<SdlRenderer>(nullptr, r, target, changesOnly, canvas);
 }
 
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {

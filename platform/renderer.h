@@ -27,7 +27,9 @@ struct ShotSummary {
 // One call a frame made to SDL's renderer, recorded so a benchmark can replay exactly the
 // engine's calls (same textures, vertices, blend modes, clips and clears).
 struct RecordedCall {
-  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry } kind = Geometry;
+  // Target: the render target becomes `texture` (null: the screen); Copy: `texture` is copied
+  // over the whole output, unblended.
+  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry, Target, Copy } kind = Geometry;
   SDL_Rect rect{};  // ClipTo and Fill
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -61,8 +63,10 @@ ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int 
 
 // Off-screen renderer at the given pixel size (the design area is stretched to it). With
 // `changesOnly` it redraws only the areas that changed since its last frame, as a software
-// window renderer does.
-std::unique_ptr<Renderer> makeHeadlessRenderer(int width = 1024, int height = 600, bool changesOnly = false);
+// window renderer does; with `canvas` as well, into a canvas texture then copied to its output,
+// as a GPU window renderer does.
+std::unique_ptr<Renderer> makeHeadlessRenderer(int width = 1024, int height = 600, bool changesOnly = false,
+                                               bool canvas = false);
 // Renderer for a window; re-rasterizes art when the window's size changes.
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window);
 

@@ -282,9 +282,7 @@ DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, st
 
 void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later) {
   if (later && rasterScale.larger() > 1 && rasterScale == atLeastOne(rasterScale)) {
-    int w, h;
-    rasterSize(d.info.viewBox, rasterScale, w, h);
-    if (SurfacePtr cached = cachedRaster(d.svg, w, h)) return takeRaster(d, cached, rasterScale);
+    // Even a raster the cache holds is read later: reading ten megabytes is not the load's work.
     auto p = std::make_shared<PendingRaster>();
     p->made = d;
     p->made.rasterScale = rasterScale;
@@ -464,6 +462,7 @@ class Store final : public SymbolStore {
     std::vector<std::shared_ptr<PendingRaster>> todo;
     for (const SymbolHandle* h : handles)
       if (h->data.pending) todo.push_back(h->data.pending);
+    makeFirst(todo);  // the decoding threads busy with a load's other rasters help with these first
     onDecodeThreads(todo.size(), [&](std::size_t i) { makePendingRaster(*todo[i]); });
     for (const SymbolHandle* h : handles) const_cast<SymbolHandle*>(h)->settle();
   }

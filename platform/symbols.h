@@ -61,16 +61,19 @@ struct DecodedSymbol {
 DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, PixelScale rasterScale = {});
 // The two halves of decodeSymbol. Thread-safe. parseSymbol reads and checks the file (throws
 // LoadError naming it); rasterizeSymbol makes the mask and, with rasterScale > 0, the raster, or
-// with `later` above scale 1 leaves both pending unless the raster cache holds the raster.
+// with `later` above scale 1 leaves both pending (made, or read from the raster cache, later).
 DecodedSymbol parseSymbol(const std::string& id, const std::string& file);
 DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, std::string text);  // the file's text
 void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later);
 // Makes a pending raster on this thread, unless another thread has begun it. Thread-safe.
 void makePendingRaster(PendingRaster& pending);
 // Decodes many files (each id its path) on the calling thread and the decoding threads together;
-// throws the first failure's LoadError. Above scale 1, rasters the raster cache does not hold are
-// left pending and made on the decoding threads after it returns, largest first.
+// throws the first failure's LoadError. Above scale 1, rasters are left pending and made (or read
+// from the raster cache) on the decoding threads after it returns, largest first.
 std::vector<DecodedSymbol> decodeSymbols(const std::vector<std::string>& paths, PixelScale rasterScale);
+// Puts pending rasters ahead of the rest of the decoding threads' background work (a frame is
+// about to wait for them).
+void makeFirst(const std::vector<std::shared_ptr<PendingRaster>>& rasters);
 // Waits until no pending raster is being made on the decoding threads (those no symbol holds any
 // more are dropped unmade).
 void settleBackgroundRasters();

@@ -207,6 +207,10 @@ class Window {
             break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:  // the canvas texture lost its pixels
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_->redrawAll();
+        break;
       case SDL_APP_WILLENTERBACKGROUND:
         background();
         break;

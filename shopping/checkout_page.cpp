@@ -3,7 +3,6 @@
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 #include "shopping/shop_moves.h"
-#include "shopping/shop_pages.h"
 
 namespace shopping {
 

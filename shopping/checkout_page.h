@@ -8,6 +8,7 @@
 // in recipe 3 the printed bill to the customer first, in both the card into the card machine and
 // back, and the bag to the customer. The final bubble's next button marks the shopping task done
 // and returns to the task select page.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,9 @@ class CheckoutPage : public module::Page {
   int goodNo = 0;  // the good now on its way (1-based)
   double bagRestY = 0;  // where the library places the bag: it rises there from under the view
 };
+
+// The page "purpage1" of recipe 2 and of recipe 3.
+std::unique_ptr<module::Page> makeRecipe2Checkout(module::RecipeModule& m);
+std::unique_ptr<module::Page> makeRecipe3Checkout(module::RecipeModule& m);
 
 }  // namespace shopping

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/tween.h"
 
@@ -246,8 +245,6 @@ void PantryPage::showListWindow() {
   }
 }
 
-}  // namespace shopping
+std::unique_ptr<module::Page> makePantryPage(module::RecipeModule& m) { return std::make_unique<PantryPage>(m); }
 
-namespace module {
-std::unique_ptr<Page> makePantryPage(RecipeModule& m) { return std::make_unique<shopping::PantryPage>(m); }
-}  // namespace module
+}  // namespace shopping

@@ -2,6 +2,8 @@
 // Recipe 1's pantry page "level1": the player drags the eleven ingredients of a two-page shopping
 // list from the shelves into a basket, leaving the seven waste items on the shelves. An
 // ingredient counts only while the list page that holds it is showing.
+#include <memory>
+
 #include "module/code_range.h"
 #include "module/page.h"
 
@@ -31,5 +33,8 @@ class PantryPage : public module::Page {
 
   int purchaseCount = 0;
 };
+
+// The page "level1" of recipe 1.
+std::unique_ptr<module::Page> makePantryPage(module::RecipeModule& m);
 
 }  // namespace shopping

@@ -8,7 +8,7 @@
 #include "module/code_range.h"
 #include "platform/clip_library.h"
 #include "shopping/shop_moves.h"
-#include "shopping/shop_pages.h"
+#include "shopping/recipe3_list_page.h"
 #include "shopping/shop_shelf.h"
 
 namespace shopping {

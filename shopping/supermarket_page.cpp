@@ -1,6 +1,5 @@
 #include "shopping/supermarket_page.h"
 
-#include "module/pages.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
 
@@ -326,8 +325,6 @@ void SupermarketPage::stepfour9() {
   m.offer(dream.need("nextBut"));
 }
 
-}  // namespace shopping
+std::unique_ptr<module::Page> makeSupermarketPage(module::RecipeModule& m) { return std::make_unique<SupermarketPage>(m); }
 
-namespace module {
-std::unique_ptr<Page> makeSupermarketPage(RecipeModule& m) { return std::make_unique<shopping::SupermarketPage>(m); }
-}  // namespace module
+}  // namespace shopping

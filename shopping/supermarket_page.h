@@ -3,6 +3,8 @@
 // the trolley onto the counter; each is passed over the scanner and put into the bag. Then the
 // bill prints, the player hands it to the customer, takes her card to the card machine, types the
 // PIN and hands the card back. The next button marks the shopping task as done.
+#include <memory>
+
 #include "module/code_range.h"
 #include "module/guide.h"
 #include "module/page.h"
@@ -44,5 +46,8 @@ class SupermarketPage : public module::Page {
   bool priceBool = true;
   int itemCount = 1;
 };
+
+// The page "level2" of recipe 1.
+std::unique_ptr<module::Page> makeSupermarketPage(module::RecipeModule& m);
 
 }  // namespace shopping

@@ -1,5 +1,8 @@
 // Recipe 1: pantry and supermarket, baking, decorating. Its pages come from the page units.
-#include "module/pages.h"
+#include "baking/recipe1_baking_page.h"
+#include "decorating/recipe1_deco_page.h"
+#include "shopping/pantry_page.h"
+#include "shopping/supermarket_page.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
 
@@ -40,9 +43,9 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   reg.bind("r1_main", [t](const platform::ClipClass* c) -> platform::Clip* { return new module::RecipeModule(c, t); });
   platform::ClipRef r = reg.instantiate("r1_main");
   auto& m = static_cast<module::RecipeModule&>(*r);
-  m.addPage(module::makePantryPage(m));
-  m.addPage(module::makeSupermarketPage(m));
-  m.addPage(module::makeRecipe1BakingPage(m));
-  m.addPage(module::makeRecipe1DecoPage(m));
+  m.addPage(shopping::makePantryPage(m));
+  m.addPage(shopping::makeSupermarketPage(m));
+  m.addPage(baking::makeRecipe1BakingPage(m));
+  m.addPage(decorating::makeRecipe1DecoPage(m));
   *root = r;
 }

@@ -1,8 +1,8 @@
 // Recipe 2: baking first on frame 3, then the shopping list and checkout, and decorating.
 #include "baking/recipe2_baking_page.h"
 #include "decorating/recipes23_deco_page.h"
-#include "module/pages.h"
-#include "shopping/shop_pages.h"
+#include "shopping/checkout_page.h"
+#include "shopping/recipe2_list_page.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
 

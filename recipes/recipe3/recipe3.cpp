@@ -1,8 +1,8 @@
 // Recipe 3: baking on frame 3, the shopping list and checkout, and decorating.
 #include "baking/recipe3_baking_page.h"
 #include "decorating/recipes23_deco_page.h"
-#include "module/pages.h"
-#include "shopping/shop_pages.h"
+#include "shopping/checkout_page.h"
+#include "shopping/recipe3_list_page.h"
 #include "platform/clip_library.h"
 #include "platform/module_entry.h"
 

@@ -20,6 +20,7 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/recipes.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +28,23 @@ namespace {
 
 const fs::path kSourceRoot = fs::path(TEST_SOURCE_DIR) / ".." / "..";
 const fs::path kGameRoot = GAME_ROOT;
-const std::vector<std::string> kRecipes = {"recipe1", "recipe2", "recipe3"};
-const std::vector<std::string> kMusic = {"snd_home", "snd_recipe1", "snd_recipe2", "snd_recipe3"};
+// The recipes and their music, from the recipe registry.
+const std::vector<std::string> kRecipes = [] {
+  std::vector<std::string> names;
+  for (const auto& r : platform::recipes()) names.push_back(r.module);
+  return names;
+}();
+// The shell's bank and each recipe's.
+const std::vector<std::string> kBanks = [] {
+  std::vector<std::string> banks = {"shell"};
+  banks.insert(banks.end(), kRecipes.begin(), kRecipes.end());
+  return banks;
+}();
+const std::vector<std::string> kMusic = [] {
+  std::vector<std::string> ids = {"snd_home"};
+  for (const auto& r : platform::recipes()) ids.push_back(r.music);
+  return ids;
+}();
 
 fs::path bankDir(const std::string& bank) {
   return bank == "shell" ? kGameRoot / "assets" / "sounds" : kGameRoot / "recipes" / bank / "sounds";
@@ -218,7 +234,7 @@ TEST(SoundBank, EveryIdTheGamesCodeNamesResolves) {
 
 TEST(SoundBank, FilesAre16BitMonoAndNeitherClipNorStaySilent) {
   int files = 0;
-  for (const std::string bank : {"shell", "recipe1", "recipe2", "recipe3"}) {
+  for (const std::string& bank : kBanks) {
     for (const auto& id : generated(bank)) {
       SCOPED_TRACE(bank + "/" + id);
       Wav w = readWav(bankDir(bank) / (id + ".wav"));
@@ -267,7 +283,7 @@ TEST(SoundBank, EffectsAndMusicAreAtLeast3LuUnderTheVoices) {
   double quietestVoice = 0, loudestEffect = -120, loudestMusic = -120;
   std::string quietestVoiceId, loudestEffectId;
   std::map<std::string, double> effects;
-  for (const std::string bank : {"shell", "recipe1", "recipe2", "recipe3"})
+  for (const std::string& bank : kBanks)
     for (const auto& id : generated(bank)) {
       double l = maxMomentaryLufs(readWav(bankDir(bank) / (id + ".wav")));
       std::printf("%-8s %-16s %6.1f LUFS\n", bank.c_str(), id.c_str(), l);

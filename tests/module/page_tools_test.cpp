@@ -36,7 +36,11 @@ const char* const kContentLibrary = R"({
       { "class": "tool_item", "name": "item1", "x": 100, "y": 100 },
       { "class": "tool_item", "name": "item2", "x": 300, "y": 100 },
       { "class": "tool_item", "name": "box", "x": 500, "y": 100 },
-      { "class": "tool_guide", "name": "arrow" } ] },
+      { "class": "tool_guide", "name": "arrow" },
+      { "class": "tool_path", "name": "path" } ] },
+    "tool_path": { "frames": 3, "layers": [
+      { "text": "1", "name": "m1", "x": 100, "y": 300, "width": 60, "height": 60 },
+      { "text": "2", "name": "m2", "x": 400, "y": 300, "width": 60, "height": 60 } ] },
     "tool_conductor": { "frames": 8 },
     "tool_item": { "frames": 3, "layers": [ { "text": "item", "width": 80, "height": 80 } ] },
     "tool_guide": { "frames": 3, "layers": [
@@ -252,6 +256,96 @@ TEST_F(PageTools, APickNeedsTheHandCursorOfItsTapArea) {
   guide->offer("hitA");
   EXPECT_TRUE(guide->pick(&content().need("arrow.hitA")));
   EXPECT_EQ(m->carried(), 60);
+}
+
+// Item rows: the first row, in order, whose element is the target in the look it asks for while
+// its condition holds; a drop row applies while its condition holds; a row without a zone leaves
+// the drop to its effects.
+TEST_F(PageTools, ItemRowsPickByLookAndConditionAndDropRowsByCondition) {
+  std::unique_ptr<module::Guide> guide;
+  int phase = 1, decided = 0;
+  page->onEnter = [&](ToolPage& p) {
+    guide = std::make_unique<module::Guide>(p, "arrow", module::Guide::Options{.pickCue = "clicksound"});
+    guide->picks({
+        {.code = 61, .looks = {{"box", 2}}, .item = "item1", .look = 2},
+        {.code = 62, .looks = {{"box", 3}}, .item = "item1", .when = [&] { return phase == 2; }},
+        {.code = 63, .item = "item1"},
+    });
+    guide->drops({
+        {.code = 63, .effects = [&] { ++decided; }, .when = [&] { return phase == 3; }},
+    });
+    m->offer(p.el("item1"));
+  };
+  enterPage();
+  platform::Clip& item = content().needClip("item1");
+  platform::Clip& box = content().needClip("box");
+  struct Case { int look; int phase; int code; int box; };
+  for (Case c : {Case{2, 2, 61, 2}, Case{1, 2, 62, 3}, Case{1, 1, 63, 1}}) {
+    item.stopAt(c.look);
+    box.stopAt(1);
+    phase = c.phase;
+    m->dropCarry();
+    EXPECT_TRUE(guide->pick(&item)) << c.code;
+    EXPECT_EQ(m->carried(), c.code);
+    EXPECT_EQ(box.currentFrame(), c.box) << c.code;
+  }
+  phase = 1;
+  EXPECT_FALSE(guide->drop());  // its row's condition does not hold
+  phase = 3;
+  EXPECT_TRUE(guide->drop());
+  EXPECT_EQ(decided, 1);
+  EXPECT_EQ(m->carried(), 63);  // the row's effects decide, and kept it
+  m->dropCarry();
+  item.handCursor = false;
+  EXPECT_FALSE(guide->pick(&item));
+}
+
+// A swipe: the press with the tool arms it, the marks are passed in order, the last one finishes
+// it (the cues, the proxy's rest, the path back to frame 1, the path frame's row, the hook);
+// letting go starts it over with the tool kept.
+TEST_F(PageTools, ASwipePassesItsMarksInOrderWithinOnePress) {
+  std::unique_ptr<module::Guide> guide;
+  std::vector<std::string> done;
+  page->onEnter = [&](ToolPage& p) {
+    guide = std::make_unique<module::Guide>(p, "arrow");
+    guide->swipe({.tools = {70, 71},
+                  .path = "path",
+                  .marks = {"m1", "m2"},
+                  .cues = {"cutsound"},
+                  .onSwipe = [&] { done.push_back("hook"); },
+                  .rows = {{2, [&] { done.push_back("row 2"); }}, {3, [&] { done.push_back("row 3"); }}}});
+  };
+  enterPage();
+  platform::Clip& path = content().needClip("path");
+  auto over = [&](const char* mark) {
+    double x, y;
+    harness::ModuleHarness::centre(path.need(mark), x, y);
+    kit().moveAt(x, y);
+    return guide->move();
+  };
+  path.stopAt(3);
+  m->carry(70, true);
+  EXPECT_TRUE(over("m1"));  // not armed: no press yet
+  EXPECT_EQ(guide->swipeProgress(), 0);
+  guide->press(nullptr);
+  over("m2");  // out of order
+  EXPECT_EQ(guide->swipeProgress(), 0);
+  over("m1");
+  EXPECT_EQ(guide->swipeProgress(), 1);
+  EXPECT_TRUE(guide->release());  // let go: the swipe starts over, the tool stays
+  EXPECT_EQ(m->carried(), 70);
+  over("m2");
+  EXPECT_EQ(guide->swipeProgress(), 0);
+  listen();
+  guide->press(nullptr);
+  over("m1");
+  over("m2");
+  EXPECT_EQ(done, (std::vector<std::string>{"row 3", "hook"}));
+  EXPECT_EQ(heard("scissor"), 1);
+  EXPECT_EQ(m->carried(), 1);
+  EXPECT_EQ(path.currentFrame(), 1);
+  m->carry(60);
+  EXPECT_FALSE(over("m1"));  // not a swipe tool
 }
 
 TEST(CodeRange, RefusesWhatLiesOutsideIt) {

@@ -2,6 +2,7 @@
 // frames as one that draws everything, through moves, turns, fades, filters, elements coming,
 // going and changing order, and text changes.
 #include <functional>
+#include <tuple>
 
 #include "render_support.h"
 
@@ -64,8 +65,10 @@ TEST_F(ChangedAreas, FramesMatchAFullRedrawThroughEveryKindOfChange) {
       {"text changes", [&] { label->text = "two words"; }},
       {"moved off the screen", [&] { dot->x = 2000; }},
   };
-  for (auto [w, h] : {std::pair{1024, 600}, std::pair{1280, 720}}) {
-    auto changes = makeHeadlessRenderer(w, h, true);
+  // Straight to the output (the software window's way) and into a canvas texture copied to it
+  // (a GPU window's way).
+  for (auto [w, h, canvas] : {std::tuple{1024, 600, false}, std::tuple{1280, 720, false}, std::tuple{1280, 720, true}}) {
+    auto changes = makeHeadlessRenderer(w, h, true, canvas);
     changes->render(stage().root());
     for (auto& [what, change] : steps) {
       change();
@@ -76,7 +79,8 @@ TEST_F(ChangedAreas, FramesMatchAFullRedrawThroughEveryKindOfChange) {
       auto full = makeHeadlessRenderer(w, h);
       full->render(stage().root());
       full->render(stage().root());
-      EXPECT_LE(largestDifference(*read(*changes, "part"), *read(*full, "full")), 2) << what << " at " << w << "x" << h;
+      EXPECT_LE(largestDifference(*read(*changes, "part"), *read(*full, "full")), 2)
+          << what << " at " << w << "x" << h << (canvas ? " through a canvas" : "");
     }
   }
 }

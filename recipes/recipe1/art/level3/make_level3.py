@@ -663,8 +663,9 @@ def build_library():
     cls("l3_door", 19, [sym("door", 0, 0, anchor="tl", keys=[
         K(1, scaleX=1), K(2, scaleX=1, ease="strongOut"), K(10, scaleX=0.12), K(11, scaleX=0.12, ease="strongIn"), K(19, scaleX=1)])],
         stops=[1, 10])
-    item("l3_cupFlour", "pack_flour", {1: "stand", 2: "none"}, frames=2, extra=[sym("place", 0, 6, frames=2, alpha=0.5)])
-    item("l3_cupSugar", "pack_sugar", {1: "stand", 2: "none"}, frames=2, extra=[sym("place", 0, 6, frames=2, alpha=0.5)])
+    # a pack taken out of the cupboard leaves nothing behind
+    item("l3_cupFlour", "pack_flour", {1: "stand", 2: "none"}, frames=2)
+    item("l3_cupSugar", "pack_sugar", {1: "stand", 2: "none"}, frames=2)
     cls("l3_cupboard", 1, [sym("cupboard", 0, 0, anchor="tl"), sym("jars", 330, 150),
                            kid("l3_cupFlour", "itemMc1", 72, 150), kid("l3_cupSugar", "itemMc2", 200, 150)] +
         [kid("l3_door", "glassMc%d" % (i + 1), 10 + i * 128, 9) for i in range(3)])
@@ -683,8 +684,9 @@ def build_library():
                                                             K(11, x=70, y=-150, rotation=50, alpha=0)]),
             sym("sparkle", 0, -104, frames=[2, 11], anchor="c", keys=[K(2, scale=0.2, alpha=1, ease="strongOut"),
                                                                        K(7, scale=1.3), K(11, scale=0.4, alpha=0)])])
+        # 1 the place waiting for the pack, 2 the pack opening, 3 nothing (the pack is poured: its
+        # place leaves no mark), 4 the opened pack offered
         cls("l3_place%d" % k, 4, [sym("place", 0, 6, frames=[1, 1]), kid("l3_packOpen%d" % k, "Anim1", 0, 0, frames=2),
-                                  sym("place", 0, 6, frames=3, alpha=0.6),
                                   kid("l3_glow", None, 0, 6, frames=4), sym(pack + "_open", 0, 0, frames=4)])
     for name, total, pack, heap, cue_end in (("l3_pourFlour", 55, "pack_flour", "fill_flour", 44),
                                              ("l3_pourSugar", 46, "pack_sugar", "fill_sugar", 40)):
@@ -828,7 +830,8 @@ def build_library():
                        kid("l3_ovenDoor", "doorMc", -126, -186)])
     cls("l3_trayTable", 5, [sym("oventray_raw", 0, 0, frames=1),
                             kid("l3_glow", None, 0, 6, frames=2), kid("l3_bob_oventray_raw", None, 0, 0, frames=2),
-                            sym("place", 0, 6, frames=3), kid("l3_placeWait", None, 0, 6, frames=4),
+                            # 3 (the tray in the oven) nothing; 4 its place pulses for the baked tray
+                            kid("l3_placeWait", None, 0, 6, frames=4),
                             sym("oventray_baked", 0, 0, frames=5)])
     cls("l3_bob_oventray_raw", 20, [sym("oventray_raw", 0, 0, keys=[K(1, y=0, ease="strongInOut"), K(10, y=-8, ease="strongInOut"), K(20, y=0)])], play=True)
     pulse("l3_placeWait", "place", 20, 0.9, 1.15)

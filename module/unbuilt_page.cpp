@@ -1,7 +1,7 @@
 // The stand-in for a page whose unit is not built yet. A recipe asks for it by name; it has no
 // behaviour beyond the entry every page shares.
 #include "module/page.h"
-#include "module/pages.h"
+#include "module/unbuilt_page.h"
 
 namespace module {
 
