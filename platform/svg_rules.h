@@ -189,6 +189,10 @@ inline Result lint(const std::string& text) {
         return add(true, tagLine, name, "attribute " + attr + " holds '" + text[bad] + "'"), r;
       attrs.emplace_back(attr, text.substr(p, e - p));
       p = e + 1;
+      // XML separates attributes by white space; the rasterizer's reader and the size override
+      // would see other attributes than these rules otherwise.
+      if (p < n && !std::isspace(static_cast<unsigned char>(text[p])) && text[p] != '>' && text[p] != '/')
+        return add(true, tagLine, name, "no white space after attribute " + attr), r;
     }
     if (rootClosed)
       return add(true, tagLine, name, "content after the root element"), r;

@@ -14,16 +14,14 @@ cache=$home/cache/cupcake-bakery/rasters
 export HOME=$home XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Every file under a cache name: the magic "CBR1" and 32 + 6 x runs bytes.
+# Every file under a cache name: the magic "CBR1" (0x31524243) and 32 + 6 x runs bytes.
 check_intact() {
-  local f magic runs size
-  for f in "$cache"/*.raster; do
-    [ -e "$f" ] || continue
-    magic=$(head -c 4 "$f")
-    runs=$(od -An -t u4 -j 12 -N 4 "$f" | tr -d ' ')
-    size=$(stat -c %s "$f")
-    [ "$magic" = "CBR1" ] && [ -n "$runs" ] && [ "$size" -eq $((32 + 6 * runs)) ] || fail "$1: torn cache file $(basename "$f") ($size bytes)"
-  done
+  local size f magic runs
+  while read -r size f; do
+    read -r magic _ _ runs < <(od -An -t u4 -N 16 "$f")
+    [ "$magic" = 827474499 ] && [ -n "$runs" ] && [ "$size" -eq $((32 + 6 * runs)) ] ||
+      fail "$1: torn cache file $(basename "$f") ($size bytes)"
+  done < <(find "$cache" -name '*.raster' -printf '%s %p\n')
 }
 
 # One full start fills the cache; how long it takes to write it sets when the kills come.

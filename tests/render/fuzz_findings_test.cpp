@@ -62,6 +62,21 @@ TEST(FuzzFindings, TheRasterizerSeesTheTagsTheArtRulesChecked) {
             "<a/>" + std::string(6, ' ') + "\n" + std::string(10, ' ') + "<b t='<!--'/>");
 }
 
+// Attributes not separated by white space (`a="1"width="-51"`): the step that takes the root's
+// own size off did not see that width, which then overrode the raster's size, so the rasterizer
+// got a negative width, returned nothing and leaked its parse. XML needs the white space; the art
+// rules now do too.
+TEST(FuzzFindings, AttributesMustBeSeparatedByWhiteSpace) {
+  try {
+    platform::parseSymbol("joined", fixture("fuzz/svg_attributes_not_separated.svg"));
+    ADD_FAILURE() << "accepted";
+  } catch (const platform::LoadError& err) {
+    EXPECT_NE(std::string(err.what()).find("no white space after attribute xmlnF"), std::string::npos) << err.what();
+  }
+  EXPECT_TRUE(svglint::lint("<svg viewBox=\"0 0 1 1\"\n\tid='a'/>").ok());
+  EXPECT_TRUE(svglint::lint("<svg viewBox=\"0 0 1 1\"><g id=\"a\"/></svg>").ok());
+}
+
 // A text colour with letters that are not hex digits threw std::invalid_argument out of the
 // parser (not a LoadError, so not reported as a damaged library).
 TEST(FuzzFindings, AColourThatIsNotHexIsALoadError) {
