@@ -14,16 +14,12 @@ using platform::TransitionKind;
 
 namespace {
 
-using module::Come;
 using module::ConductorRow;
+using namespace module::moves;
 
-// Items come and go on the table with a one-second zoom, with the effect cue or without.
-ConductorRow zoomIn(int frame, const char* item, bool withCue) { return {frame, item, Come::ZoomIn, 0, withCue}; }
-ConductorRow zoomOut(int frame, const char* item, bool withCue) { return {frame, item, Come::ZoomOut, 0, withCue}; }
-// Phase 1's items fly in with a spring.
-ConductorRow flyIn(int frame, const char* item, int from, bool withCue) {
-  return {frame, item, Come::FlyIn, from, withCue, Ease::ElasticOut};
-}
+// Items come and go on the table with a one-second zoom; phase 1's fly in with a spring.
+const module::Move kComes = zoomIn(1), kGoes = zoomOut(1);
+module::Move springsFrom(int from) { return flyIn(from, 1, Ease::ElasticOut); }
 
 // Hidden until its conductor brings it in; usable only when a step enables it.
 void hideOffered(module::RecipeModule& m, DisplayObject& d) {
@@ -442,9 +438,9 @@ void Recipe1BakingPage::wirePhase1() {
   // The conductor flies these in; hidden until then so they do not show at their place first.
   for (const char* item : {"foodAnim1", "foodAnim2", "knifeMc"}) t.need(item).visible = false;
   script(t.needClip("ctrlMc1"))
-      .conduct("effectsound", {flyIn(4, "foodAnim1", 4, true), flyIn(10, "foodAnim2", 4, false),
-                               flyIn(15, "knifeMc", 6, true), zoomOut(19, "foodAnim1", true),
-                               zoomOut(27, "foodAnim2", false), zoomOut(34, "knifeMc", true)})
+      .conduct("effectsound", {{4, "foodAnim1", springsFrom(4), true}, {10, "foodAnim2", springsFrom(4), false},
+                               {15, "knifeMc", springsFrom(6), true}, {19, "foodAnim1", kGoes, true},
+                               {27, "foodAnim2", kGoes, false}, {34, "knifeMc", kGoes, true}})
       .end(15, [this] { startFunc1(); })
       .end(40, [this] { stepone4(); });
   script(t.needClip("foodAnim1"))
@@ -509,10 +505,10 @@ void Recipe1BakingPage::stepone4() {
 void Recipe1BakingPage::wirePhase2() {
   Clip& t = table();
   script(t.needClip("ctrlMc2"))
-      .conduct("effectsound", {zoomIn(4, "foodMc_1", true), zoomIn(10, "foodMc_2", false), zoomIn(15, "foodMc_3", true),
-                               zoomIn(19, "mainAnim", false), zoomOut(20, "foodMc_1", true),
-                               zoomOut(26, "foodMc_2", false), zoomOut(31, "foodMc_3", true),
-                               zoomOut(35, "mainAnim", false)})
+      .conduct("effectsound", {{4, "foodMc_1", kComes, true}, {10, "foodMc_2", kComes, false}, {15, "foodMc_3", kComes, true},
+                               {19, "mainAnim", kComes, false}, {20, "foodMc_1", kGoes, true},
+                               {26, "foodMc_2", kGoes, false}, {31, "foodMc_3", kGoes, true},
+                               {35, "mainAnim", kGoes, false}})
       .end(19, [this] { startFunc2(); })
       .end(40, [this] { stepone10(); });
   script(t.needClip("mainAnim"))
@@ -564,9 +560,9 @@ void Recipe1BakingPage::stepone10() {
 void Recipe1BakingPage::wirePhase3() {
   Clip& t = table();
   script(t.needClip("ctrlMc3"))
-      .conduct("effectsound", {zoomIn(4, "foodMc01", true), zoomIn(10, "foodMc02", false), zoomIn(15, "foodMc03", true),
-                               zoomIn(19, "mainAnim1", false), zoomOut(20, "foodMc01", true),
-                               zoomOut(26, "foodMc02", false), zoomOut(31, "foodMc03", true)})
+      .conduct("effectsound", {{4, "foodMc01", kComes, true}, {10, "foodMc02", kComes, false}, {15, "foodMc03", kComes, true},
+                               {19, "mainAnim1", kComes, false}, {20, "foodMc01", kGoes, true},
+                               {26, "foodMc02", kGoes, false}, {31, "foodMc03", kGoes, true}})
       .end(19, [this] { startFunc3(); })
       .end(37, [this] { stepone15(); });
   script(t.needClip("mainAnim1"))
@@ -614,10 +610,10 @@ void Recipe1BakingPage::stepone15() {
 void Recipe1BakingPage::wirePhase4() {
   Clip& t = table();
   script(t.needClip("ctrlMc4"))
-      .conduct("effectsound", {zoomIn(4, "itemMc01", true), zoomIn(10, "itemMc02", false), zoomIn(15, "itemMc03", true),
-                               zoomIn(19, "itemMc04", false), zoomOut(25, "itemMc01", true),
-                               zoomOut(31, "itemMc02", false), zoomOut(36, "itemMc03", true),
-                               zoomOut(40, "itemMc04", false)})
+      .conduct("effectsound", {{4, "itemMc01", kComes, true}, {10, "itemMc02", kComes, false}, {15, "itemMc03", kComes, true},
+                               {19, "itemMc04", kComes, false}, {25, "itemMc01", kGoes, true},
+                               {31, "itemMc02", kGoes, false}, {36, "itemMc03", kGoes, true},
+                               {40, "itemMc04", kGoes, false}})
       .end(24, [this] { stepone16(); })
       .end(46, [this] { stepone26(); });
   script(t.needClip("itemMc02")).at(3, [this] { stepone21(); });
@@ -714,9 +710,9 @@ void Recipe1BakingPage::stepone26() {
 void Recipe1BakingPage::wirePhase5() {
   Clip& t = table();
   script(t.needClip("ctrlMc5"))
-      .conduct("effectsound", {zoomIn(4, "itemClip1", true), zoomIn(10, "itemClip4", false),
-                               zoomOut(15, "itemClip1", false), zoomOut(21, "itemClip2", true),
-                               zoomOut(26, "itemClip3", false), zoomOut(30, "itemClip4", true)})
+      .conduct("effectsound", {{4, "itemClip1", kComes, true}, {10, "itemClip4", kComes, false},
+                               {15, "itemClip1", kGoes, false}, {21, "itemClip2", kGoes, true},
+                               {26, "itemClip3", kGoes, false}, {30, "itemClip4", kGoes, true}})
       .end(14, [this] { stepone27(); })
       .end(36, [this] { stepone33(); });
   script(t.needClip("mainAnim3"))

@@ -21,7 +21,6 @@ constexpr int kDoorTool = 110;
 // ---- phase 4: filling the cups ------------------------------------------------------------------
 
 void Recipe2BakingPage::steptwo11() {
-  if (!shown()) return;
   cue("dressupsound");
   table().stopAt(4);
   Clip& scoop = item("spMc");
@@ -57,7 +56,6 @@ void Recipe2BakingPage::scoopIntoBowl() {
 }
 
 void Recipe2BakingPage::steptwo12() {
-  if (!shown()) return;
   m.carry(kFullScoop);
   star(5);
 }
@@ -81,7 +79,6 @@ void Recipe2BakingPage::scoopIntoCups() {
 }
 
 void Recipe2BakingPage::steptwo13() {
-  if (!shown()) return;
   creamCount += 1;
   if (creamCount == 3) {
     cue("dressupsound");
@@ -97,7 +94,6 @@ void Recipe2BakingPage::steptwo13() {
 // ---- phase 5: the oven --------------------------------------------------------------------------
 
 void Recipe2BakingPage::steptwo14() {
-  if (!shown()) return;
   table().stopAt(5);
   Clip& oven = item("ovenMc");
   oven.visible = false;
@@ -125,7 +121,6 @@ void Recipe2BakingPage::wireOvenClips() {
 }
 
 void Recipe2BakingPage::steptwo15() {
-  if (!shown()) return;
   item("ovenMc").visible = true;
   el("line2").stopAt(6);
   giveTool(kDoorTool);
@@ -156,10 +151,8 @@ void Recipe2BakingPage::closeDoor() {
 
 // The switch: on (the clock runs) while it shows look 1, off (the door may open) while it shows 2.
 // Only offered between those moments: taps while it has no hand cursor never reach here.
-bool Recipe2BakingPage::tapSwitch(DisplayObject& target) {
-  Clip* sw = target.asClip();
-  if (!sw) return false;
-  cue("rollsound1");
+void Recipe2BakingPage::tapSwitch() {
+  Clip* sw = &item("ovenMc.onMc");
   item("ovenMc.str").visible = false;
   sw->handCursor = false;
   if (sw->currentFrame() == 1) {
@@ -174,11 +167,9 @@ bool Recipe2BakingPage::tapSwitch(DisplayObject& target) {
     el("line2").stopAt(8);
     giveTool(kDoorTool);
   }
-  return true;
 }
 
 void Recipe2BakingPage::steptwo16() {
-  if (!shown()) return;
   cue("dressupsound");
   item("ovenMc.foodMc").stopAt(5);
   platform::transitionOut(el("clockMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
@@ -206,7 +197,6 @@ void Recipe2BakingPage::bakedTrayOut() {
 // ---- phase 6: the cupcake on its stand ----------------------------------------------------------
 
 void Recipe2BakingPage::steptwo17() {
-  if (!shown()) return;
   cue("dressupsound");
   table().stopAt(6);
   guide_->offer("hitClip", 3);
@@ -227,7 +217,6 @@ void Recipe2BakingPage::cupcakeOnStand() {
 }
 
 void Recipe2BakingPage::finish() {
-  cue("rollsound1");
   m.selectNo2 = 1;
   leaveTo("menupage1");
 }

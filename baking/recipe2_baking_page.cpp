@@ -10,7 +10,7 @@
 
 namespace baking {
 
-using module::Come;
+using namespace module::moves;
 using module::ConductorRow;
 using platform::Ease;
 using platform::PointerKind;
@@ -23,8 +23,6 @@ constexpr int kCutTool = 110;      // the two-mark swipe tool (the packets, the 
 constexpr int kScissors = 112;     // the scissors, a two-mark swipe tool too
 constexpr int kLastPhase = 6;
 constexpr int kFirstKeptCode = 118;  // 118..122 stay carried when dropped off their target
-
-bool isTwoMarkTool(int code) { return code == kCutTool || code == kScissors; }
 
 // One sound cue on frames of a run.
 struct Cue {
@@ -56,7 +54,9 @@ void wireRuns(PageT& page, module::RecipeModule& m, Clip& clip, const std::vecto
 
 }  // namespace
 
-Recipe2BakingPage::Recipe2BakingPage(module::RecipeModule& m) : Page(m, "gamePage") {
+Recipe2BakingPage::Recipe2BakingPage(module::RecipeModule& m)
+    : Page(m, "gamePage"), hands(*this, "arrowMc", {.pickCue = "rollsound1", .dropCue = "clicksound", .dropCueBeforeRest = true}) {
+  wireHands();
   // Everything the page reaches by name, label or frame must be in the clip library.
   auto& c = platform::classes();
   c.need("page_gamePage").requireNames({"bgh", "modelDc", "mainMc", "arrowMc", "hitClip", "starClip", "line1", "line2",
@@ -103,10 +103,7 @@ std::unique_ptr<module::Page> makeRecipe2BakingPage(module::RecipeModule& m) {
 // ---- entry -------------------------------------------------------------------------------------
 
 void Recipe2BakingPage::enter() {
-  starthit3 = 0;
-  drawing3 = false;
-  starthit2 = 0;
-  drawing2 = false;
+  hands.resetSwipes();
   creamCount = 0;
   eggCount = 0;
   txtCount = 0;
@@ -163,17 +160,6 @@ void Recipe2BakingPage::setCarryPictures(bool doorFinger) {
 
 void Recipe2BakingPage::giveTool(int code) { m.carry(code, true); }
 
-void Recipe2BakingPage::acceptDrop() {
-  cue("clicksound");
-  m.dropCarry();
-  star(1);
-}
-
-void Recipe2BakingPage::returnDrop() {
-  m.dropCarry();
-  star(1);
-}
-
 void Recipe2BakingPage::offerItem(const std::string& name, int look) {
   Clip& c = item(name);
   c.stopAt(look);
@@ -198,12 +184,10 @@ void Recipe2BakingPage::hideOffered(const std::string& name) {
   c.visible = false;
 }
 
-void Recipe2BakingPage::playRun(const char* bowl, const char* label) { item(bowl).playFrom(label); }
 
 // ---- praise ------------------------------------------------------------------------------------
 
 void Recipe2BakingPage::txtCountfun() {
-  if (!shown()) return;
   txtCount += 1;
   if (txtCount < 6) return;
   txtCount = 0;
@@ -218,7 +202,6 @@ void Recipe2BakingPage::txtCountfun() {
 }
 
 void Recipe2BakingPage::txtCountfun1() {
-  if (!shown()) return;
   cue("bubblesound");
   el("bgh.modelDc").stopAt(1);
   platform::transitionOut(el("drmMc01"), TransitionKind::Zoom, 1, Ease::StrongOut);
@@ -226,74 +209,161 @@ void Recipe2BakingPage::txtCountfun1() {
 
 // ---- surface handlers --------------------------------------------------------------------------
 
+// A press picks by the rows (the items, the oven switch, the guide arrow's hand-offs, the finish
+// button) and arms a swipe tool in the hand (the press that picks up the scissors too); a move
+// passes the swipe's marks; letting go drops by the rows.
 void Recipe2BakingPage::downfun01(PointerEvent& e) {
-  DisplayObject* t = e.target;
-  if (t && t->handCursor) {
-    const int ph = phase();
-    if (pickItem(*t)) {
-    } else if (ph == 5 && t->name == "onMc") {
-      tapSwitch(*t);
-    } else if ((ph == 5 || ph == 6) && guide_->pick(t)) {
-    } else if (t->name == "nextBtn02") {
-      finish();
-      return;
-    }
-  }
-  armSwipe();
+  if (!hands.press(e.target) && (phase() == 5 || phase() == 6)) guide_->pick(e.target);
 }
 
-// The pick table: by the target's name and the work table's phase. No look is tested; only
-// pointer-enabled clips can be targets, so enabling items orders the player's actions.
-const std::vector<Recipe2BakingPage::PickRow>& Recipe2BakingPage::pickTable() {
-  static const std::vector<PickRow> kPicks = {
-      {"itemMc1", 1, 101, 3},
-      {"itemMc2", 1, 102, 3},
-      {"itemMc3", 1, 103, 3},
-      {"foodMc1", 2, 105, kStepOn},
-      {"foodMc2", 2, 106, 3},
-      {"foodMc3", 2, 107, 4},
-      {"foodMc4", 2, 108, 4},
-      {"foodMc5", 2, 109, 3},
-      {"itemClip1", 3, 111, 3},
-      {"itemClip2", 3, kScissors, 3, 0, true, &Recipe2BakingPage::pickScissors},
-      {"itemClip3", 3, 113, 4},
-      {"itemClip4", 3, 114, 4},
-      {"itemClip5", 3, 115, 4},
-      {"itemClip6", 3, 116, 4},
-      {"itemClip7", 3, 117, 3},
-      {"spMc", 4, 118, 3, 4},
-      {"foodMc1", 5, 120, 3, 3},
-  };
-  return kPicks;
+void Recipe2BakingPage::upfun01(PointerEvent&) {
+  if (!hands.release()) guide_->drop();
 }
 
-const Recipe2BakingPage::PickRow* Recipe2BakingPage::pickRowFor(int code, int ph) {
-  for (const PickRow& r : pickTable())
-    if (r.code == code && r.phase == ph) return &r;
-  return nullptr;
+void Recipe2BakingPage::moveFun01(PointerEvent&) { hands.move(); }
+
+// ---- the rows of picks, drops and swipes ----------------------------------------------------------
+
+namespace {
+std::string T(const std::string& item) { return "mainMc." + item; }
+}  // namespace
+
+// An item of the table picked in its phase while nothing that stays in the hand is carried (a
+// full scoop swapped for an empty one would leave the bowl short of a dip). No look is tested:
+// only pointer-enabled clips can be targets, so enabling items orders the player's actions.
+std::function<bool()> Recipe2BakingPage::picksIn(int ph) {
+  return [this, ph] { return phase() == ph && m.carried() < kFirstKeptCode; };
 }
 
-bool Recipe2BakingPage::pickItem(const DisplayObject& target) {
-  // The scoop, the trays and the cupcake stay in the hand until they land; a press meanwhile
-  // picks nothing else (a full scoop swapped for an empty one would leave the bowl short of a dip).
-  if (m.carried() >= kFirstKeptCode) return false;
-  const int ph = phase();
-  for (const PickRow& r : pickTable()) {
-    if (target.name != r.item || ph != r.phase) continue;
-    cue("rollsound1");
-    m.carry(r.code, r.pointerShown);
-    Clip& c = item(r.item);
-    if (r.takenLook == kStepOn) {
-      c.stopAt(c.currentFrame() + 1);
-      eggCount += 1;
-    } else {
-      c.stopAt(r.takenLook);
-    }
-    if (r.star) star(r.star);
-    if (r.effect) (this->*r.effect)();
-    return true;
-  }
-  return false;
+std::function<bool()> Recipe2BakingPage::inPhase(int ph) {
+  return [this, ph] { return phase() == ph; };
+}
+
+// An ingredient into its bowl: picked in its phase showing `taken` (with the hint star 2), dropped
+// on the bowl it starts `effect` and counts (phases 2 and 3 also take it out of play); a miss puts
+// it back on `missLook`.
+void Recipe2BakingPage::ingredient(int code, int ph, const std::string& name, int taken, const std::string& bowl,
+                                   std::function<void()> effect, int missLook) {
+  const std::string item = T(name);
+  hands.picks({{.code = code, .looks = {{item, taken}, {"starClip", 2}}, .item = item, .when = picksIn(ph)}});
+  hands.drops({{.code = code,
+                .zone = bowl,
+                .looks = {{"starClip", 1}},
+                .effects = [this, item, ph, effect] {
+                  if (ph == 2 || ph == 3) el(item).pointerEnabled = false;
+                  effect();
+                  txtCountfun();
+                },
+                .miss = module::Miss::Drops,
+                .missLooks = {{"starClip", 1}, {item, missLook}},
+                .guideFrame = module::kGuideUnchanged,
+                .when = inPhase(ph)}});
+}
+
+void Recipe2BakingPage::wireHands() {
+  using module::Miss;
+  const std::string bowl1 = T("itemAnim"), bowl2 = T("itemAnim2"), bowl3 = T("itemAnim3");
+  auto run = [this](std::string bowl, std::string label) { return [this, bowl, label] { el(bowl).playFrom(label); }; };
+  ingredient(101, 1, "itemMc1", 3, bowl1, run(bowl1, "start1"), 2);
+  ingredient(102, 1, "itemMc2", 3, bowl1, run(bowl1, "start2"), 2);
+  ingredient(103, 1, "itemMc3", 3, bowl1, run(bowl1, "start3"), 2);
+  // The eggs: each pick shows one egg fewer in the box; a miss puts it back.
+  hands.picks({{.code = 105,
+                .effects = [this] {
+                  Clip& box = el(T("foodMc1"));
+                  box.stopAt(box.currentFrame() + 1);
+                  eggCount += 1;
+                  star(2);
+                },
+                .item = T("foodMc1"),
+                .when = picksIn(2)}});
+  hands.drops({{.code = 105,
+                .zone = bowl2,
+                .looks = {{"starClip", 1}},
+                .effects = [this] {
+                  el(T("foodMc1")).pointerEnabled = false;
+                  eggIntoBowl();
+                  txtCountfun();
+                },
+                .miss = Miss::Drops,
+                .missLooks = {{"starClip", 1}},
+                .missEffects = [this] {
+                  Clip& box = el(T("foodMc1"));
+                  box.stopAt(box.currentFrame() - 1);
+                  eggCount -= 1;
+                },
+                .guideFrame = module::kGuideUnchanged,
+                .when = inPhase(2)}});
+  ingredient(106, 2, "foodMc2", 3, bowl2, run(bowl2, "start4"), 2);
+  ingredient(107, 2, "foodMc3", 4, bowl2, run(bowl2, "start5"), 3);
+  ingredient(108, 2, "foodMc4", 4, bowl2, run(bowl2, "start6"), 3);
+  ingredient(109, 2, "foodMc5", 3, bowl2, [this] { vanillaIntoBowl(); }, 2);
+  ingredient(111, 3, "itemClip1", 3, bowl3, run(bowl3, "start1"), 2);
+  // The scissors: picked, they choose the packet to cut; a two-mark swipe tool.
+  hands.picks({{.code = kScissors,
+                .looks = {{T("itemClip2"), 3}},
+                .effects = [this] { pickScissors(); },
+                .pointerShown = true,
+                .item = T("itemClip2"),
+                .when = picksIn(3)}});
+  ingredient(113, 3, "itemClip3", 4, bowl3, run(bowl3, "start2"), 3);
+  ingredient(114, 3, "itemClip4", 4, bowl3, run(bowl3, "start3"), 3);
+  ingredient(115, 3, "itemClip5", 4, bowl3, run(bowl3, "start4"), 2);
+  ingredient(116, 3, "itemClip6", 4, bowl3, run(bowl3, "start5"), 2);
+  ingredient(117, 3, "itemClip7", 3, bowl3, [this] { creamIntoBowl(); }, 2);
+  // Phase 4: the scoop stays in the hand until it lands; the full scoop's cups decide its drop.
+  hands.picks({{.code = 118, .looks = {{T("spMc"), 3}, {"starClip", 4}}, .item = T("spMc"), .when = picksIn(4)}});
+  hands.drops({{.code = 118,
+                .zone = T("foodAnim"),
+                .looks = {{"starClip", 1}},
+                .effects = [this] {
+                  scoopIntoBowl();
+                  txtCountfun();
+                },
+                .miss = Miss::StaysCarried,
+                .guideFrame = module::kGuideUnchanged,
+                .when = inPhase(4)},
+               {.code = 119, .effects = [this] { scoopIntoCups(); }, .when = inPhase(4)}});
+  // Phase 5: the tray into the oven, the oven's switch; the finish bubble's button.
+  hands.picks({{.code = 120, .looks = {{T("foodMc1"), 3}, {"starClip", 3}}, .item = T("foodMc1"), .when = picksIn(5)},
+               {.effects = [this] { tapSwitch(); }, .item = T("ovenMc.onMc"), .when = inPhase(5)},
+               {.effects = [this] { finish(); }, .item = "finaltxtMc1.nextBtn02"}});
+  hands.drops({{.code = 120,
+                .zone = T("ovenMc"),
+                .looks = {{"starClip", 1}},
+                .effects = [this] {
+                  trayIntoOven();
+                  txtCountfun();
+                },
+                .miss = Miss::StaysCarried,
+                .guideFrame = module::kGuideUnchanged,
+                .when = inPhase(5)}});
+
+  // The swipes: the stir of the three-mark tool along line1, the cuts and the oven door of the
+  // two-mark tools along line2, by the path's look; each counts.
+  hands.swipe({.tools = {kStirTool},
+               .path = "line1",
+               .marks = {"hit1", "hit2", "hit3"},
+               .cues = {"rollsound1"},
+               .onSwipe = [this] { txtCountfun(); },
+               .rows = {{2, run(bowl1, "start4")},
+                        {3, run(bowl1, "start5")},
+                        {4, run(bowl2, "start8")},
+                        {5, run(bowl2, "start9")},
+                        {6, run(bowl3, "start7")},
+                        {7, run(bowl3, "start8")}}});
+  hands.swipe({.tools = {kCutTool, kScissors},
+               .path = "line2",
+               .marks = {"hit1", "hit2"},
+               .cues = {"rollsound1"},
+               .onSwipe = [this] { txtCountfun(); },
+               .rows = {{2, [this] { offerItem("foodMc3", 2); }},
+                        {3, [this] { offerItem("foodMc4", 2); }},
+                        {4, [this] { offerItem("itemClip3", 2); }},
+                        {5, [this] { offerItem("itemClip4", 2); }},
+                        {6, [this] { openDoor(); }},
+                        {7, [this] { closeDoor(); }},
+                        {8, [this] { openDoorAgain(); }}}});
 }
 
 // Picking the scissors chooses the packet: the cocoa while it is closed, then the baking powder.
@@ -304,164 +374,18 @@ void Recipe2BakingPage::pickScissors() {
     el("line2").stopAt(5);
 }
 
-// A press arms the swipe of the tool in the proxy (the press that picks up the scissors too).
-void Recipe2BakingPage::armSwipe() {
-  const int code = m.carried();
-  if (code == kStirTool && starthit3 != 4) {
-    drawing3 = true;
-    starthit3 = 1;
-  } else if (isTwoMarkTool(code) && starthit2 != 3) {
-    drawing2 = true;
-    starthit2 = 1;
-  }
-}
-
-void Recipe2BakingPage::moveFun01(PointerEvent&) {
-  const int code = m.carried();
-  if (code == kStirTool) {
-    if (starthit3 == 4) return;
-    Clip& path = el("line1");
-    if (drawing3 && starthit3 == 1 && m.carriedOver(path.need("hit1"))) {
-      starthit3 = 2;
-    } else if (drawing3 && starthit3 == 2 && m.carriedOver(path.need("hit2"))) {
-      starthit3 = 3;
-    } else if (starthit3 == 3 && m.carriedOver(path.need("hit3"))) {
-      starthit3 = 4;
-      completeSwipe3();
-    }
-  } else if (isTwoMarkTool(code) && starthit2 != 3) {
-    Clip& path = el("line2");
-    if (drawing2 && starthit2 == 1 && m.carriedOver(path.need("hit1"))) {
-      starthit2 = 2;
-    } else if (starthit2 == 2 && m.carriedOver(path.need("hit2"))) {
-      starthit2 = 3;
-      completeSwipe2();
-    }
-  }
-}
-
-// A completed stir on a shown path: its effect by the path's look, one count.
-void Recipe2BakingPage::completeSwipe3() {
-  static const std::vector<SwipeRow> kStirs = {
-      {2, &Recipe2BakingPage::stir4}, {3, &Recipe2BakingPage::stir5}, {4, &Recipe2BakingPage::stir8},
-      {5, &Recipe2BakingPage::stir9}, {6, &Recipe2BakingPage::stir7b}, {7, &Recipe2BakingPage::stir8b},
-  };
-  Clip& path = el("line1");
-  const int look = path.currentFrame();
-  if (look >= 2) {
-    cue("rollsound1");
-    m.dropCarry();
-    path.stopAt(1);
-    for (const SwipeRow& r : kStirs)
-      if (r.look == look) (this->*r.effect)();
-    txtCountfun();
-  }
-  starthit3 = 0;
-  drawing3 = false;
-}
-
-// A completed two-mark swipe on a shown path: a packet opens, or the oven door moves.
-void Recipe2BakingPage::completeSwipe2() {
-  static const std::vector<SwipeRow> kCuts = {
-      {2, &Recipe2BakingPage::openFlour},  {3, &Recipe2BakingPage::openSugar},
-      {4, &Recipe2BakingPage::openCocoa},  {5, &Recipe2BakingPage::openPowder},
-      {6, &Recipe2BakingPage::openDoor},   {7, &Recipe2BakingPage::closeDoor},
-      {8, &Recipe2BakingPage::openDoorAgain},
-  };
-  Clip& path = el("line2");
-  const int look = path.currentFrame();
-  if (look >= 2) {
-    cue("rollsound1");
-    m.dropCarry();
-    path.stopAt(1);
-    for (const SwipeRow& r : kCuts)
-      if (r.look == look) (this->*r.effect)();
-    txtCountfun();
-  }
-  starthit2 = 0;
-  drawing2 = false;
-}
-
-void Recipe2BakingPage::upfun01(PointerEvent&) {
-  const int code = m.carried();
-  if (code == kStirTool) {
-    starthit3 = 0;
-    drawing3 = false;
-    return;
-  }
-  if (isTwoMarkTool(code)) {
-    starthit2 = 0;
-    drawing2 = false;
-    return;
-  }
-  if (guide_->drop()) return;
-  dropItem();
-}
-
-// The drop table: by the carried code and the phase, wherever the pointer is. Over the row's
-// zone: accepted (phases 2 and 3 also disable the dropped item) and counted once; elsewhere the
-// item shows its offered look again, or (phases 4 and 5) the code stays carried.
-void Recipe2BakingPage::dropItem() {
-  static const std::vector<DropRow> kDrops = {
-      {101, 1, "mainMc.itemAnim", &Recipe2BakingPage::bowlTakes1, 2},
-      {102, 1, "mainMc.itemAnim", &Recipe2BakingPage::bowlTakes2, 2},
-      {103, 1, "mainMc.itemAnim", &Recipe2BakingPage::bowlTakes3, 2},
-      {105, 2, "mainMc.itemAnim2", &Recipe2BakingPage::eggIntoBowl, kStepBack},
-      {106, 2, "mainMc.itemAnim2", &Recipe2BakingPage::oilIntoBowl, 2},
-      {107, 2, "mainMc.itemAnim2", &Recipe2BakingPage::flourIntoBowl, 3},
-      {108, 2, "mainMc.itemAnim2", &Recipe2BakingPage::sugarIntoBowl, 3},
-      {109, 2, "mainMc.itemAnim2", &Recipe2BakingPage::vanillaIntoBowl, 2},
-      {111, 3, "mainMc.itemAnim3", &Recipe2BakingPage::milkIntoBowl, 2},
-      {113, 3, "mainMc.itemAnim3", &Recipe2BakingPage::cocoaIntoBowl, 3},
-      {114, 3, "mainMc.itemAnim3", &Recipe2BakingPage::powderIntoBowl, 3},
-      {115, 3, "mainMc.itemAnim3", &Recipe2BakingPage::oil2IntoBowl, 2},
-      {116, 3, "mainMc.itemAnim3", &Recipe2BakingPage::chipsIntoBowl, 2},
-      {117, 3, "mainMc.itemAnim3", &Recipe2BakingPage::creamIntoBowl, 2},
-      {118, 4, "mainMc.foodAnim", &Recipe2BakingPage::scoopIntoBowl, kStaysCarried},
-      {119, 4, nullptr, &Recipe2BakingPage::scoopIntoCups, kStaysCarried},  // the cups decide (below)
-      {120, 5, "mainMc.ovenMc", &Recipe2BakingPage::trayIntoOven, kStaysCarried},
-  };
-  const int code = m.carried();
-  const int ph = phase();
-  for (const DropRow& r : kDrops) {
-    if (r.code != code || r.phase != ph) continue;
-    if (!r.zone) {  // the full scoop: every empty cup under it fills
-      (this->*r.effect)();
-      return;
-    }
-    if (m.carriedOver(el(r.zone))) {
-      acceptDrop();
-      // phases 2 and 3 take the dropped item out of play
-      if (ph >= 2 && ph <= 3) item(pickRowFor(code, ph)->item).pointerEnabled = false;
-      (this->*r.effect)();
-      txtCountfun();
-      return;
-    }
-    if (r.missLook == kStaysCarried) return;
-    returnDrop();
-    Clip& c = item(pickRowFor(code, ph)->item);
-    if (r.missLook == kStepBack) {
-      c.stopAt(c.currentFrame() - 1);
-      eggCount -= 1;
-    } else {
-      c.stopAt(r.missLook);
-    }
-    return;
-  }
-}
-
 // ---- phase 1: the first bowl -----------------------------------------------------------------------
 
 void Recipe2BakingPage::wirePhase1() {
   Clip& ctrl = item("ctrlMc1");
   script(ctrl)
-      .conduct("dressupsound", {{4, "itemMc1", Come::FlyIn, 4, true, Ease::ElasticOut},
-                                {10, "itemMc2", Come::FlyIn, 6, true, Ease::ElasticOut},
-                                {15, "itemMc3", Come::FlyIn, 6, true, Ease::ElasticOut},
-                                {19, "itemAnim", Come::FlyIn, 6, true, Ease::ElasticOut},
-                                {24, "itemMc1", Come::ZoomOut, 0, true},
-                                {29, "itemMc2", Come::ZoomOut, 0, true},
-                                {34, "itemMc3", Come::ZoomOut, 0, true}})
+      .conduct("dressupsound", {{4, "itemMc1", flyIn(4, 1, Ease::ElasticOut), true},
+                                {10, "itemMc2", flyIn(6, 1, Ease::ElasticOut), true},
+                                {15, "itemMc3", flyIn(6, 1, Ease::ElasticOut), true},
+                                {19, "itemAnim", flyIn(6, 1, Ease::ElasticOut), true},
+                                {24, "itemMc1", zoomOut(1), true},
+                                {29, "itemMc2", zoomOut(1), true},
+                                {34, "itemMc3", zoomOut(1), true}})
       .end(19, [this] { startFunc1(); })
       .end(39, [this] { startFunc7(); });
   wireRuns(*this, m, item("itemAnim"), {
@@ -474,47 +398,35 @@ void Recipe2BakingPage::wirePhase1() {
 }
 
 void Recipe2BakingPage::startFunc1() {
-  if (!shown()) return;
   offerItem("itemMc1", 2);
 }
 
-void Recipe2BakingPage::bowlTakes1() { playRun("itemAnim", "start1"); }
-void Recipe2BakingPage::bowlTakes2() { playRun("itemAnim", "start2"); }
-void Recipe2BakingPage::bowlTakes3() { playRun("itemAnim", "start3"); }
 
 void Recipe2BakingPage::startFunc2() {
-  if (!shown()) return;
   passTurn("itemMc1", 4, "itemMc2", 2);
 }
 
 void Recipe2BakingPage::startFunc3() {
-  if (!shown()) return;
   passTurn("itemMc2", 4, "itemMc3", 2);
 }
 
 void Recipe2BakingPage::startFunc4() {
-  if (!shown()) return;
   el("line1").stopAt(2);
   giveTool(kStirTool);
 }
 
-void Recipe2BakingPage::stir4() { playRun("itemAnim", "start4"); }
-void Recipe2BakingPage::stir5() { playRun("itemAnim", "start5"); }
 
 void Recipe2BakingPage::startFunc5() {
-  if (!shown()) return;
   el("line1").stopAt(3);
   giveTool(kStirTool);
 }
 
 void Recipe2BakingPage::startFunc6() {
-  if (!shown()) return;
   useItem("itemMc3", 4);
   item("ctrlMc1").playFrom(20);
 }
 
 void Recipe2BakingPage::startFunc7() {
-  if (!shown()) return;
   table().stopAt(2);
   for (const char* n : {"foodMc1", "foodMc2", "foodMc3", "foodMc4", "foodMc5"}) hideOffered(n);
   wirePhase2();
@@ -536,16 +448,16 @@ void Recipe2BakingPage::wirePacketOpener(const char* packet, void (Recipe2Baking
 
 void Recipe2BakingPage::wirePhase2() {
   script(item("ctrlMc2"))
-      .conduct("dressupsound", {{4, "foodMc1", Come::ZoomIn, 0, true},
-                                {10, "foodMc2", Come::FlyIn, 6, true},
-                                {15, "foodMc3", Come::FlyIn, 6, true},
-                                {20, "foodMc4", Come::FlyIn, 6, true},
-                                {25, "foodMc5", Come::FlyIn, 6, true},
-                                {35, "foodMc1", Come::ZoomOut, 0, true},
-                                {40, "foodMc2", Come::ZoomOut, 0, true},
-                                {45, "foodMc3", Come::ZoomOut, 0, true},
-                                {50, "foodMc4", Come::ZoomOut, 0, true},
-                                {56, "foodMc5", Come::ZoomOut, 0, true}})
+      .conduct("dressupsound", {{4, "foodMc1", zoomIn(1), true},
+                                {10, "foodMc2", flyIn(6, 1), true},
+                                {15, "foodMc3", flyIn(6, 1), true},
+                                {20, "foodMc4", flyIn(6, 1), true},
+                                {25, "foodMc5", flyIn(6, 1), true},
+                                {35, "foodMc1", zoomOut(1), true},
+                                {40, "foodMc2", zoomOut(1), true},
+                                {45, "foodMc3", zoomOut(1), true},
+                                {50, "foodMc4", zoomOut(1), true},
+                                {56, "foodMc5", zoomOut(1), true}})
       .end(30, [this] { stepone1(); })
       .end(61, [this] { stepone8(); });
   wirePacketOpener("foodMc3", nullptr);
@@ -563,7 +475,6 @@ void Recipe2BakingPage::wirePhase2() {
 }
 
 void Recipe2BakingPage::stepone1() {
-  if (!shown()) return;
   static const int kOfferedWith[] = {2, 4, 6};  // three, two, one eggs left
   if (eggCount < 0 || eggCount > 2) return;
   offerItem("foodMc1", kOfferedWith[eggCount]);
@@ -577,44 +488,25 @@ void Recipe2BakingPage::eggIntoBowl() {
 }
 
 void Recipe2BakingPage::stepone2() {
-  if (!shown()) return;
   offerItem("foodMc2", 2);
 }
 
-void Recipe2BakingPage::oilIntoBowl() { playRun("itemAnim2", "start4"); }
 
 void Recipe2BakingPage::stepone3() {
-  if (!shown()) return;
   useItem("foodMc2", 4);
   el("line2").stopAt(2);
   giveTool(kCutTool);
 }
 
-void Recipe2BakingPage::openFlour() {
-  Clip& p = item("foodMc3");
-  p.stopAt(2);
-  p.pointerEnabled = true;
-}
-
-void Recipe2BakingPage::flourIntoBowl() { playRun("itemAnim2", "start5"); }
 
 void Recipe2BakingPage::stepone4() {
-  if (!shown()) return;
   useItem("foodMc3", 5);
   el("line2").stopAt(3);
   giveTool(kCutTool);
 }
 
-void Recipe2BakingPage::openSugar() {
-  Clip& p = item("foodMc4");
-  p.stopAt(2);
-  p.pointerEnabled = true;
-}
-
-void Recipe2BakingPage::sugarIntoBowl() { playRun("itemAnim2", "start6"); }
 
 void Recipe2BakingPage::stepone5() {
-  if (!shown()) return;
   passTurn("foodMc4", 5, "foodMc5", 2);
 }
 
@@ -625,23 +517,18 @@ void Recipe2BakingPage::vanillaIntoBowl() {
   item("itemAnim2").stopAt("start7");
 }
 
-void Recipe2BakingPage::stir8() { playRun("itemAnim2", "start8"); }
-void Recipe2BakingPage::stir9() { playRun("itemAnim2", "start9"); }
 
 void Recipe2BakingPage::stepone6() {
-  if (!shown()) return;
   el("line1").stopAt(5);
   giveTool(kStirTool);
 }
 
 void Recipe2BakingPage::stepone7() {
-  if (!shown()) return;
   useItem("foodMc5", 1);
   item("ctrlMc2").playFrom(35);
 }
 
 void Recipe2BakingPage::stepone8() {
-  if (!shown()) return;
   table().stopAt(3);
   for (const char* n : {"itemClip1", "itemClip2", "itemClip3", "itemClip4", "itemClip5", "itemClip6", "itemClip7"})
     hideOffered(n);
@@ -652,20 +539,20 @@ void Recipe2BakingPage::stepone8() {
 
 void Recipe2BakingPage::wirePhase3() {
   script(item("ctrlMc2"))
-      .conduct("dressupsound", {{4, "itemClip1", Come::ZoomIn, 0, true},
-                                {10, "itemClip2", Come::FlyIn, 6, true},
-                                {15, "itemClip3", Come::FlyIn, 6, true},
-                                {20, "itemClip4", Come::FlyIn, 6, true},
-                                {25, "itemClip1", Come::ZoomOut, 0, true},
-                                {31, "itemClip2", Come::ZoomOut, 0, true},
-                                {36, "itemClip3", Come::ZoomOut, 0, true},
-                                {41, "itemClip4", Come::ZoomOut, 0, true},
-                                {45, "itemClip5", Come::ZoomIn, 0, true},
-                                {50, "itemClip6", Come::FlyIn, 6, true},
-                                {54, "itemClip7", Come::FlyIn, 6, true},
-                                {65, "itemClip5", Come::ZoomOut, 0, true},
-                                {70, "itemClip6", Come::ZoomOut, 0, true},
-                                {74, "itemClip7", Come::ZoomOut, 0, true}})
+      .conduct("dressupsound", {{4, "itemClip1", zoomIn(1), true},
+                                {10, "itemClip2", flyIn(6, 1), true},
+                                {15, "itemClip3", flyIn(6, 1), true},
+                                {20, "itemClip4", flyIn(6, 1), true},
+                                {25, "itemClip1", zoomOut(1), true},
+                                {31, "itemClip2", zoomOut(1), true},
+                                {36, "itemClip3", zoomOut(1), true},
+                                {41, "itemClip4", zoomOut(1), true},
+                                {45, "itemClip5", zoomIn(1), true},
+                                {50, "itemClip6", flyIn(6, 1), true},
+                                {54, "itemClip7", flyIn(6, 1), true},
+                                {65, "itemClip5", zoomOut(1), true},
+                                {70, "itemClip6", zoomOut(1), true},
+                                {74, "itemClip7", zoomOut(1), true}})
       .end(20, [this] { steptwo1(); })
       .end(59, [this] { steptwo6(); })
       .end(79, [this] { steptwo11(); });
@@ -685,65 +572,40 @@ void Recipe2BakingPage::wirePhase3() {
 }
 
 void Recipe2BakingPage::steptwo1() {
-  if (!shown()) return;
   offerItem("itemClip1", 2);
 }
 
-void Recipe2BakingPage::milkIntoBowl() { playRun("itemAnim3", "start1"); }
 
 void Recipe2BakingPage::steptwo2() {
-  if (!shown()) return;
   passTurn("itemClip1", 4, "itemClip2", 2);
 }
 
-void Recipe2BakingPage::openCocoa() {
-  Clip& p = item("itemClip3");
-  p.stopAt(2);
-  p.pointerEnabled = true;
-}
-
 void Recipe2BakingPage::steptwo3() {
-  if (!shown()) return;
   useItem("itemClip2", 1);
 }
 
-void Recipe2BakingPage::cocoaIntoBowl() { playRun("itemAnim3", "start2"); }
 
 void Recipe2BakingPage::steptwo4() {
-  if (!shown()) return;
   passTurn("itemClip3", 5, "itemClip2", 2);
 }
 
-void Recipe2BakingPage::openPowder() {
-  Clip& p = item("itemClip4");
-  p.stopAt(2);
-  p.pointerEnabled = true;
-}
-
-void Recipe2BakingPage::powderIntoBowl() { playRun("itemAnim3", "start3"); }
 
 void Recipe2BakingPage::steptwo5() {
-  if (!shown()) return;
   useItem("itemClip4", 5);
   item("ctrlMc2").playFrom(25);
 }
 
 void Recipe2BakingPage::steptwo6() {
-  if (!shown()) return;
   offerItem("itemClip5", 2);
 }
 
-void Recipe2BakingPage::oil2IntoBowl() { playRun("itemAnim3", "start4"); }
 
 void Recipe2BakingPage::steptwo7() {
-  if (!shown()) return;
   passTurn("itemClip5", 1, "itemClip6", 2);
 }
 
-void Recipe2BakingPage::chipsIntoBowl() { playRun("itemAnim3", "start5"); }
 
 void Recipe2BakingPage::steptwo8() {
-  if (!shown()) return;
   passTurn("itemClip6", 1, "itemClip7", 2);
 }
 
@@ -754,17 +616,13 @@ void Recipe2BakingPage::creamIntoBowl() {
   giveTool(kStirTool);
 }
 
-void Recipe2BakingPage::stir7b() { playRun("itemAnim3", "start7"); }
-void Recipe2BakingPage::stir8b() { playRun("itemAnim3", "start8"); }
 
 void Recipe2BakingPage::steptwo9() {
-  if (!shown()) return;
   el("line1").stopAt(7);
   giveTool(kStirTool);
 }
 
 void Recipe2BakingPage::steptwo10() {
-  if (!shown()) return;
   useItem("itemClip7", 1);
   item("ctrlMc2").playFrom(65);
 }

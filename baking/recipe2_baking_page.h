@@ -6,10 +6,11 @@
 // action brings up the praise bubble.
 //
 // The page is written as its tables: the picks (which item, in which phase, gives which code and
-// look), the drops (which code, in which phase, lands where and starts what), the runs (cue frames
-// and stop frames of each bowl's labelled stretches), the conductors (which item comes and goes on
-// which frame) and the swipe paths (which path look completes into which effect). Phases 4 to 6
-// live in recipe2_baking_oven.cpp.
+// look), the drops (which code, in which phase, lands where and starts what) and the swipe paths
+// (which path look completes into which effect), all rows of the page executor (module/guide.h);
+// the runs (cue frames and stop frames of each bowl's labelled stretches) and the conductors
+// (which item comes and goes on which frame). Phases 4 to 6 live in recipe2_baking_oven.cpp.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +30,6 @@ class Recipe2BakingPage : public module::Page {
   void enter() override;
 
   // Page state (all set on entry).
-  int starthit3 = 0;      // three-mark swipe: 0 none, 1 armed, 2 first mark passed, 3 second, 4 complete
-  bool drawing3 = false;  // a press has begun with the three-mark tool in the proxy
-  int starthit2 = 0;      // two-mark swipe: 0 none, 1 armed, 2 first mark passed, 3 complete
-  bool drawing2 = false;  // a press has begun with a two-mark tool in the proxy
   int eggCount = 0;       // eggs taken so far
   int creamCount = 0;     // cup runs finished
   int txtCount = 0;       // the praise counter
@@ -81,37 +78,6 @@ class Recipe2BakingPage : public module::Page {
   void steptwo16();
   void steptwo17();
 
-  // One row of the pick table: the item named `item` in phase `phase` is picked up as `code` and
-  // shows `takenLook` (kStepOn: one look further). `star` is the hint star's look while it is
-  // carried (0: unchanged); a swipe tool keeps the system pointer shown.
-  static constexpr int kStepOn = -1;
-  struct PickRow {
-    const char* item;
-    int phase;
-    int code;
-    int takenLook;
-    int star = 2;
-    bool pointerShown = false;
-    void (Recipe2BakingPage::*effect)() = nullptr;
-  };
-  // One row of the drop table: `code` dropped in `phase` with the proxy's hit mark over `zone`
-  // (a path in the content). The item it came from shows `missLook` again after a miss
-  // (kStepBack: one look back; kStaysCarried: a miss does nothing at all).
-  static constexpr int kStepBack = -1;
-  static constexpr int kStaysCarried = -2;
-  struct DropRow {
-    int code;
-    int phase;
-    const char* zone;
-    void (Recipe2BakingPage::*effect)();
-    int missLook;
-  };
-  // One row of a swipe-path table: the path look and what a completed swipe on it does.
-  struct SwipeRow {
-    int look;
-    void (Recipe2BakingPage::*effect)();
-  };
-
  private:
   Clip& table() const { return el("mainMc"); }
   Clip& item(const std::string& name) const { return el("mainMc." + name); }
@@ -121,13 +87,10 @@ class Recipe2BakingPage : public module::Page {
   // The shared parts of picks, drops and hints.
   void star(int look) { el("starClip").stopAt(look); }
   void giveTool(int code);                  // a swipe tool in the proxy; the system pointer stays shown
-  void acceptDrop();                        // "btns", empty hand, no hint
-  void returnDrop();                        // empty hand, no hint
   void offerItem(const std::string& name, int look);                  // look and pointer-enabled
   void useItem(const std::string& name, int look);                    // look and pointer-disabled
   void passTurn(const char* used, int usedLook, const char* next, int nextLook);
   void hideOffered(const std::string& name);  // hand cursor, hover grow, disabled and hidden
-  void playRun(const char* bowl, const char* label);
 
   // Frame actions of each phase's clips, attached when the work table shows the phase.
   void wirePage();
@@ -139,43 +102,17 @@ class Recipe2BakingPage : public module::Page {
   void wirePhase4();
   void wireOvenClips();
 
-  // Handler parts.
-  static const std::vector<PickRow>& pickTable();
-  static const PickRow* pickRowFor(int code, int phase);
-  bool pickItem(const DisplayObject& target);
-  bool tapSwitch(DisplayObject& target);
-  void armSwipe();
-  void dropItem();
-  void completeSwipe3();
-  void completeSwipe2();
-
-  // Drop effects (phases 1 to 3).
-  void bowlTakes1();
-  void bowlTakes2();
-  void bowlTakes3();
-  void eggIntoBowl();
-  void oilIntoBowl();
-  void flourIntoBowl();
-  void sugarIntoBowl();
-  void vanillaIntoBowl();
-  void milkIntoBowl();
-  void cocoaIntoBowl();
-  void powderIntoBowl();
-  void oil2IntoBowl();
-  void chipsIntoBowl();
-  void creamIntoBowl();
+  // The rows of the page executor (the items, the oven switch, the finish button, the swipes).
+  void wireHands();
+  std::function<bool()> picksIn(int phase);
+  std::function<bool()> inPhase(int phase);
+  void ingredient(int code, int phase, const std::string& item, int taken, const std::string& bowl,
+                  std::function<void()> effect, int missLook);
   void pickScissors();
-  // Swipe effects.
-  void stir4();
-  void stir5();
-  void stir8();
-  void stir9();
-  void stir7b();
-  void stir8b();
-  void openFlour();
-  void openSugar();
-  void openCocoa();
-  void openPowder();
+  void tapSwitch();
+  void eggIntoBowl();
+  void vanillaIntoBowl();
+  void creamIntoBowl();
   void openDoor();
   void closeDoor();
   void openDoorAgain();
@@ -187,6 +124,7 @@ class Recipe2BakingPage : public module::Page {
   void cupcakeOnStand();
   void finish();
 
+  module::Guide hands;                    // the items' picks and drops, the swipes
   std::unique_ptr<module::Guide> guide_;  // the guide arrow's hand-offs (the oven, the stand)
 };
 

@@ -8,6 +8,7 @@
 
 namespace baking {
 
+using namespace module::moves;
 using platform::Ease;
 using platform::PointerKind;
 using platform::TransitionKind;
@@ -133,7 +134,6 @@ void Recipe3BakingPage::stopEffect() {
 }
 
 void Recipe3BakingPage::run(const Act& a) {
-  auto photoIn = [](DisplayObject& d, double s) { platform::transitionIn(d, TransitionKind::Photo, s, Ease::StrongOut); };
   switch (a.op) {
     case Act::Arrive:
       m.cue("dressupsound");
@@ -153,38 +153,14 @@ void Recipe3BakingPage::run(const Act& a) {
     case Act::SetX:
       el(a.path).x = a.x;
       break;
-    case Act::Slide: {
-      Clip& c = el(a.path);
-      platform::tweenTo(c, "x", a.x, 0.7, Ease::StrongOut);
-      photoIn(c, 1.2);
+    case Act::Move:
+      play(module::moves::at(a.path, a.move));
       break;
-    }
-    case Act::MoveX: {
-      auto move = [this, a, photoIn] {
-        Clip& c = el(a.path);
-        platform::tweenTo(c, "x", a.x, a.seconds, Ease::StrongOut);
-        if (a.photo) photoIn(c, 1.2);
-      };
-      if (a.wait > 0)
-        after(a.wait * 1000, move);
-      else
-        move();
-      break;
-    }
-    case Act::ZoomIn: {
-      Clip& c = el(a.path);
-      platform::transitionIn(c, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-      photoIn(c, 1.2);
-      break;
-    }
     case Act::Hide:
       el(a.path).visible = false;
       break;
     case Act::Show:
       el(a.path).visible = true;
-      break;
-    case Act::ShowPhoto:
-      photoIn(el(a.path), 1.2);
       break;
     case Act::Offer: {
       guide_->offer(a.path, a.frame);
@@ -211,9 +187,7 @@ void Recipe3BakingPage::run(const Act& a) {
       countG = a.frame;
       break;
     case Act::Finish: {
-      Clip& panel = el("finaltxtMc1");
-      platform::transitionIn(panel, TransitionKind::Zoom, 0.6, Ease::StrongOut);
-      photoIn(panel, 1.0);
+      play(together({zoomIn(0.6), photoIn(1.0)}), el("finaltxtMc1"));
       m.speak("welldone");
       break;
     }

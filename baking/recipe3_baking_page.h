@@ -28,12 +28,9 @@ struct Act {
     Stop,        // path stops at frame (or label)
     Play,        // path plays from frame (or label)
     SetX,        // path's x = x, at once
-    Slide,       // x tweened to x over 0.7 s, strong ease-out, with a photo in over 1.2 s
-    MoveX,       // x tweened to x over `seconds` after `wait` s, strong ease-out; a photo in if `photo`
-    ZoomIn,      // shown, zoom in over 0.5 s with a photo in over 1.2 s (strong ease-out)
+    Move,        // path makes the move `move` (module/motion.h)
     Hide,        // path hidden
     Show,        // path shown
-    ShowPhoto,   // path shown with a photo in over 1.2 s (strong ease-out)
     Offer,       // the guide at frame, the tap area `path` offered
     Guide,       // the guide at frame
     Carry,       // the drag proxy on code `frame`, the system pointer hidden (`photo`: stays shown)
@@ -44,17 +41,17 @@ struct Act {
     Finish,      // the finish: star burst, finish panel, "welldone"
   };
   Act(Op op, std::string path = "", int frame = 0, std::string label = "", double x = 0, double seconds = 0,
-      double wait = 0, bool photo = false)
-      : op(op), path(std::move(path)), frame(frame), label(std::move(label)), x(x), seconds(seconds), wait(wait),
-        photo(photo) {}
+      bool photo = false)
+      : op(op), path(std::move(path)), frame(frame), label(std::move(label)), x(x), seconds(seconds), photo(photo) {}
+  Act(std::string path, module::Move move) : op(Move), path(std::move(path)), move(std::move(move)) {}
   Op op;
   std::string path;
-  int frame;
+  int frame = 0;
   std::string label;
-  double x;
-  double seconds;
-  double wait;
-  bool photo;
+  double x = 0;
+  double seconds = 0;
+  bool photo = false;
+  module::Move move;
 };
 using Acts = std::vector<Act>;
 

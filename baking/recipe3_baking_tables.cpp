@@ -12,6 +12,11 @@ namespace {
 
 using module::kGuideUnchanged;
 using module::Look;
+using namespace module::moves;
+
+// The stage's timings: an item slides in over 0.7 s as its photo flash comes in over 1.2 s; a
+// zoom in takes 0.5 s.
+constexpr double kSlideSeconds = 0.7, kPhotoSeconds = 1.2, kZoomSeconds = 0.5;
 
 std::string T(const std::string& item) { return "thingsMc." + item; }
 
@@ -21,18 +26,21 @@ Act stop(const std::string& p, const char* label) { return {Act::Stop, p, 0, lab
 Act play(const std::string& p, int f) { return {Act::Play, p, f}; }
 Act play(const std::string& p, const char* label) { return {Act::Play, p, 0, label}; }
 Act setX(const std::string& p, double x) { return {Act::SetX, p, 0, "", x}; }
-Act slide(const std::string& p, double x) { return {Act::Slide, p, 0, "", x}; }
-Act moveX(const std::string& p, double x, double seconds, double wait = 0, bool photo = false) {
-  return {Act::MoveX, p, 0, "", x, seconds, wait, photo};
+Act slide(const std::string& p, double x) {
+  return {p, together({tween("x", x, kSlideSeconds), photoIn(kPhotoSeconds)})};
 }
-Act zoomIn(const std::string& p) { return {Act::ZoomIn, p}; }
+Act moveX(const std::string& p, double x, double seconds, double wait = 0, bool photo = false) {
+  module::Move slideX = tween("x", x, seconds);
+  return {p, seq({delay(wait * 1000), photo ? together({slideX, photoIn(kPhotoSeconds)}) : slideX})};
+}
+Act zoomIn(const std::string& p) { return {p, together({module::moves::zoomIn(kZoomSeconds), photoIn(kPhotoSeconds)})}; }
 Act hide(const std::string& p) { return {Act::Hide, p}; }
 Act show(const std::string& p) { return {Act::Show, p}; }
-Act showPhoto(const std::string& p) { return {Act::ShowPhoto, p}; }
+Act showPhoto(const std::string& p) { return {p, photoIn(kPhotoSeconds)}; }
 Act offer(const std::string& tapArea, int guideFrame) { return {Act::Offer, tapArea, guideFrame}; }
 Act guide(int f) { return {Act::Guide, "", f}; }
 Act carry(int code) { return {Act::Carry, "", code}; }
-Act carryShown(int code) { return {Act::Carry, "", code, "", 0, 0, 0, true}; }
+Act carryShown(int code) { return {Act::Carry, "", code, "", 0, 0, true}; }
 Act cue(const char* name) { return {Act::Cue, name}; }
 Act stopEffect() { return {Act::StopEffect, ""}; }
 Act later(int step, double ms) { return {Act::Later, "", step, "", 0, ms}; }

@@ -1,6 +1,7 @@
 // The real game in a real window: the home menu's drawn frames per second and the process's CPU
 // time, first while nothing moves on it, then while a tween moves one of its buttons (so every
-// refresh has something new to draw). Needs a display, for example:
+// refresh has something new to draw), then while the shell's curtain closes over it (the whole
+// screen moving). Needs a display, for example:
 //
 //   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1280x800x24" build/bench_window_fps
 //
@@ -97,7 +98,7 @@ int main() {
   useRecordingAudio();
   auto shell = shell::AppShell::launch(makeAdService(settings()));
 
-  enum class Phase { Starting, Settling, Idle, Moving, Done } phase = Phase::Starting;
+  enum class Phase { Starting, Settling, Idle, Moving, Curtain, Done } phase = Phase::Starting;
   double phaseStart = wallSeconds();
   Window mark{};
   int status = runWindow({}, [&] {
@@ -131,6 +132,17 @@ int main() {
       case Phase::Moving:
         if (t >= kMeasureS) {
           report("home menu, a button tweening", mark, now());
+          // The shell's curtain (the whole screen) closing over the menu, slowly enough to move on
+          // every refresh of the measurement.
+          if (DisplayObject* col = stage().root().find("col")) tweenTo(*col, "y", 300, kMeasureS + 1, Ease::Linear);
+          phase = Phase::Curtain;
+          phaseStart = wallSeconds();
+          mark = now();
+        }
+        break;
+      case Phase::Curtain:
+        if (t >= kMeasureS) {
+          report("the curtain closing (a tween)", mark, now());
           phase = Phase::Done;
           lifecycle().quit();
         }

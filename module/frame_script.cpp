@@ -1,11 +1,8 @@
 #include "module/frame_script.h"
 
 #include "module/page.h"
-#include "platform/transitions.h"
 
 namespace module {
-
-using platform::TransitionKind;
 
 ClipScript::ClipScript(Page& page, Clip& clip) : page_(page), clip_(clip.weak()) {}
 
@@ -48,35 +45,19 @@ ClipScript& ClipScript::end(const std::string& label, std::function<void()> step
 
 ClipScript& ClipScript::conduct(const std::string& arrivalCue, std::vector<ConductorRow> rows) {
   RecipeModule* m = &page_.module();
+  Page* page = &page_;
   std::weak_ptr<DisplayObject> weak = clip_;
   for (auto& row : rows) {
-    attach(row.frame, page_.guarded([m, weak, row, arrivalCue] {
+    attach(row.frame, page_.guarded([m, page, weak, row, arrivalCue] {
       auto c = weak.lock();
       DisplayObject* parent = c ? c->parent() : nullptr;
       DisplayObject* target = parent ? parent->path(row.path) : nullptr;
       if (!target) return;  // the item has gone from the table
-      playConductorMove(row, *target);
+      page->play(row.move, *target);
       if (row.cue) m->cue(arrivalCue);
     }));
   }
   return *this;
-}
-
-void playConductorMove(const ConductorRow& row, DisplayObject& target) {
-  switch (row.how) {
-    case Come::ZoomIn:
-      platform::transitionIn(target, TransitionKind::Zoom, row.seconds, row.ease);
-      break;
-    case Come::ZoomOut:
-      platform::transitionOut(target, TransitionKind::Zoom, row.seconds, row.ease);
-      break;
-    case Come::FlyIn:
-      platform::transitionIn(target, TransitionKind::Fly, row.seconds, row.ease, row.from ? row.from : 5);
-      break;
-    case Come::FlyOut:
-      platform::transitionOut(target, TransitionKind::Fly, row.seconds, row.ease, row.from ? row.from : 5);
-      break;
-  }
 }
 
 }  // namespace module

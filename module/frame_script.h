@@ -6,8 +6,8 @@
 //               .end(60, [this] { stepone5(); }); // the run's last frame: stop, then the step
 //
 //   script(ctrl).conduct("effectsound", {        // a conductor table
-//       {4, "foodMc_1", Come::ZoomIn, 0, true},  // frame, path, how, fly-in point, arrival cue
-//       {10, "foodMc_2", Come::ZoomIn},
+//       {4, "foodMc_1", zoomIn(1), true},        // frame, path, move (motion.h), arrival cue
+//       {10, "foodMc_2", zoomIn(1)},
 //   }).end(40, [this] { stepone10(); });
 //
 // Everything attached to a clip's frame during a visit runs there in the order it was attached,
@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "module/motion.h"
 #include "platform/display.h"
-#include "platform/easing.h"
 
 namespace module {
 
@@ -31,23 +31,13 @@ class Page;
 using platform::Clip;
 using platform::DisplayObject;
 
-// How a conductor row moves its item.
-enum class Come {
-  ZoomIn,   // transition in by zoom
-  ZoomOut,  // transition out by zoom
-  FlyIn,    // transition in by fly from a point (1..9, as the transitions' fly directions)
-  FlyOut,   // transition out by fly towards a point
-};
-
-// One row of a conductor table.
+// One row of a conductor table: on its frame, the item at the path (under the conductor's parent)
+// makes its move, with or without the conductor's arrival cue.
 struct ConductorRow {
   int frame = 1;
-  std::string path;  // under the conductor's parent
-  Come how = Come::ZoomIn;
-  int from = 0;        // the fly point (FlyIn, FlyOut)
-  bool cue = false;    // with the conductor's arrival cue
-  platform::Ease ease = platform::Ease::StrongOut;
-  double seconds = 1;
+  std::string path;
+  Move move;
+  bool cue = false;
 };
 
 // One row of a timed chain: a step that runs `delay` ms after the one before it.
@@ -76,8 +66,5 @@ class ClipScript {
   Page& page_;
   std::weak_ptr<DisplayObject> clip_;
 };
-
-// The conductor row's move on an element, now.
-void playConductorMove(const ConductorRow& row, DisplayObject& target);
 
 }  // namespace module

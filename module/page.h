@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "module/frame_script.h"
+#include "module/motion.h"
 #include "module/recipe_module.h"
 
 namespace module {
@@ -56,6 +57,11 @@ class Page {
   // the chain starts), all guarded; a step that does not run ends the chain.
   void chain(std::vector<ChainRow> rows);
 
+  // A move (module/motion.h) played now: its primitives on the elements at their paths, or on
+  // `element`; the later parts of a sequence run only during this visit.
+  void play(const Move& move);
+  void play(const Move& move, DisplayObject& element);
+
   // A frame script for one of the page's clips (cues, actions, run ends, conductor rows).
   ClipScript script(Clip& clip) { return ClipScript(*this, clip); }
   // A frame action for every clip of a class (also the ones a timeline rebuilds), bound from the
@@ -83,6 +89,9 @@ class Page {
   const std::string label;
 
  private:
+  void play(const Move& move, const std::weak_ptr<DisplayObject>& element, bool onElement);
+  void playParts(std::shared_ptr<const std::vector<Move>> parts, std::size_t from,
+                 std::weak_ptr<DisplayObject> element, bool onElement);
   int visit_ = 0;
   std::vector<std::pair<PointerKind, std::string>> handlers_;
   using ActionList = std::shared_ptr<std::vector<std::function<void()>>>;

@@ -605,6 +605,8 @@ void settleModuleLoads() {
 void makeFirst(const std::vector<std::shared_ptr<PendingRaster>>& rasters) {
   BackgroundRasters& all = BackgroundRasters::get();
   std::lock_guard<std::mutex> lock(all.m);
+  std::erase_if(all.wanted, [](const std::weak_ptr<PendingRaster>& p) { return p.expired(); });
+  if (all.running == 0) return;  // no background job to take them: the caller makes them
   all.wanted.insert(all.wanted.begin(), rasters.begin(), rasters.end());
 }
 

@@ -528,6 +528,7 @@ class SdlRenderer final : public Renderer {
     SDL_Rect box;         // the pixels it may touch
     std::uint64_t key;    // what it draws where: equal keys draw equal pixels
     bool coversOutput;    // unblended and over the whole output
+    SDL_Rect solid;       // the pixels it replaces whole (unblended and upright), or empty
   };
 
   // Records one quad of the frame; the frame is submitted once the tree has been walked. An
@@ -537,7 +538,7 @@ class SdlRenderer final : public Renderer {
   // half a pixel.
   void quad(SDL_Texture* tex, SDL_BlendMode blend, const Affine& m, double x0, double y0, double x1, double y1,
             SDL_Color c, std::uint64_t source, int texW = 0, int texH = 0) {
-    Item it{tex, blend, {}, {}, 0, false};
+    Item it{tex, blend, {}, {}, 0, false, {}};
     const double corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
     bool snap = oneToOne(m, x0, y0, x1, y1, texW, texH);
     double left = std::floor(m.a * x0 + m.tx + 0.5), top = std::floor(m.d * y0 + m.ty + 0.5);
@@ -568,6 +569,13 @@ class SdlRenderer final : public Renderer {
     it.box = SDL_Rect{bx0, by0, std::max(0, bx1 - bx0), std::max(0, by1 - by0)};
     it.coversOutput = blend == SDL_BLENDMODE_NONE && m.b == 0 && m.c == 0 && minX <= 0 && minY <= 0 && maxX >= w_ &&
                       maxY >= h_;
+    if (blend == SDL_BLENDMODE_NONE && m.b == 0 && m.c == 0) {
+      // A resampled edge pixel may be partly drawn: only a snapped copy's edges are whole.
+      int inset = snap ? 0 : 1;
+      int sx0 = static_cast<int>(std::ceil(minX)) + inset, sy0 = static_cast<int>(std::ceil(minY)) + inset;
+      int sx1 = static_cast<int>(std::floor(maxX)) - inset, sy1 = static_cast<int>(std::floor(maxY)) - inset;
+      if (sx1 > sx0 && sy1 > sy0) it.solid = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    }
     items_.push_back(it);
   }
 
@@ -590,8 +598,16 @@ class SdlRenderer final : public Renderer {
         SDL_RenderClear(r_);
       if (record_) record_->push_back(call(area ? RecordedCall::Fill : RecordedCall::Clear, area ? *area : SDL_Rect{}));
     }
-    for (const Item& it : items_) {
-      if (area && !SDL_HasIntersection(area, &it.box)) continue;
+    // Unblended upright pictures hide whatever lies wholly under them (a closed curtain, a
+    // background over another): those quads are not drawn.
+    std::vector<std::size_t> occluders;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].solid.w > 0) occluders.push_back(i);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const Item& it = items_[i];
+      SDL_Rect shown = it.box;
+      if (area && !SDL_IntersectRect(area, &it.box, &shown)) continue;
+      if (hidden(shown, i, occluders)) continue;
       // Consecutive quads of one texture and blend go to SDL in one call.
       if (it.texture != batchTex_ || it.blend != batchBlend_) {
         flush();
@@ -607,6 +623,15 @@ class SdlRenderer final : public Renderer {
       SDL_RenderSetClipRect(r_, nullptr);
       if (record_) record_->push_back(call(RecordedCall::Unclip));
     }
+  }
+
+  // True when an occluder after item `index` covers all of `shown`.
+  bool hidden(const SDL_Rect& shown, std::size_t index, const std::vector<std::size_t>& occluders) const {
+    for (auto j = std::upper_bound(occluders.begin(), occluders.end(), index); j != occluders.end(); ++j) {
+      const SDL_Rect& s = items_[*j].solid;
+      if (shown.x >= s.x && shown.y >= s.y && shown.x + shown.w <= s.x + s.w && shown.y + shown.h <= s.y + s.h) return true;
+    }
+    return false;
   }
 
   static RecordedCall call(RecordedCall::Kind kind, SDL_Rect rect = {}) {

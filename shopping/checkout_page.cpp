@@ -2,9 +2,13 @@
 
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "shopping/shop_moves.h"
+#include "module/motion.h"
 
 namespace shopping {
+
+using namespace module::moves;
+using platform::Ease;
+using platform::TransitionKind;
 
 using module::Clip;
 using module::HandOff;
@@ -119,8 +123,8 @@ void CheckoutPage::enter() {
   chain({{700, [this] {  // funX1
             m.cue(r.arrivalCue);
             Clip& customer = el("modelDc");
-            slide(customer, "x", r.customerX, 0.7);
-            photoIn(customer, 1);
+            play(tween("x", r.customerX, 0.7), customer);
+            play(photoIn(1), customer);
             el("oviArr").stopAt(kArrowGood);
           }},
          {r.arrivalToPanelMs, [this] { m.cue("panel2sound"); }},  // funX22
@@ -158,7 +162,7 @@ void CheckoutPage::setPrice(const std::string& text) {
   if (auto* t = dynamic_cast<platform::TextField*>(find("paymentmc1.pricetxt"))) t->text = text;
 }
 
-void CheckoutPage::showBubble(Clip& bubble) { zoomPhotoIn(bubble, 0.6, 1); }
+void CheckoutPage::showBubble(Clip& bubble) { play(together({zoomIn(0.6), photoIn(1)}), bubble); }
 
 // ---- the goods loop --------------------------------------------------------------------------
 
@@ -170,11 +174,11 @@ void CheckoutPage::arrive(int k) {
   good.stopAt(k);
   good.pointerChildren = false;
   good.handCursor = true;
-  slide(good, "x", r.goodX, 0.7);
+  play(tween("x", r.goodX, 0.7), good);
   if (r.goodZoomsIn)
-    platform::transitionIn(good, TransitionKind::Zoom, 1, Ease::StrongOut);
+    play(zoomIn(1), good);
   else
-    photoIn(good, 1);
+    play(photoIn(1), good);
 }
 
 void CheckoutPage::nextGood() { arrive(goodNo + 1); }
@@ -217,7 +221,7 @@ void CheckoutPage::purchaesmoveFunc1(PointerEvent&) {
   scanner.playFrom(2);
   el("oviArr").stopAt(kArrowBag);
   setPrice(r.prices[goodNo - 1]);
-  slide(el("bagmc"), "y", bagRestY, 0.7);
+  play(tween("y", bagRestY, 0.7), el("bagmc"));
 }
 
 // A release that meets no rule leaves the thing carried and the system pointer hidden.
@@ -247,82 +251,79 @@ void CheckoutPage::finalBubble() {
 
 // Each row: offered on the arrow's frame, its tap area, the code picked, the looks and effects of
 // the pick, the arrow's frame while carried, the drop target, the looks and effects of a good drop,
-// and what a failed drop does.
+// and what a failed drop does. A good drop's timed steps are one sequence of moves.
 std::vector<HandOff> CheckoutPage::paymentRecipe2() {
   return {
-      {2, "billhit1", 58, {{"modelDc", 1}}, {}, 3, "arrDc.billhit2",
-       {{"modelDc", 1}}, [this] { el("cardMc").playFrom(2); },
-       Miss::RestoresOffer, {{"modelDc", 3}}, {}},
-      {4, "billhit3", 59, {{"cardMc", "end1"}}, {}, 5, "arrDc.billhit4",
-       {{"modelDc", 4}, {"cardMc", "end1"}}, [this] {
+      {.offerFrame = 2, .tapArea = "billhit1", .code = 58, .pickLooks = {{"modelDc", 1}}, .carriedFrame = 3,
+       .target = "arrDc.billhit2", .dropLooks = {{"modelDc", 1}}, .onDrop = [this] { el("cardMc").playFrom(2); },
+       .miss = Miss::RestoresOffer, .missLooks = {{"modelDc", 3}}},
+      {.offerFrame = 4, .tapArea = "billhit3", .code = 59, .pickLooks = {{"cardMc", "end1"}}, .carriedFrame = 5,
+       .target = "arrDc.billhit4", .dropLooks = {{"modelDc", 4}, {"cardMc", "end1"}},
+       .onDrop = [this] {
          setPrice(kZero);
-         after(300, [this] {  // funX13
-           m.speak("thankyou");
-           m.cue("bubblesound");
-           el("modelDc").stopAt(1);
-           Clip& bubble = el("drmMc1");
-           bubble.stopAt(1);
-           showBubble(bubble);
-           after(3300, [this] {  // funX14
-             zoomOut(el("drmMc1"), 0.6);
-             guide.offer("billhit5");
-           });
-         });
+         play(seq({delay(300), call([this] {  // funX13
+                     m.speak("thankyou");
+                     m.cue("bubblesound");
+                     el("modelDc").stopAt(1);
+                     Clip& bubble = el("drmMc1");
+                     bubble.stopAt(1);
+                     showBubble(bubble);
+                   }),
+                   delay(3300), start(at("drmMc1", zoomOut(0.6))), call([this] { guide.offer("billhit5"); })}));  // funX14
        },
-       Miss::RestoresOffer, {{"cardMc", "end"}}, {}},
-      {6, "billhit5", 60, {{"modelDc", 5}}, [this] { el("bagmc").visible = false; }, 5, "arrDc.billhit4",
-       {{"modelDc", 1}}, [this] { after(300, [this] { finalBubble(); }); },  // funX15
-       Miss::StaysCarried, {}, {}},
+       .miss = Miss::RestoresOffer, .missLooks = {{"cardMc", "end"}}},
+      {.offerFrame = 6, .tapArea = "billhit5", .code = 60, .pickLooks = {{"modelDc", 5}},
+       .onPick = [this] { el("bagmc").visible = false; }, .carriedFrame = 5, .target = "arrDc.billhit4",
+       .dropLooks = {{"modelDc", 1}},
+       .onDrop = [this] { play(seq({delay(300), call([this] { finalBubble(); })})); },  // funX15
+       .miss = Miss::StaysCarried},
   };
 }
 
 std::vector<HandOff> CheckoutPage::paymentRecipe3() {
   return {
-      {2, "billhit", 95, {{"paymentmc1.billMc", "end1"}}, {}, 3, "arrDc.billhit1",
-       {{"modelDc", 4}, {"paymentmc1.billMc", "end1"}}, [this] {
+      {.offerFrame = 2, .tapArea = "billhit", .code = 95, .pickLooks = {{"paymentmc1.billMc", "end1"}},
+       .carriedFrame = 3, .target = "arrDc.billhit1", .dropLooks = {{"modelDc", 4}, {"paymentmc1.billMc", "end1"}},
+       .onDrop = [this] {
          setPrice(kZero);
          m.cue("correctsound");
          Clip& bubble = el("drmMc1");
          bubble.stopAt(3);
          showBubble(bubble);
-         after(3000, [this] {  // funX14
-           m.cue("correctsound");
-           zoomOut(el("drmMc1"), 0.6);
-           el("modelDc").stopAt(1);
-           after(700, [this] {  // funX15
-             el("modelDc").stopAt(3);
-             guide.offer("billhit1");
-           });
-         });
+         play(seq({delay(3000), call([this] { m.cue("correctsound"); }), start(at("drmMc1", zoomOut(0.6))),  // funX14
+                   call([this] { el("modelDc").stopAt(1); }), delay(700), call([this] {  // funX15
+                     el("modelDc").stopAt(3);
+                     guide.offer("billhit1");
+                   })}));
        },
-       Miss::RestoresOffer, {{"paymentmc1.billMc", "end"}}, {}},
-      {4, "billhit1", 96, {{"modelDc", 1}}, {}, 5, "arrDc.billhit2",
-       {{"modelDc", 1}}, [this] { el("cardMc").playFrom(2); },
-       Miss::RestoresOffer, {{"modelDc", 3}}, {}},
-      {6, "billhit3", 97, {{"cardMc", "end1"}}, {}, 3, "arrDc.billhit1",
-       {{"modelDc", 5}, {"cardMc", "end1"}}, [this] {
-         after(300, [this] {  // funX17
-           m.cue("bubblesound");
-           el("modelDc").stopAt(1);
-           Clip& bubble = el("drmMc1");
-           bubble.stopAt(1);
-           showBubble(bubble);
-           after(3300, [this] {  // funX18
-             m.cue("correctsound");
-             zoomOut(el("drmMc1"), 0.6);
-             guide.offer("billhit5");
-           });
-         });
+       .miss = Miss::RestoresOffer, .missLooks = {{"paymentmc1.billMc", "end"}}},
+      {.offerFrame = 4, .tapArea = "billhit1", .code = 96, .pickLooks = {{"modelDc", 1}}, .carriedFrame = 5,
+       .target = "arrDc.billhit2", .dropLooks = {{"modelDc", 1}}, .onDrop = [this] { el("cardMc").playFrom(2); },
+       .miss = Miss::RestoresOffer, .missLooks = {{"modelDc", 3}}},
+      {.offerFrame = 6, .tapArea = "billhit3", .code = 97, .pickLooks = {{"cardMc", "end1"}}, .carriedFrame = 3,
+       .target = "arrDc.billhit1", .dropLooks = {{"modelDc", 5}, {"cardMc", "end1"}},
+       .onDrop = [this] {
+         play(seq({delay(300), call([this] {  // funX17
+                     m.cue("bubblesound");
+                     el("modelDc").stopAt(1);
+                     Clip& bubble = el("drmMc1");
+                     bubble.stopAt(1);
+                     showBubble(bubble);
+                   }),
+                   delay(3300), call([this] { m.cue("correctsound"); }), start(at("drmMc1", zoomOut(0.6))),  // funX18
+                   call([this] { guide.offer("billhit5"); })}));
        },
-       Miss::RestoresOffer, {{"cardMc", "end"}}, {}},
-      {7, "billhit5", 98, {{"modelDc", 6}}, [this] { el("bagmc").visible = false; }, 3, "arrDc.billhit1",
-       {{"modelDc", 1}}, [this] {
-         after(300, [this] {  // funX19
-           finalBubble();
-           m.speak("welldone");
-         });
+       .miss = Miss::RestoresOffer, .missLooks = {{"cardMc", "end"}}},
+      {.offerFrame = 7, .tapArea = "billhit5", .code = 98, .pickLooks = {{"modelDc", 6}},
+       .onPick = [this] { el("bagmc").visible = false; }, .carriedFrame = 3, .target = "arrDc.billhit1",
+       .dropLooks = {{"modelDc", 1}},
+       .onDrop = [this] {
+         play(seq({delay(300), call([this] {  // funX19
+                     finalBubble();
+                     m.speak("welldone");
+                   })}));
        },
-       Miss::StaysCarried, {}, {}},
+       .miss = Miss::StaysCarried},
   };
 }
 

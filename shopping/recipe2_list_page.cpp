@@ -7,11 +7,15 @@
 
 #include "module/code_range.h"
 #include "platform/clip_library.h"
-#include "shopping/shop_moves.h"
+#include "module/motion.h"
 #include "shopping/recipe2_list_page.h"
 #include "shopping/shop_shelf.h"
 
 namespace shopping {
+
+using namespace module::moves;
+using platform::Ease;
+using platform::TransitionKind;
 
 namespace {
 
@@ -88,11 +92,11 @@ class Recipe2ListPage : public module::Page {
     bubble.stopAt("end");
     el("modelMc1").visible = false;
     el("starMc").pointerEnabled = false;  // the burst never takes a press from what lies under it
-    chain({{600, [this] { photoIn(el("modelMc1"), 1.2); }},       // funT1
+    chain({{600, [this] { play(photoIn(1.2), el("modelMc1")); }},       // funT1
            {500, [this] { showBubble(1); }},                       // funT2
            {500, [this] {                                          // funT3
               m.cue("panel2sound");
-              photoIn(el("bgArrow"), 1);
+              play(photoIn(1), el("bgArrow"));
             }}});
     m.hintNext([this] { return hinted(); });
     on(PointerKind::Down, "purchaesdownFunc", [this](PointerEvent& e) { purchaesdownFunc(e); });
@@ -121,11 +125,11 @@ class Recipe2ListPage : public module::Page {
     for (const ShelfRule& r : kShelfRules) {
       if (name != r.arrow || !t->handCursor || shelf.x != r.at) continue;
       m.cue("effectsound");
-      slide(shelf, "x", r.to, 1);
+      play(tween("x", r.to, 1), shelf);
       if (*r.shows) el(r.shows).visible = true;
       if (r.backArrowFrame) el("bgArrow1").stopAt(r.backArrowFrame);
       if (*r.hides) el(r.hides).visible = false;
-      flyIn(el("modelMc1"), r.shopperFrom, 0.7);
+      play(flyIn(r.shopperFrom, 0.7), el("modelMc1"));
       break;
     }
     pressGoodOrNext(*this, *t, kGoodCodes);
@@ -142,9 +146,9 @@ class Recipe2ListPage : public module::Page {
       shelfGood(*this, n).pointerEnabled = false;
       Clip& thing = el("modelMc1.trollyMc." + numbered("things", n));
       thing.visible = true;
-      zoomPhotoIn(thing, 0.6, 1, Ease::BounceOut);
+      play(together({zoomIn(0.6, Ease::BounceOut), photoIn(1)}), thing);
       el("modelMc1.trollyMc.starEff").playFrom(2);
-      zoomOut(bubble, 0.6);
+      play(zoomOut(0.6), bubble);
       after(kNextWantedMs, [this] { funT4(); });
       return;
     }
@@ -156,7 +160,7 @@ class Recipe2ListPage : public module::Page {
     m.cue("bubblesound");
     Clip& bubble = el("modelMc1.drmMc");
     bubble.stopAt(f);
-    zoomPhotoIn(bubble, 0.6, 1);
+    play(together({zoomIn(0.6), photoIn(1)}), bubble);
   }
 
   void funT4() {
@@ -171,7 +175,7 @@ class Recipe2ListPage : public module::Page {
         int next = row.afterPraise;
         chain({{kPraiseHoldMs, [this] {  // funT7 / funT8
                   m.cue("bubblesound");
-                  zoomOut(el("modelMc1.drmMc"), 0.6);
+                  play(zoomOut(0.6), el("modelMc1.drmMc"));
                 }},
                {kPraiseGapMs, [this, next] { showBubble(next); }}});  // funT5 / funT6
       }

@@ -7,11 +7,15 @@
 
 #include "module/code_range.h"
 #include "platform/clip_library.h"
-#include "shopping/shop_moves.h"
+#include "module/motion.h"
 #include "shopping/recipe3_list_page.h"
 #include "shopping/shop_shelf.h"
 
 namespace shopping {
+
+using namespace module::moves;
+using platform::Ease;
+using platform::TransitionKind;
 
 namespace {
 
@@ -105,18 +109,18 @@ class Recipe3ListPage : public module::Page {
               m.cue("effectsound");
               Clip& shopper = el("modelMc1");
               shopper.x = 131;
-              flyIn(shopper, 4, 0.7);
-              photoIn(shopper, 1.2);
+              play(flyIn(4, 0.7), shopper);
+              play(photoIn(1.2), shopper);
             }},
            {400, [this] {  // funN1
               m.cue("effectsound");
               Clip& panel = el("panelMc");
-              slide(panel, "x", kPanelIn, 1);
-              photoIn(panel, 1.2);
+              play(tween("x", kPanelIn, 1), panel);
+              play(photoIn(1.2), panel);
             }},
            {400, [this] {  // funN3
               m.cue("panel2sound");
-              zoomPhotoIn(el("bgArrow"), 0.5, 1.2);
+              play(together({zoomIn(0.5), photoIn(1.2)}), el("bgArrow"));
             }},
            {400, [this] { showBubble(kInstructionFrame); }},  // funN4
            {3200, [this] { hideBubble(kInstructionFrame); }}});  // funN5
@@ -158,8 +162,8 @@ class Recipe3ListPage : public module::Page {
       bool on = arrow.currentFrame() == 1;
       m.cue("panel2sound");
       arrow.stopAt(on ? 2 : 1);
-      slide(el("purchaseBg"), "x", on ? kShelfOn : kShelfBack, 1);
-      flyIn(el("modelMc1"), on ? 4 : 6, 0.7);
+      play(tween("x", on ? kShelfOn : kShelfBack, 1), el("purchaseBg"));
+      play(flyIn(on ? 4 : 6, 0.7), el("modelMc1"));
     }
     // The list arrows: the strip's y changes only after this handler, so one tap moves it by
     // at most one place, and a tap while it slides matches no row.
@@ -168,7 +172,7 @@ class Recipe3ListPage : public module::Page {
     for (const ListRule& rule : kListRules) {
       if (name != rule.arrow || !t->handCursor || y != rule.at) continue;
       m.cue("panel2sound");
-      slide(strip, "y", rule.to, 1);
+      play(tween("y", rule.to, 1), strip);
       Clip& onArrow = el("panelMc.No1");
       Clip& backArrow = el("panelMc.bo1");
       switch (rule.also) {
@@ -218,7 +222,7 @@ class Recipe3ListPage : public module::Page {
     m.cue("bubblesound");
     Clip& bubble = el("modelMc1.drmMc");
     bubble.stopAt(f);
-    zoomPhotoIn(bubble, 0.5, 1.2);
+    play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
   }
 
   // The bubble zooms out, if it still shows frame f: a quick player may have brought the next
@@ -228,7 +232,7 @@ class Recipe3ListPage : public module::Page {
     Clip& bubble = el("modelMc1.drmMc");
     if (bubble.currentFrame() != f) return;
     m.cue("bubblesound");
-    zoomOut(bubble, 0.5);
+    play(zoomOut(0.5), bubble);
   }
 
   void countGfun() {
@@ -244,11 +248,11 @@ class Recipe3ListPage : public module::Page {
     Clip& arrow = el("bgArrow");
     arrow.visible = false;
     arrow.pointerEnabled = false;
-    slide(el("modelMc1"), "x", 250, 1);
-    slide(el("panelMc"), "x", kPanelOut, 1);
+    play(tween("x", 250, 1), el("modelMc1"));
+    play(tween("x", kPanelOut, 1), el("panelMc"));
     Clip& bubble = el("modelMc1.drmMc");
     bubble.stopAt(kNextFrame);
-    zoomPhotoIn(bubble, 0.5, 1.2);
+    play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
   }
 
   int count1 = 0;

@@ -21,7 +21,6 @@
 namespace {
 
 using module::CodeRange;
-using module::Come;
 using module::Miss;
 using platform::PointerKind;
 
@@ -122,7 +121,7 @@ TEST_F(PageTools, StepsOfAPageLeftOrOfAnEarlierVisitNeverAct) {
 TEST_F(PageTools, AConductorTargetGoneBeforeItsFrameIsSkipped) {
   page->onEnter = [](ToolPage& p) {
     p.script(p.el("conductor"))
-        .conduct("effectsound", {{3, "item1", Come::ZoomIn, 0, true}, {5, "item2", Come::ZoomIn, 0, true}})
+        .conduct("effectsound", {{3, "item1", module::moves::zoomIn(1), true}, {5, "item2", module::moves::zoomIn(1), true}})
         .end(7, [] {});
   };
   enterPage();
@@ -346,6 +345,35 @@ TEST_F(PageTools, ASwipePassesItsMarksInOrderWithinOnePress) {
   EXPECT_EQ(path.currentFrame(), 1);
   m->carry(60);
   EXPECT_FALSE(over("m1"));  // not a swipe tool
+}
+
+// Moves: a sequence starts each part when the one before has lasted its time, a group side by
+// side lasts its longest part, a started move lasts nothing, a path is looked up when its part
+// starts, and the parts after the page is left do not run.
+TEST_F(PageTools, MovesRunInSequenceAndSideBySideForTheirTimes) {
+  using namespace module::moves;
+  std::vector<std::pair<std::string, double>> log;
+  auto note = [&](std::string what) { return call([&log, what] { log.emplace_back(what, platform::clock().now()); }); };
+  enterPage();
+  const double t0 = platform::clock().now();
+  page->play(seq({note("a"), delay(300), together({at("item1", tween("x", 200, 0.5)), note("b")}), note("c"),
+                  start(at("item2", zoomOut(1))), note("d")}));
+  kit().wait(1200);
+  ASSERT_EQ(log.size(), 4u);
+  const std::pair<const char*, double> want[] = {{"a", 0}, {"b", 300}, {"c", 800}, {"d", 800}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(log[k].first, want[k].first);
+    EXPECT_NEAR(log[k].second - t0, want[k].second, 1000.0 / platform::clock().frameRate()) << want[k].first;
+  }
+  EXPECT_DOUBLE_EQ(content().need("item1").x, 200);
+  EXPECT_DOUBLE_EQ(seq({delay(300), together({zoomIn(0.5), delay(100)}), start(zoomIn(2))}).length(), 800);
+
+  log.clear();
+  page->play(seq({note("e"), delay(200), note("f")}));
+  page->leaveTo("menupage1");
+  kit().wait(400);
+  ASSERT_EQ(log.size(), 1u);  // the page was left before the second part
+  EXPECT_EQ(log[0].first, "e");
 }
 
 TEST(CodeRange, RefusesWhatLiesOutsideIt) {

@@ -1,4 +1,6 @@
 // Recipe 3's shopping list "purpage", played by pointer actions in the loaded module.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,27 @@ TEST_F(Recipe3List, PlayHasItsCuesAtTheirTimes) {
 }
 
 // Each list good at each list position: accepted exactly where its entry shows in the window.
+// What the child presses is easy to reach: the list panel at rest lies clear of the overlay
+// buttons the page places, and the egg box (wide and low) is a target at least 60 units both ways.
+TEST_F(Recipe3List, TheListPanelClearsTheOverlayButtonsAndTheEggBoxIsLargeEnough) {
+  constexpr double kButtonRadius = 46;  // the overlay buttons' drawn disc and outline
+  pastOpening();
+  kit().wait(kSlide);
+  auto panel = kit().need("panelMc").stageBounds();
+  ASSERT_TRUE(panel);
+  const auto& place = recipe().traits.overlayPlaces.at(recipe().currentFrame());
+  for (int b : {0, 2}) {
+    const double cx = place[b], cy = place[b + 1];
+    const double nx = std::clamp(cx, panel->x, panel->x + panel->w), ny = std::clamp(cy, panel->y, panel->y + panel->h);
+    EXPECT_GT(std::hypot(cx - nx, cy - ny), kButtonRadius)
+        << "the list panel (right edge " << panel->x + panel->w << ") lies under the button at " << cx << ", " << cy;
+  }
+  auto eggs = kit().need("purchaseBg." + good(kList[1].good)).stageBounds();
+  ASSERT_TRUE(eggs);
+  EXPECT_GE(eggs->w, 60);
+  EXPECT_GE(eggs->h, 60);
+}
+
 TEST_F(Recipe3List, ListPositionsDecideWhatIsAccepted) {
   for (const Entry& e : kList) {
     for (int p = 0; p < 4; ++p) {

@@ -85,4 +85,32 @@ TEST_F(ChangedAreas, FramesMatchAFullRedrawThroughEveryKindOfChange) {
   }
 }
 
+// Quads wholly under an unblended upright picture drawn after them are not sent to SDL; one
+// that shows past its edge, or lies under a translucent one, is.
+TEST_F(ChangedAreas, PicturesHiddenUnderAnOpaqueOneAreNotDrawn) {
+  auto hidden = add("red_square", 120, 110);   // 100 x 100, inside the panel
+  auto showing = add("blue_bar", 480, 150);     // reaches past the panel's right edge
+  auto panel = add("white_panel", 100, 100);    // 400 x 100 at design scale
+  panel->scaleY = 2;                            // 400 x 200: stretched, then resampled once steady
+  auto r = makeHeadlessRenderer(1024, 600);
+  std::vector<RecordedCall> calls;
+  r->recordCalls(&calls);
+  auto quads = [&] {
+    std::size_t n = 0;
+    for (const RecordedCall& c : calls)
+      if (c.kind == RecordedCall::Geometry) n += c.vertices.size() / 4;
+    return n;
+  };
+  for (int frame = 1; frame <= 2; ++frame) {
+    r->render(stage().root());
+    EXPECT_EQ(quads(), 2u) << "the red square lies wholly under the panel, frame " << frame;
+  }
+  auto f = read(*r, "culled");
+  EXPECT_GT(f->at(300, 250).g, 240) << "white over the square";
+  panel->alpha = 0.5;
+  r->render(stage().root());
+  EXPECT_EQ(quads(), 3u) << "under a translucent panel the square shows";
+  r->recordCalls(nullptr);
+}
+
 }  // namespace
