@@ -9,13 +9,11 @@
 
 namespace baking {
 
+using namespace module::moves;
+
 using platform::Ease;
 using platform::PointerKind;
 using platform::TransitionKind;
-
-namespace {
-void flyIn(DisplayObject& d, int from) { platform::transitionIn(d, TransitionKind::Fly, 1, Ease::StrongOut, from); }
-}  // namespace
 
 // ---- picks and drops ---------------------------------------------------------------------------
 
@@ -34,7 +32,7 @@ std::vector<module::PickRow> Recipe1BakingPage::ovenPicks() {
       {.code = kTray, .looks = {{"starClip", 9}, {T("foodMc1"), 3}}, .item = T("foodMc1"), .look = 2, .when = inPhase(7)},
       {.code = kCreamTool,
        .effects = [this] {
-         platform::transitionIn(el("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
+         play(in(TransitionKind::Fade, 1, Ease::StrongOut), el("mouseMc"));
          star(10);
          el(T("creamTool")).stopAt(3);
        },
@@ -74,7 +72,7 @@ std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
                .looks = {{T("foodMc1"), 5}},
                .effects = [this] {
                  el(T("foodMc1")).pointerEnabled = false;
-                 platform::transitionOut(el(T("ovenMc")), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+                 play(out(TransitionKind::Fly, 1, Ease::StrongOut, 6), el(T("ovenMc")));
                  after(1000, [this] { stepone38(); });
                },
                .miss = Miss::StaysCarried,
@@ -84,7 +82,7 @@ std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
                .zone = "arrowMc1.hitClip",
                .looks = {{"arrowMc1", 1}},
                .effects = [this] {
-                 platform::transitionIn(el(T("cakeClip.bunMc")), TransitionKind::Photo, 1, Ease::Linear);
+                 play(in(TransitionKind::Photo, 1, Ease::Linear), el(T("cakeClip.bunMc")));
                  Clip& tool = el(T("creamTool"));
                  tool.stopAt(2);
                  tool.pointerEnabled = true;
@@ -180,11 +178,11 @@ void Recipe1BakingPage::stepone33() {
   Clip& t = table();
   t.stopAt(6);
   DisplayObject& bowl = t.need("foodAnim");
-  platform::tweenTo(bowl, "x", 70, 1, Ease::StrongOut);
-  platform::tweenTo(bowl, "y", 11, 1, Ease::StrongOut);
-  flyIn(t.need("fillMc"), 6);
+  play(tween("x", 70, 1, Ease::StrongOut), bowl);
+  play(tween("y", 11, 1, Ease::StrongOut), bowl);
+  play(flyIn(6, 1), t.need("fillMc"));
   Clip& scoop = t.needClip("spMc");
-  flyIn(scoop, 4);
+  play(flyIn(4, 1), scoop);
   scoop.stopAt(2);
   m.offer(scoop);
 }
@@ -215,8 +213,8 @@ void Recipe1BakingPage::stepone35() {
     return;
   }
   m.dropCarry();
-  platform::transitionOut(t.need("foodAnim"), TransitionKind::Zoom, 1, Ease::StrongOut);
-  platform::transitionOut(t.need("spMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), t.need("foodAnim"));
+  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), t.need("spMc"));
   after(1000, [this] { stepone36(); });
 }
 
@@ -225,7 +223,7 @@ void Recipe1BakingPage::stepone35() {
 void Recipe1BakingPage::stepone36() {
   Clip& t = table();
   t.stopAt(7);
-  flyIn(t.need("ovenMc"), 6);
+  play(flyIn(6, 1), t.need("ovenMc"));
   t.need("ovenMc.fireMc").visible = false;
   t.need("ovenMc.foodClip").visible = false;
   m.offer(t.need("foodMc1"), false);
@@ -252,8 +250,8 @@ void Recipe1BakingPage::stepone38() {
   Clip& tool = t.needClip("creamTool");
   m.offer(tool, false);
   t.need("cakeClip.bunMc").visible = false;
-  flyIn(t.need("cakeClip"), 6);
-  flyIn(tool, 6);
+  play(flyIn(6, 1), t.need("cakeClip"));
+  play(flyIn(6, 1), tool);
   arrow(15, true);
 }
 
@@ -264,7 +262,7 @@ void Recipe1BakingPage::wirePhase8() {
 }
 
 void Recipe1BakingPage::stepone41() {
-  platform::transitionOut(el("mouseMc"), TransitionKind::Fade, 1, Ease::StrongOut);
+  play(out(TransitionKind::Fade, 1, Ease::StrongOut), el("mouseMc"));
   Clip& tool = table().needClip("creamTool");
   tool.stopAt(1);
   tool.pointerEnabled = false;
@@ -273,7 +271,7 @@ void Recipe1BakingPage::stepone41() {
   cue("giftsound");
   m.dropCarry();
   m.offer(bubble.need("nextBut1"));
-  platform::transitionIn(bubble, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), bubble);
 }
 
 }  // namespace baking

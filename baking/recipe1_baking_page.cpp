@@ -769,7 +769,7 @@ void Recipe1BakingPage::stepone39() {
     cue("iconsound");
     Clip& bubble = el("dreamClip1");
     bubble.stopAt(rand);
-    platform::transitionIn(bubble, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), bubble);
     after(2000, [this] { stepone40(); });
   }
   m.voiceNr += 1;
@@ -777,7 +777,7 @@ void Recipe1BakingPage::stepone39() {
 
 void Recipe1BakingPage::stepone40() {
   cue("iconsound");
-  platform::transitionOut(el("dreamClip1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamClip1"));
 }
 
 std::unique_ptr<module::Page> makeRecipe1BakingPage(module::RecipeModule& m) {

@@ -9,6 +9,8 @@
 
 namespace baking {
 
+using namespace module::moves;
+
 using platform::Ease;
 using platform::TransitionKind;
 
@@ -25,8 +27,8 @@ void Recipe2BakingPage::steptwo11() {
   table().stopAt(4);
   Clip& scoop = item("spMc");
   // From below: coming in from the right it passed under the overlay buttons.
-  platform::transitionIn(item("fillMc"), TransitionKind::Fly, 1, Ease::StrongOut, 8);
-  platform::transitionIn(scoop, TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 8), item("fillMc"));
+  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), scoop);
   m.offer(scoop);
   scoop.stopAt(2);
   wirePhase4();
@@ -82,8 +84,8 @@ void Recipe2BakingPage::steptwo13() {
   creamCount += 1;
   if (creamCount == 3) {
     cue("dressupsound");
-    platform::transitionOut(item("foodAnim"), TransitionKind::Zoom, 1, Ease::StrongOut);
-    platform::transitionOut(item("spMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
+    play(out(TransitionKind::Zoom, 1, Ease::StrongOut), item("foodAnim"));
+    play(out(TransitionKind::Zoom, 1, Ease::StrongOut), item("spMc"));
     after(1000, [this] { steptwo14(); });
     return;
   }
@@ -160,7 +162,7 @@ void Recipe2BakingPage::tapSwitch() {
     item("ovenMc.fireMc").visible = true;
     Clip& clock = el("clockMc");
     clock.playFrom(2);
-    platform::transitionIn(clock, TransitionKind::Zoom, 1, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), clock);
   } else {
     sw->stopAt(1);
     item("ovenMc.fireMc").visible = false;
@@ -172,7 +174,7 @@ void Recipe2BakingPage::tapSwitch() {
 void Recipe2BakingPage::steptwo16() {
   cue("dressupsound");
   item("ovenMc.foodMc").stopAt(5);
-  platform::transitionOut(el("clockMc"), TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), el("clockMc"));
   item("ovenMc.onMc").handCursor = true;
   item("ovenMc.str").visible = true;
 }
@@ -202,7 +204,7 @@ void Recipe2BakingPage::steptwo17() {
   guide_->offer("hitClip", 3);
   Clip& stand = item("cakeMc1");
   stand.need("cakeMc").visible = false;
-  platform::transitionIn(stand, TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), stand);
 }
 
 // The last drop: not counted for the praise.
@@ -213,7 +215,7 @@ void Recipe2BakingPage::cupcakeOnStand() {
   cue("bubblesound");
   Clip& fin = el("finaltxtMc1");
   fin.visible = true;
-  platform::transitionIn(fin, TransitionKind::Fly, 1, Ease::StrongOut, 2);
+  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 2), fin);
 }
 
 void Recipe2BakingPage::finish() {

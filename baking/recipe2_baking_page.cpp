@@ -197,14 +197,14 @@ void Recipe2BakingPage::txtCountfun() {
   Clip& bubble = el("drmMc01");
   bubble.stopAt(look);
   el("bgh.modelDc").stopAt(5);
-  platform::transitionIn(bubble, TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), bubble);
   after(2800, [this] { txtCountfun1(); });
 }
 
 void Recipe2BakingPage::txtCountfun1() {
   cue("bubblesound");
   el("bgh.modelDc").stopAt(1);
-  platform::transitionOut(el("drmMc01"), TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), el("drmMc01"));
 }
 
 // ---- surface handlers --------------------------------------------------------------------------

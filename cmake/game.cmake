@@ -20,6 +20,10 @@ endfunction()
 # recipe calls but whose unit is not listed fails the link.
 function(add_recipe_module name)
   cmake_parse_arguments(R "" "" "SOURCES;PAGES" ${ARGN})
+  if(EMSCRIPTEN)
+    add_web_recipe_module(${name} SOURCES ${R_SOURCES} PAGES ${R_PAGES})
+    return()
+  endif()
   add_library(${name} MODULE ${R_SOURCES} ${R_PAGES})
   # No GNU unique symbols, which would make the library impossible to close: unloading a module
   # really unmaps its code.

@@ -21,6 +21,8 @@
 #include "platform/transitions.h"
 
 namespace decorating {
+
+using namespace module::moves;
 namespace {
 
 using platform::Clip;
@@ -83,14 +85,14 @@ class Recipe1DecoPage : public module::Page {
     // Frame actions, bound per class so that they also hold for clips a timeline rebuilds.
     for (int f = 1; f <= kMenus; ++f) classFrame("deco_subPanel", f, [this, f](Clip& panel) { subPanelFrame(panel, f); });
     classFrame("deco_intro", kSidePanelIntroFrame, [this](Clip&) {
-      platform::transitionIn(content().need("sidePanel"), TransitionKind::Fly, 1, Ease::StrongOut, 4);
+      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 4), content().need("sidePanel"));
     });
     for (int n = 1; n <= kMenus; ++n)
       classFrame("deco_intro", kMenuIntroFrame[n - 1], [this, n](Clip&) {
-        platform::transitionIn(menu(n), TransitionKind::Zoom, 1, Ease::StrongOut);
+        play(in(TransitionKind::Zoom, 1, Ease::StrongOut), menu(n));
       });
     classFrame("deco_intro", kSubPanelIntroFrame, [this](Clip& intro) {
-      platform::transitionIn(panel(), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), panel());
       intro.stop();
     });
     for (int k = 1; k <= kChoices; ++k)
@@ -222,7 +224,7 @@ class Recipe1DecoPage : public module::Page {
       // The frame's action does not run again for the frame already shown, so the list (even one
       // still scrolling) is put back on its first half here, with the arrows to match.
       if (sameFrame) scroll.showFirstHalf(halves(k));
-      platform::transitionIn(panel(), TransitionKind::Fly, 1, Ease::StrongOut, 6);
+      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), panel());
     }
     // Sticker kind: a new sticker follows the pointer. It is not selected.
     for (int k = 1; k <= kChoices; ++k)
@@ -274,7 +276,7 @@ class Recipe1DecoPage : public module::Page {
       Clip& layer = dressLayer(menuFrame);
       layer.stopAt(codes.index(code));
       layer.needClip("star1").playFrom(2);
-      if (menuFrame != 1) platform::transitionIn(layer, TransitionKind::Zoom, 1, Ease::ElasticOut);
+      if (menuFrame != 1) play(in(TransitionKind::Zoom, 1, Ease::ElasticOut), layer);
       return;
     }
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <map>
 #include <set>
 
@@ -41,7 +42,27 @@ double wavLengthMs(const std::string& file, std::string* problem) {
     };
     auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; };
     unsigned char riff[12];
-    if (!readAt(riff, 12, 0) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) {
+    if (readAt(riff, 4, 0) && std::memcmp(riff, "OggS", 4) == 0) {
+      // Ogg Vorbis: the last page's granule position (its sample count) over the sample rate of
+      // the identification header at the start of the first page.
+      unsigned char first[58];
+      why = "not an Ogg Vorbis file";
+      // Page header of 27 bytes, one segment entry, then "\x01vorbis", version, channels, rate.
+      if (readAt(first, sizeof first, 0) && first[26] == 1 && std::memcmp(first + 28, "\x01vorbis", 7) == 0) {
+        std::uint32_t rate = u32(first + 40);
+        std::uint64_t tail = std::min<std::uint64_t>(size, 65536);
+        std::string end(static_cast<std::size_t>(tail), '\0');
+        std::size_t at = std::string::npos;
+        if (rate != 0 && readAt(reinterpret_cast<unsigned char*>(end.data()), end.size(), size - tail))
+          at = end.rfind("OggS");
+        if (at != std::string::npos && at + 14 <= end.size()) {
+          std::uint64_t granule = 0;
+          for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(end[at + 6 + i]);
+          why.clear();
+          ms = 1000.0 * static_cast<double>(granule) / rate;
+        }
+      }
+    } else if (!readAt(riff, 12, 0) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) {
       why = "not a WAV file";
     } else if (std::uint64_t(u32(riff + 4)) + 8 > size) {
       why = "its header claims " + std::to_string(std::uint64_t(u32(riff + 4)) + 8) + " bytes, the file holds " +
@@ -294,6 +315,7 @@ class Library final : public Audio {
       problem = f.problem;
     } else {
       ::close(f.fd);
+      lengthMs = std::max(0.0, wavLengthMs(file));  // an Ogg Vorbis file's, 0 for another kind
     }
     if (!problem.empty()) {
       error = "cannot read sound file " + file + ": " + problem;

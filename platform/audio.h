@@ -99,9 +99,10 @@ class SoundOutput {
   virtual void haltAll() = 0;
 };
 
-// The length of a WAV file's sound in ms, from its header; -1 if it is not a readable WAV (not a
-// regular file, not RIFF/WAVE, no format or sound data, or a header claiming more bytes than
-// the file holds), with the reason in `problem`.
+// The length of a WAV or Ogg Vorbis file's sound in ms, from its headers (the browser build ships
+// its sounds as Ogg Vorbis, docs/web.md); -1 if it is neither or cannot be read (not a regular
+// file, no format or sound data, or a WAV header claiming more bytes than the file holds), with
+// the reason in `problem`.
 double wavLengthMs(const std::string& file, std::string* problem = nullptr);
 
 Audio& audio();

@@ -1,6 +1,10 @@
 #include "launch_request.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +18,25 @@
 
 namespace platform {
 
+#ifdef __EMSCRIPTEN__
+// The browser: one fetch POST without a body, not awaited; its answer and any failure are ignored.
+// "no-cors" keeps a request to another site a simple one (no preflight), the response unread.
+void sendLaunchRequest(const std::string& url) {
+  if (url.empty()) return;
+  eventLog().write("http", "POST " + url);
+  EM_ASM({
+    try {
+      fetch(UTF8ToString($0), {method: 'POST', mode: 'no-cors', cache: 'no-store', keepalive: true}).catch(function() {});
+    } catch (e) {
+    }
+  }, url.c_str());
+}
+
+void stopLaunchRequests(int) {}
+
+int launchRequestsInFlight() { return 0; }
+
+#else
 namespace {
 
 constexpr long kConnectTimeoutMs = 3000;
@@ -113,5 +136,7 @@ int launchRequestsInFlight() {
   std::lock_guard<std::mutex> lock(s->m);
   return s->running;
 }
+
+#endif
 
 }  // namespace platform

@@ -1,3 +1,6 @@
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "local_store.h"
 
 #include <SDL.h>
@@ -192,6 +195,11 @@ bool LocalStore::flush() {
     fsync(dirFd);  // makes the rename itself durable
     ::close(dirFd);
   }
+#ifdef __EMSCRIPTEN__
+  // In the browser the store's folder is IndexedDB behind the page's file system (web/shell.js):
+  // every flush is written through to it.
+  EM_ASM({ if (Module.cupcakeSyncStore) Module.cupcakeSyncStore(); });
+#endif
   return true;
 }
 

@@ -9,3 +9,13 @@
 extern "C" {
 typedef void (*CupcakeModuleCreate)(platform::ClipRef* root);
 }
+
+namespace platform {
+// The browser build links the recipe modules into the program; its table of entry points, by
+// module name, ends with a null name (made by cmake/web.cmake).
+struct LinkedModule {
+  const char* name;
+  CupcakeModuleCreate create;
+};
+extern const LinkedModule kLinkedModules[];
+}  // namespace platform

@@ -1,9 +1,13 @@
 #include "module_loader.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
 #include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +17,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
+#include <map>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -29,6 +35,7 @@
 #include "stage.h"
 #include "symbols.h"
 #include "tween.h"
+#include "web_pack.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +43,7 @@ namespace platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The ELF machine this program runs on.
 constexpr int kHostMachine =
 #if defined(__x86_64__)
@@ -57,12 +65,22 @@ constexpr int kHostMachine =
 constexpr unsigned char kHostClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 constexpr unsigned char kHostData =
     __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+#endif
 
+#ifndef __EMSCRIPTEN__
 bool inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
   return offset <= size && length <= size - offset;
 }
+#endif
 
-OwnerId g_nextOwner = 100;  // module owners; the app is 0, tests use small numbers
+OwnerId g_nextOwner = 100;
+
+// The browser fetches a module file into memory instead of reading it from a folder.
+#ifdef __EMSCRIPTEN__
+constexpr bool kFetchedModules = true;
+#else
+constexpr bool kFetchedModules = false;
+#endif  // module owners; the app is 0, tests use small numbers
 
 // What the worker thread reads, parses and decodes.
 struct Decoded {
@@ -94,6 +112,14 @@ struct DecodeJob {
   }
 };
 
+// A page served as plain static files has no shared memory, so the browser build decodes on the
+// game thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kNoThreads = true;
+#else
+constexpr bool kNoThreads = false;
+#endif
+
 // A few long-lived decoding threads; keeping them means their stacks and heaps are reused from
 // one load to the next instead of piling up. Never destroyed: the threads sleep until exit.
 class DecodePool {
@@ -104,6 +130,8 @@ class DecodePool {
   }
   unsigned size() const { return size_; }
   void submit(std::function<void()> job) {
+    // The browser build has no threads: a job runs at once on the game thread.
+    if (kNoThreads) return job();
     {
       std::lock_guard<std::mutex> lock(m_);
       jobs_.push_back(std::move(job));
@@ -112,9 +140,13 @@ class DecodePool {
   }
 
  private:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  DecodePool() : size_(1) {}
+#else
   DecodePool() : size_(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) {
     for (unsigned i = 0; i < size_; ++i) std::thread([this] { run(); }).detach();
   }
+#endif
   void run() {
     for (;;) {
       std::function<void()> job;
@@ -204,7 +236,8 @@ struct BackgroundRasters {
 };
 
 void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
-  if (later.empty()) return;
+  // Without decoding threads a pending raster is made where it is first drawn or hit-tested.
+  if (later.empty() || kNoThreads) return;
   struct Batch {
     std::vector<std::weak_ptr<PendingRaster>> items;
     std::atomic<std::size_t> next{0};
@@ -320,7 +353,9 @@ void closeLibrary(OwnerId owner) {
     it->released = true;
     return;
   }
+#ifndef __EMSCRIPTEN__
   dlclose(it->handle);
+#endif
   open.erase(it);
 }
 
@@ -370,6 +405,40 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
   Clip& loader() const override { return *loader_; }
   Clip* root() const override { return root_.get(); }
 
+#ifdef __EMSCRIPTEN__
+  // The browser: the module file is fetched from the site (progress as it arrives), unpacked into
+  // the module's folder of the page's file system and decoded there, on the game thread.
+  void start() {
+    job_ = std::make_shared<DecodeJob>();
+    std::string root = modulePath("");
+    std::string url = file_.compare(0, root.size(), root) == 0 ? file_.substr(root.size()) : file_;
+    while (!url.empty() && url[0] == '/') url.erase(0, 1);
+    EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('module-start'); });
+    webFetch(url, shared_from_this());
+  }
+
+  void fetchProgress(double fraction) {
+    if (state_ == State::Loading && cb_.progress && fraction < 1)
+      runGuarded(kAppOwner, "module load progress", [&] { cb_.progress(fraction); });
+  }
+
+  void fetched(const unsigned char* data, std::size_t size) {
+    fs::path folder = moduleDataFolder(file_);
+    if (std::string bad = unpackPack(data, size, folder.string()); !bad.empty()) {
+      job_->result.error = bad == "not a pack" ? "not a module file" : bad;
+    } else {
+      decode(file_, folder, symbols().rasterScale(), audio().folderReader((folder / "sounds").string()), job_->result);
+    }
+    job_->finish();
+  }
+
+  void fetchFailed(const std::string& why) {
+    job_->result.error = why;
+    job_->finish();
+  }
+
+  static void webFetch(const std::string& url, std::shared_ptr<Load> load);
+#else
   void start() {
     job_ = std::make_shared<DecodeJob>();
     fs::path data = moduleDataFolder(file_);
@@ -379,6 +448,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
       job->finish();
     });
   }
+#endif
 
   bool workerDone() const { return job_->isDone(); }
 
@@ -405,6 +475,15 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     }
     decoded = Decoded{};
 
+#ifdef __EMSCRIPTEN__
+    // The module's code is linked into the program: its entry point is found by the module's name.
+    CupcakeModuleCreate entry = nullptr;
+    std::string name = fs::path(file_).stem().string();
+    for (const LinkedModule* m = kLinkedModules; m->name; ++m)
+      if (name == m->name) entry = m->create;
+    if (!entry) return fail("no module " + name + " in this build");
+    pending().open.push_back({nullptr, owner_, file_});
+#else
     if (std::string bad = checkModuleFile(file_); !bad.empty()) return fail(bad);
     void* handle = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -414,6 +493,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     pending().open.push_back({handle, owner_, file_});
     auto entry = reinterpret_cast<CupcakeModuleCreate>(dlsym(handle, CUPCAKE_MODULE_ENTRY));
     if (!entry) return fail("the library exports no " CUPCAKE_MODULE_ENTRY);
+#endif
 
     ClipRef root;
     try {
@@ -434,6 +514,9 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     if (state_ != State::Loaded) return;  // the module unloaded itself at once
     if (cb_.progress) runGuarded(kAppOwner, "module load progress", [&] { cb_.progress(1.0); });
     if (cb_.complete) runGuarded(kAppOwner, "module load complete", cb_.complete);
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('module-complete'); });
+#endif
   }
 
   void unload() override {
@@ -451,7 +534,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
                      const std::function<PreparedFolder()>& readSounds, Decoded& out) {
     try {
       fs::path so(file);
-      if (!fs::is_regular_file(so)) {
+      if (!kFetchedModules && !fs::is_regular_file(so)) {
         out.error = "no module file";
         return;
       }
@@ -526,7 +609,8 @@ void drain(bool wait) {
   for (auto& f : ready) f.second();
   auto loads = p.loading;
   for (auto& load : loads) {
-    if (!wait && !load->workerDone()) continue;
+    // A browser cannot wait for a fetch: a load is finished at the first tick after its file came.
+    if ((!wait || kFetchedModules) && !load->workerDone()) continue;
     p.loading.erase(std::find(p.loading.begin(), p.loading.end(), load));
     load->finish();
   }
@@ -535,6 +619,61 @@ void drain(bool wait) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+namespace {
+std::map<int, std::weak_ptr<Load>>& fetches() {
+  static auto* f = new std::map<int, std::weak_ptr<Load>>;
+  return *f;
+}
+}  // namespace
+
+// The page's script (web/shell.js, cupcakeFetch) fetches the file and answers through the three
+// exported functions below; a file the page fetched ahead (a script run) is answered at once.
+EM_JS(void, cupcake_web_fetch, (const char* url, int id), { Module.cupcakeFetch(UTF8ToString(url), id); });
+
+void Load::webFetch(const std::string& url, std::shared_ptr<Load> load) {
+  static int next = 1;
+  int id = next++;
+  fetches()[id] = load;
+  cupcake_web_fetch(url.c_str(), id);
+}
+
+namespace {
+std::shared_ptr<Load> takeFetch(int id, bool done) {
+  auto it = fetches().find(id);
+  if (it == fetches().end()) return nullptr;
+  auto load = it->second.lock();
+  if (done) fetches().erase(it);
+  return load;
+}
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void cupcake_fetch_progress(int id, double loaded, double total) {
+  if (auto load = takeFetch(id, false); load && total > 0) load->fetchProgress(loaded / total);
+}
+EMSCRIPTEN_KEEPALIVE void cupcake_fetch_done(int id, const unsigned char* data, int size) {
+  if (auto load = takeFetch(id, true)) load->fetched(data, static_cast<std::size_t>(size));
+}
+EMSCRIPTEN_KEEPALIVE void cupcake_fetch_failed(int id, int status) {
+  if (auto load = takeFetch(id, true))
+    load->fetchFailed(status == 404 ? std::string("no module file")
+                                    : "the module file could not be fetched (" +
+                                          (status ? "HTTP " + std::to_string(status) : std::string("no answer")) + ")");
+}
+}
+
+// A module file in the browser is a pack (web_pack.h).
+std::string checkModuleFile(const std::string& file) {
+  std::string text, problem;
+  bool missing = false;
+  if (!readRegularFile(file, text, problem, std::numeric_limits<std::uintmax_t>::max(), &missing))
+    return missing ? "no module file" : "cannot read the module file (" + problem + ")";
+  std::vector<unsigned char> bytes(text.begin(), text.end());
+  std::string bad = checkPack(bytes.data(), bytes.size());
+  return bad == "not a pack" ? "not a module file" : bad;
+}
+#else
 // dlopen maps a library's segments straight from the file, so a cut-off file faults inside it
 // (a bus error, not an error return). Everything it maps is checked to lie inside the file.
 std::string checkModuleFile(const std::string& file) {
@@ -582,12 +721,13 @@ std::string checkModuleFile(const std::string& file) {
   if (!loadable) return "a damaged library (nothing to load)";
   return "";
 }
+#endif
 
-std::string moduleFile(const std::string& name) { return "recipes/" + name + "/" + name + ".so"; }
+std::string moduleFile(const std::string& name) { return "recipes/" + name + "/" + name + kModuleFileExtension; }
 
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks) {
   std::string file = moduleFile;
-  if (fs::path(file).extension() != ".so") file += ".so";
+  if (fs::path(file).extension() != kModuleFileExtension) file += kModuleFileExtension;
   if (!fs::path(file).is_absolute()) file = modulePath(file);
   ensureTickHandler();
   auto load = std::make_shared<Load>(file, std::move(callbacks));

@@ -51,7 +51,15 @@ class ModuleLoad {
 };
 using LoadHandle = std::shared_ptr<ModuleLoad>;
 
-// The module file of a recipe screen: "recipes/<name>/<name>.so".
+// The module file's extension: ".so"; in the browser build ".pack", a pack of the module's folder
+// fetched from the site (web_pack.h), the code being linked into the program (docs/web.md).
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kModuleFileExtension = ".pack";
+#else
+inline constexpr const char* kModuleFileExtension = ".so";
+#endif
+
+// The module file of a recipe screen: "recipes/<name>/<name>" + kModuleFileExtension.
 std::string moduleFile(const std::string& name);
 
 // Why a library file cannot be opened safely, or "" if it can: it must be a complete shared
@@ -59,7 +67,7 @@ std::string moduleFile(const std::string& name);
 // file that fails the check is treated like a missing one.
 std::string checkModuleFile(const std::string& file);
 
-// Starts loading moduleFile: relative to modulePath("") unless absolute; ".so" is added if missing.
+// Starts loading moduleFile: relative to modulePath("") unless absolute; the extension is added if missing.
 LoadHandle loadModule(const std::string& moduleFile, DisplayObject& holderParent, LoadCallbacks callbacks);
 
 // Finishes pending work (completions and deferred library closes) now instead of at the next tick;

@@ -2,6 +2,9 @@
 #include "window.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -34,6 +37,12 @@ constexpr double kMaxStepMs = 100;
 // An unchanged scene is not drawn again, except on every pass for a while after the window
 // changed (an uncovered window, and the renderer re-rasterizes once a resize settles).
 constexpr Uint32 kRedrawAfterWindowChangeMs = 400;
+// A browser page must not block: a hidden page gets no animation frames anyway.
+#ifdef __EMSCRIPTEN__
+constexpr bool kCanWait = false;
+#else
+constexpr bool kCanWait = true;
+#endif
 
 WindowStats g_stats;
 
@@ -99,8 +108,8 @@ class Window {
   }
 
   void run(const std::function<void()>& everyFrame) {
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    everyFrame_ = everyFrame;
+    last_ = SDL_GetPerformanceCounter();
     while (!lifecycle().quitRequested()) {
       // SIGTERM or SIGINT: the game quits as when its window is closed (the store is saved).
       if (terminationSignal()) {
@@ -108,40 +117,62 @@ class Window {
         break;
       }
       Uint64 start = SDL_GetPerformanceCounter();
-      SDL_Event e;
-      // Minimised: nothing is drawn, so wait for events instead of spinning.
-      if (hidden_ && SDL_WaitEventTimeout(&e, 100)) guarded([&] { handle(e); });
-      while (SDL_PollEvent(&e)) guarded([&] { handle(e); });
-      if (lifecycle().quitRequested()) break;
-      Uint64 now = SDL_GetPerformanceCounter();
-      double ms = std::min(kMaxStepMs, static_cast<double>(now - last) * 1000.0 / static_cast<double>(freq));
-      last = now;
-      guarded([&] {
-        clock().advance(ms);
-        if (everyFrame) everyFrame();
-      });
-      updateCursor();
-      ++g_stats.passes;
-      Uint32 ticks = SDL_GetTicks();
-      bool drawn = false;
-      {
-        TweenedDrawing between(clock().tickFraction());
-        std::uint64_t sig = signature_.of(stage().root());
-        bool due = sig != lastSignature_ || ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
-        if (!hidden_ && due) {
-          guarded([&] { renderer_->render(stage().root()); });
-          lastSignature_ = sig;
-          drawn = true;
-        }
-      }
-      if (drawn) {
-        renderer_->present();
-        ++g_stats.drawn;
-      }
+      if (!pass()) break;
       // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.
-      double took = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(freq);
+      double took = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / freq_;
       if (!hidden_ && took < minFrameMs_ - 1) SDL_Delay(static_cast<Uint32>(minFrameMs_ - took));
     }
+  }
+
+#ifdef __EMSCRIPTEN__
+  // In the browser the loop is the page's animation frames: one pass each, no waiting.
+  void runFromAnimationFrames(const std::function<void()>& everyFrame) {
+    everyFrame_ = everyFrame;
+    last_ = SDL_GetPerformanceCounter();
+    emscripten_set_main_loop_arg([](void* w) { static_cast<Window*>(w)->pass(); }, this, 0, 0);
+  }
+#endif
+
+  // One pass: events, the clock, and a frame if the picture changed. False once the game quits.
+  bool pass() {
+    SDL_Event e;
+    // Minimised: nothing is drawn, so wait for events instead of spinning.
+    if (hidden_ && kCanWait && SDL_WaitEventTimeout(&e, 100)) guarded([&] { handle(e); });
+    while (SDL_PollEvent(&e)) guarded([&] { handle(e); });
+    if (lifecycle().quitRequested()) return false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double ms = std::min(kMaxStepMs, static_cast<double>(now - last_) * 1000.0 / freq_);
+    last_ = now;
+    guarded([&] {
+      clock().advance(ms);
+      if (everyFrame_) everyFrame_();
+    });
+    updateCursor();
+    ++g_stats.passes;
+    Uint32 ticks = SDL_GetTicks();
+    bool drawn = false;
+#ifdef __EMSCRIPTEN__
+    double drawStart = emscripten_get_now();
+#endif
+    {
+      TweenedDrawing between(clock().tickFraction());
+      std::uint64_t sig = signature_.of(stage().root());
+      bool due = sig != lastSignature_ || ticks - windowChanged_ < kRedrawAfterWindowChangeMs;
+      if (!hidden_ && due) {
+        guarded([&] { renderer_->render(stage().root()); });
+        lastSignature_ = sig;
+        drawn = true;
+      }
+    }
+    if (drawn) {
+      renderer_->present();
+      ++g_stats.drawn;
+#ifdef __EMSCRIPTEN__
+      // The page's frame hook (web/shell.js): timings, and a first frame to wait for.
+      EM_ASM({ if (Module.cupcakeFrame) Module.cupcakeFrame($0); }, drawStart);
+#endif
+    }
+    return true;
   }
 
  private:
@@ -252,6 +283,9 @@ class Window {
   bool hidden_ = false;
   double minFrameMs_ = 1000.0 / 60;
   SceneSignature signature_;
+  std::function<void()> everyFrame_;
+  double freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last_ = 0;
   std::uint64_t lastSignature_ = 0;
   Uint32 windowChanged_ = 0;
 };
@@ -308,10 +342,16 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  // The page keeps the window for as long as it is open.
+  (new Window(sdlWindow, std::move(renderer)))->runFromAnimationFrames(everyFrame);
+  return 0;
+#else
   {
     Window window(sdlWindow, std::move(renderer));
     window.run(everyFrame);
   }
+#endif
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return 0;
 }

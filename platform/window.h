@@ -21,7 +21,8 @@ struct WindowOptions {
   bool fullscreen = false;         // F11 toggles it while running
 };
 
-// Opens the window and runs until the window is closed or lifecycle().quit() is called.
+// Opens the window and runs until the window is closed or lifecycle().quit() is called. In the
+// browser it returns at once and the loop runs a pass at each of the page's animation frames.
 // Each pass: events (pointer, keys, window state), clock().advance(real ms, at most 100 per
 // pass), `everyFrame` (may be empty), then, if the picture changed, render and present with
 // vsync, capped at the display's refresh rate. Between two ticks the tweened properties are

@@ -1,5 +1,9 @@
-// The cupcake executable: the game in a window, or a headless script run.
+// The cupcake executable: the game in a window, or a headless script run. In the browser build
+// the same program runs in a page (web/shell.js calls main; docs/web.md).
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,9 +15,15 @@
 #include "platform/raster_cache.h"
 #include "platform/settings.h"
 #include "platform/termination.h"
+#include "platform/web_pack.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
 #include "shell/script_runner.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -45,6 +55,52 @@ int help() {
   return 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// Links the runtime's helpers SDL's inline JavaScript calls (web/library.js).
+extern "C" void cupcake_link_sdl_helpers();
+
+bool unpackGameFiles() {
+  cupcake_link_sdl_helpers();
+  std::ifstream in("game.pack", std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bad = platform::unpackPack(bytes.data(), bytes.size(), ".");
+  std::remove("game.pack");
+  if (!bad.empty()) std::fprintf(stderr, "cupcake: the game's files: %s\n", bad.c_str());
+  return bad.empty();
+}
+
+// The page's game: the deployment settings file the site serves beside the page (web/shell.js
+// puts it into the game's folder), then the window, whose loop runs from animation frames. The
+// shell stays for as long as the page is open.
+constexpr const char* kWebSettingsFile = "settings.json";
+
+int runGame() {
+  platform::initEngine({false, ""});
+  platform::eventLog().setSink([](double, const std::string& kind, const std::string& details) {
+    if (kind == "log" || kind == "error") std::fprintf(stderr, "%s %s\n", kind.c_str(), details.c_str());
+  });
+  try {
+    if (std::filesystem::exists(kWebSettingsFile))
+      platform::settings() = platform::loadSettingsFile(kWebSettingsFile, platform::settings());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cupcake: %s\n", e.what());
+    return 1;
+  }
+  if (!platform::useMixerAudio()) platform::useRecordingAudio();
+  static std::shared_ptr<shell::AppShell> shell;
+  try {
+    shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
+    return 1;
+  }
+  // The window fills the page (web/shell.css stretches the canvas to it).
+  platform::WindowOptions window;
+  window.width = EM_ASM_INT({ return window.innerWidth; });
+  window.height = EM_ASM_INT({ return window.innerHeight; });
+  return platform::runWindow(window);
+}
+#else
 int runGame() {
   std::string problem = platform::displayProblem();
   if (!problem.empty()) {
@@ -79,12 +135,18 @@ int runGame() {
   platform::resetEngine();
   return status;
 }
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::catchTerminationSignals();  // SIGTERM and SIGINT end the game promptly, saving the store
   std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef __EMSCRIPTEN__
+  // The page (web/shell.js) has left the shell's files as one pack in the game's folder: unpacked
+  // there, the folder is laid out as the desktop's build folder.
+  if (chdir("/game") != 0 || !unpackGameFiles()) return 1;
+#endif
   if (args.empty()) return runGame();
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return help();
   if (args.size() == 1 && args[0] == "--version") {

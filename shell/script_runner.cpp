@@ -2,6 +2,8 @@
 // with every event of the game written to the event log.
 #include "shell/script_runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "platform/lifecycle.h"
 #include "platform/local_store.h"
 #include "platform/module_loader.h"
+#include "platform/renderer.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
 #include "platform/termination.h"
@@ -80,6 +83,8 @@ constexpr double kMostMs = 86400000;  // a day of game time: any longer wait or 
 constexpr double kMostCoordinate = 10000;
 constexpr double kMostEvents = 10000000;
 constexpr double kMostSeed = 9007199254740992;  // 2^53: every whole number up to it is exact
+constexpr double kMostFrames = 100000;
+constexpr double kMostSide = 8192;  // a frame benchmark's width or height in pixels
 
 }  // namespace
 
@@ -206,6 +211,27 @@ class ScriptSession::Impl {
         if (!record) throw ScriptError{"cannot write " + t[3]};
         MonkeyHooks hooks{[this](const std::string& line) { run(scriptTokens(line)); }, [this] { return quit(); }};
         runMonkey(seed, events, record, hooks);
+      } else if (cmd == "frames") {
+        // A benchmark: N frames of the screen drawn whole at W x H on the software renderer, one
+        // design frame apart; logs "frames W H median MS slowest MS" (bench/web_bench.mjs).
+        need(3);
+        int n = std::max(1, static_cast<int>(scriptNumber(t[1], 0, kMostFrames, true)));
+        int w = std::max(16, static_cast<int>(scriptNumber(t[2], 0, kMostSide, true)));
+        int h = std::max(16, static_cast<int>(scriptNumber(t[3], 0, kMostSide, true)));
+        auto renderer = platform::makeHeadlessRenderer(w, h);
+        renderer->render(platform::stage().root());  // rasterizes the art at this size first
+        std::vector<double> ms;
+        for (int i = 0; i < n && !quit(); ++i) {
+          advance(1000.0 / platform::Clock::kDesignFrameRate);
+          auto t0 = std::chrono::steady_clock::now();
+          renderer->render(platform::stage().root());
+          ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        char text[96];
+        std::snprintf(text, sizeof text, "%d %d median %.2f slowest %.2f", w, h, sorted[sorted.size() / 2], sorted.back());
+        platform::eventLog().write("frames", text);
       } else if (cmd == "screenshot") {
         need(1);
         if (t.size() > 3 || (t.size() > 2 && t[2] != "changed")) throw ScriptError{"screenshot takes NAME [changed]"};

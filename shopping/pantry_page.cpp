@@ -7,6 +7,8 @@
 
 namespace shopping {
 
+using namespace module::moves;
+
 using module::Clip;
 using module::PointerEvent;
 using module::PointerKind;
@@ -51,7 +53,7 @@ void PantryPage::enter() {
   Clip& dream = el("dreamClip");
   script(dream).at(1, [this] { m.speak("goshop"); });
   dream.stopAt(1);
-  platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
   el("starmc").stopAt(3);
   for (int k = 1; k <= kIngredients.count; ++k) {
     el(std::string(kBasket) + "." + numbered("item", k)).visible = false;
@@ -70,7 +72,7 @@ void PantryPage::enter() {
 }
 
 void PantryPage::start01() {
-  platform::transitionOut(el("dreamClip"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamClip"));
   el("starmc").stopAt(1);
 }
 
@@ -143,7 +145,7 @@ void PantryPage::upfun02(PointerEvent&) {
     food.pointerEnabled = false;
     Clip& item = basket.needClip(numbered("item", k));
     item.visible = true;
-    platform::transitionIn(item, TransitionKind::Zoom, 1, Ease::ElasticOut);
+    play(in(TransitionKind::Zoom, 1, Ease::ElasticOut), item);
     el(std::string(kStrip) + "." + numbered("foodMc", k)).stopAt(2);
     purchaseFunc();
     el("starmc").stopAt(1);
@@ -196,7 +198,7 @@ void PantryPage::praise(int k) {
 void PantryPage::purchaseFunc() {
   purchaseCount += 1;
   if (purchaseCount == kIngredients.count) {
-    platform::transitionOut(el("pannelClip"), TransitionKind::Fly, 0.7, Ease::StrongOut, 8);
+    play(out(TransitionKind::Fly, 0.7, Ease::StrongOut, 8), el("pannelClip"));
     after(1300, [this] { purchaseFunc01(); });
   }
 }
@@ -204,7 +206,7 @@ void PantryPage::purchaseFunc() {
 void PantryPage::purchaseFunc01() {
   Clip& dream = el("dreamClip");
   dream.stopAt(2);
-  platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
   m.cue("giftsound");
   m.offer(dream.need("nextBut1"));
 }

@@ -210,7 +210,7 @@ class Recipe3ListPage : public module::Page {
       el("modelMc1.trollyMc.starEff").playFrom(2);
       Clip& thing = el("modelMc1.trollyMc." + numbered("things", entry));
       thing.visible = true;
-      platform::transitionIn(thing, TransitionKind::Zoom, 1, Ease::StrongOut);
+      play(in(TransitionKind::Zoom, 1, Ease::StrongOut), thing);
       countGfun();
       return;
     }

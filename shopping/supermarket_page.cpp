@@ -5,6 +5,8 @@
 
 namespace shopping {
 
+using namespace module::moves;
+
 using module::Clip;
 using module::DisplayObject;
 using module::PointerEvent;
@@ -102,7 +104,7 @@ std::vector<module::HandOff> SupermarketPage::payment() {
   back.onDrop = [this] {
     Clip& dream = el("dreamMc1");
     dream.stopAt(2);
-    platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
     after(1900, [this] { stepfour8(); });
   };
   back.miss = Miss::StaysCarried;
@@ -128,8 +130,8 @@ void SupermarketPage::enter() {
   itemCount = 1;
   el("zoomMc1").visible = false;
   el("dreamMc1").stopAt("end");
-  platform::transitionIn(el("trolleyMc"), TransitionKind::Fly, 1, Ease::StrongOut, 6);
-  platform::transitionIn(el("model1"), TransitionKind::Fly, 0.7, Ease::StrongOut, 6);
+  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), el("trolleyMc"));
+  play(in(TransitionKind::Fly, 0.7, Ease::StrongOut, 6), el("model1"));
   after(1200, [this] { startFun5(); });
   on(PointerKind::Down, "downfun04", [this](PointerEvent& e) { downfun04(e); });
   on(PointerKind::Up, "upFun04", [this](PointerEvent& e) { upFun04(e); });
@@ -212,7 +214,7 @@ void SupermarketPage::downfun04(PointerEvent& e) {
     // start the payment again.
     t->asClip()->stopAt(1);
     t->pointerEnabled = false;
-    platform::transitionOut(el("zoomMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+    play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("zoomMc1"));
     el("machieAnim").visible = true;
     after(1100, [this] { stepfour12(); });
   }
@@ -279,7 +281,7 @@ void SupermarketPage::stepfour4() {
 
 void SupermarketPage::stepfour5() {
   el("model1").stopAt(1);
-  platform::transitionOut(el("dreamMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamMc1"));
   after(1200, [this] { stepfour6(); });
 }
 
@@ -293,7 +295,7 @@ void SupermarketPage::stepfour10() {
   Clip& pad = el("zoomMc1");
   pad.visible = true;
   el("machieAnim").visible = false;
-  platform::transitionIn(pad, TransitionKind::Zoom, 1, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), pad);
   for (int i = 1; i <= 4; ++i) m.offer(pad.need(numbered("mc", i)), false);
   after(1200, [this] { stepfour11(); });
 }
@@ -313,14 +315,14 @@ void SupermarketPage::stepfour7() {
 
 void SupermarketPage::stepfour8() {
   el("model1").stopAt(1);
-  platform::transitionOut(el("dreamMc1"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamMc1"));
   after(1200, [this] { stepfour9(); });
 }
 
 void SupermarketPage::stepfour9() {
   Clip& dream = el("dreamMc1");
   dream.stopAt(3);
-  platform::transitionIn(dream, TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
   m.cue("giftsound");
   m.offer(dream.need("nextBut"));
 }

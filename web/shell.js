@@ -1,0 +1,161 @@
+// The page around the game (docs/web.md): fetches the shell's files (game.pack) and the settings
+// file served beside the page, mounts the local store on IndexedDB, and starts the program. Also
+// the fetches the program asks for (a recipe module's file) and the script mode:
+//   index.html?script=PATH   plays the runner script PATH (served by the same site) on the game's
+//                            virtual clock as --headless does, every event-log line on the console
+//                            as "cupcake-log: <line>", ending with "cupcake-log: script done" or
+//                            "cupcake-log: script failed: <reason>".
+'use strict';
+(function () {
+  var params = new URLSearchParams(location.search);
+  var scriptPath = params.get('script');
+  var statusBox = document.getElementById('status');
+  var errors = [];
+  var prefetched = {};  // url -> Uint8Array or status number (a script run fetches modules ahead)
+  var STORE = '/libsdl';  // SDL's preference path lies under it: the store's folder
+
+  function status(text) { if (statusBox) statusBox.textContent = text; }
+  function log(line) { console.log('cupcake-log: ' + line); }
+
+  // Fetches a file with its progress; calls done(bytes) or failed(status, 0 if no answer).
+  function fetchBytes(url, progress, done, failed) {
+    fetch(url, {cache: 'no-cache'}).then(function (r) {
+      if (!r.ok) return failed(r.status);
+      var total = Number(r.headers.get('Content-Length')) || 0;
+      if (!r.body || !r.body.getReader) return r.arrayBuffer().then(function (b) { done(new Uint8Array(b)); });
+      var reader = r.body.getReader(), parts = [], loaded = 0;
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var all = new Uint8Array(loaded), at = 0;
+            parts.forEach(function (p) { all.set(p, at); at += p.length; });
+            return done(all);
+          }
+          parts.push(step.value);
+          loaded += step.value.length;
+          if (progress) progress(loaded, total);
+          return pump();
+        });
+      }
+      return pump();
+    }).catch(function () { failed(0); });
+  }
+
+  function fetchOrNull(url) {
+    return new Promise(function (resolve) {
+      fetchBytes(url, null, resolve, function (code) { resolve(code); });
+    });
+  }
+
+  var Module = {
+    canvas: document.getElementById('canvas'),
+    noInitialRun: true,
+    print: function (text) {
+      if (scriptPath) console.log('cupcake-log: ' + text);
+      else console.log(text);
+    },
+    printErr: function (text) {
+      errors.push(text);
+      console.error(text);
+    },
+    // A module file the program asks for (platform/module_loader.cpp): progress, then the bytes.
+    cupcakeFetch: function (url, id) {
+      function give(bytes) {
+        var p = Module._malloc(bytes.length || 1);
+        Module.HEAPU8.set(bytes, p);
+        try { Module._cupcake_fetch_done(id, p, bytes.length); } finally { Module._free(p); }
+      }
+      if (url in prefetched) {
+        var got = prefetched[url];
+        return typeof got === 'number' ? Module._cupcake_fetch_failed(id, got) : give(got);
+      }
+      fetchBytes(url, function (loaded, total) { Module._cupcake_fetch_progress(id, loaded, total); }, give,
+                 function (code) { Module._cupcake_fetch_failed(id, code); });
+    },
+    // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
+    // 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
+    // kept twice: until its drawing calls returned, and until the GPU was done with it (a
+    // one-pixel read waits for that).
+    marks: [],
+    cupcakeMark: function (name) { Module.marks.push([name, performance.now()]); },
+    cupcakeFrame: function (startMs) {
+      if (Module.marks.length === 0 || Module.marks[Module.marks.length - 1][0] !== 'frame') Module.cupcakeMark('frame');
+      if (!Module.frameTimes) return;
+      var drawn = performance.now(), gl = Module.ctx;
+      if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+      Module.frameTimes.push([drawn - startMs, performance.now() - startMs]);
+    },
+    // Writes the store's folder through to IndexedDB; one write at a time, the last one wins.
+    cupcakeSyncStore: function () {
+      if (Module.storeSyncing) { Module.storeAgain = true; return; }
+      Module.storeSyncing = true;
+      Module.FS.syncfs(false, function (err) {
+        Module.storeSyncing = false;
+        if (err) console.error('cupcake: the store could not be saved: ' + err);
+        if (Module.storeAgain) { Module.storeAgain = false; Module.cupcakeSyncStore(); }
+      });
+    },
+    preRun: [function () {
+      Module.addRunDependency('cupcake-files');
+      Module.FS.mkdir(STORE);
+      Module.FS.mount(Module.IDBFS, {}, STORE);
+      Module.FS.mkdir('/game');
+      var stored = new Promise(function (resolve) {
+        Module.FS.syncfs(true, function (err) {
+          if (err) console.error('cupcake: the store could not be read: ' + err);
+          resolve();
+        });
+      });
+      var wanted = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
+                    scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
+      if (scriptPath) {
+        // A script run finds each module's file at once, as a headless run on the desktop does.
+        ['recipe1', 'recipe2', 'recipe3'].forEach(function (r) {
+          var url = 'recipes/' + r + '/' + r + '.pack';
+          wanted.push(fetchOrNull(url).then(function (got) { prefetched[url] = got; }));
+        });
+      }
+      Promise.all([stored].concat(wanted)).then(function (got) {
+        var pack = got[1], settings = got[2], script = got[3];
+        if (typeof pack === 'number') throw new Error('game.pack could not be fetched (' + pack + ')');
+        Module.FS.writeFile('/game/game.pack', pack);
+        if (settings instanceof Uint8Array) Module.FS.writeFile('/game/settings.json', settings);
+        if (scriptPath) {
+          if (!(script instanceof Uint8Array)) throw new Error('cannot read script ' + scriptPath);
+          Module.FS.writeFile('/game/run.script', script);
+        }
+        Module.removeRunDependency('cupcake-files');
+      }).catch(function (e) {
+        status('The game could not be loaded.');
+        if (scriptPath) log('script failed: ' + e.message);
+        console.error('cupcake: ' + e.message);
+      });
+    }],
+    onRuntimeInitialized: function () {
+      var args = [];
+      if (scriptPath) {
+        args = ['--headless', '--script', 'run.script', '--shots', 'shots'];
+        if (Module.FS.analyzePath('/game/settings.json').exists) args.push('--settings', 'settings.json');
+      }
+      status('');
+      var code;
+      Module.cupcakeMark('main');
+      try {
+        code = Module.callMain(args);
+      } catch (e) {
+        if (e !== 'unwind') {
+          code = 1;
+          errors.push(String(e));
+          console.error('cupcake: ' + e);
+        }
+      }
+      if (scriptPath) {
+        log(code === 0 ? 'script done' : 'script failed: ' + (errors.slice(-1)[0] || 'status ' + code));
+        Module.scriptStatus = code;
+      } else if (code) {
+        status('The game could not start.');
+      }
+    },
+  };
+  window.Module = Module;
+})();
