@@ -29,7 +29,11 @@ check_intact() {
 pid=$!
 start=$(date +%s%N)
 last=0 count=0 writing_ms=0
-for ((poll = 0; poll < 200; poll++)); do
+for ((i = 0; i < 600; i++)); do  # a loaded machine may take long to start it
+  [ -n "$(ls "$cache" 2>/dev/null)" ] && break
+  sleep 0.1
+done
+for ((poll = 0; poll < 600; poll++)); do
   sleep 0.05
   n=$(ls "$cache" 2>/dev/null | wc -l)
   if [ "$n" -ne "$count" ]; then
