@@ -119,18 +119,28 @@ class Recipes23DecoPage : public module::Page {
   static std::string listClass(int f) { return numbered("deco_list", f); }
   const MenuRow& menu(int f) const { return r.menus[static_cast<std::size_t>(f - 1)]; }
   Clip& panel() const { return el("subiconMc"); }
-  Clip& bg() const { return m.needClip("bgMc"); }
+  Clip& bg() const { return el("bgMc"); }
   Clip& layer(int n) const { return bg().needClip("mainClip." + numbered("item", n)); }
   Clip& list(const MenuRow& row) const { return panel().needClip(row.list); }
 
-  // A fresh cupcake on the module root, just above the page's content (and so below the drag
-  // proxy), so that the final page still shows it. A cake left from an earlier visit goes first.
+  // A fresh cupcake in the page, over the room, the menus and the sub-panel but under the finish
+  // button, so that nothing put on the cake can cover the button. A cake left on the module root
+  // from an earlier visit's final page goes first.
   void buildCake() {
     if (DisplayObject* old = m.child("bgMc")) m.removeChild(old);
     platform::ClipRef cake = platform::classes().instantiate("deco_bg");
     cake->name = "bgMc";
-    m.addChildAt(cake, static_cast<std::size_t>(m.childIndex(&content()) + 1));
+    content().addChildAt(cake, static_cast<std::size_t>(content().childIndex(&el("showBut"))));
     if (r.stickers) cake->need("hitMc1").pointerEnabled = false;
+  }
+
+  // The cake goes onto the module root, just above the page's content (and so below the drag
+  // proxy), so that the final page still shows it once the content has gone.
+  void keepCake() {
+    Clip& cake = bg();
+    platform::DisplayRef keep = cake.shared_from_this();
+    content().removeChild(&cake);
+    m.addChildAt(keep, static_cast<std::size_t>(m.childIndex(&content()) + 1));
   }
 
   std::map<int, std::string> carryLooks() const {
@@ -354,6 +364,7 @@ class Recipes23DecoPage : public module::Page {
     m.cue("clicksound");
     m.selectNo3 = 1;
     el("showBut").off(PointerKind::Click, "showButfunc");
+    keepCake();
     leaveTo("finalPage");
     showCakeOnFinalPage();
   }

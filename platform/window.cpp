@@ -21,6 +21,7 @@
 #include "event_log.h"
 #include "lifecycle.h"
 #include "pointer_input.h"
+#include "web_page.h"
 #include "renderer.h"
 #include "stage.h"
 #include "termination.h"
@@ -42,6 +43,12 @@ constexpr Uint32 kRedrawAfterWindowChangeMs = 400;
 constexpr bool kCanWait = false;
 #else
 constexpr bool kCanWait = true;
+#endif
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kFocusIsForeground = false;
+#else
+constexpr bool kFocusIsForeground = true;
 #endif
 
 WindowStats g_stats;
@@ -223,6 +230,9 @@ class Window {
             background();
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A page losing the keyboard focus (the address bar, another frame) is still shown:
+            // in the browser the page's visibility is the app's background (web_page.h).
+            if (!kFocusIsForeground) break;
             background();
             break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -231,6 +241,7 @@ class Window {
             hidden_ = false;
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!kFocusIsForeground) break;
             hidden_ = false;
             foreground();
             break;
@@ -310,6 +321,7 @@ const WindowStats& windowStats() { return g_stats; }
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame) {
   g_stats = WindowStats{};
   pointerInput().reset();
+  linkPageHooks();
   // Touch arrives as finger events only; the back key reaches the game instead of closing it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

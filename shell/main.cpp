@@ -30,7 +30,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: cupcake                 (the game in a window)\n"
     "       cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]\n"
-    "               [--browser]\n"
+    "               [--browser] [--targets FILE]\n"
     "       cupcake --help | --version\n";
 
 int usage(const std::string& error) {
@@ -48,6 +48,7 @@ int help() {
       "  --shots DIR        write the script's screenshots to DIR\n"
       "  --settings FILE    deployment settings (JSON) replacing the built-in ones\n"
       "  --browser          the device answers as a browser does (sound after the first press, no quit)\n"
+      "  --targets FILE     append what each press and release met, with its bounds (target sizes)\n"
       "  --help             print this help and exit\n"
       "  --version          print the version and exit\n"
       "See the manual page cupcake(6).\n",
@@ -105,7 +106,7 @@ int runGame() {
   std::string problem = platform::displayProblem();
   if (!problem.empty()) {
     std::printf("cupcake: cannot open a window (%s); to run it headless:\n"
-                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser]\n"
+                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser] [--targets FILE]\n"
                 "(cupcake --help describes them)\n",
                 problem.c_str());
     return 1;

@@ -26,6 +26,7 @@
 #include "platform/stage.h"
 #include "platform/termination.h"
 #include "platform/test_kit.h"
+#include "platform/window.h"
 #include "shell/app_shell.h"
 #include "shell/monkey.h"
 
@@ -46,6 +47,7 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
                           : a == "--store"    ? &out.store
                           : a == "--shots"    ? &out.shots
                           : a == "--settings" ? &out.settings
+                          : a == "--targets"  ? &out.targets
                                               : nullptr;
     if (!target) {
       error = "unknown argument '" + a + "'";
@@ -113,6 +115,7 @@ class ScriptSession::Impl {
     platform::setLastSave([shell = shell_.get()] { shell->so_PPG().flush(); });
     kit_ = std::make_unique<platform::TestKit>(true);
     platform::setRestartHandler([this] { restartWanted_ = true; });
+    if (!opts_.targets.empty()) recordTargets();
     pollPage();
   }
 
@@ -136,6 +139,12 @@ class ScriptSession::Impl {
 
   // Quit, or asked to end by SIGTERM or SIGINT: either way nothing more runs.
   bool quit() const { return platform::lifecycle().quitRequested() || platform::terminationSignal() != 0; }
+  bool live() const { return live_; }
+
+  int goLive() {
+    platform::eventLog().write("live");
+    return platform::runWindow({}, [this] { pollPage(); });
+  }
 
   void run(const std::vector<std::string>& t) {
     const std::string& cmd = t[0];
@@ -203,6 +212,12 @@ class ScriptSession::Impl {
         platform::lifecycle().activate();
       } else if (cmd == "quit") {
         platform::lifecycle().quit();
+      } else if (cmd == "live") {
+        live_ = true;
+      } else if (cmd == "mark") {
+        std::string text;
+        for (std::size_t i = 1; i < t.size(); ++i) text += (i > 1 ? " " : "") + t[i];
+        platform::eventLog().write("mark", text);
       } else if (cmd == "monkey") {
         need(3);
         auto seed = static_cast<std::uint64_t>(scriptNumber(t[1], 0, kMostSeed, true));
@@ -281,13 +296,48 @@ class ScriptSession::Impl {
     }
   }
 
+  // One line per press and release on the surface: "down|up PAGE NAME FRAME HAND X Y W H OVER",
+  // where NAME is the target's dotted path from its nearest named ancestors, FRAME the look it
+  // shows (0 if it is not a clip), HAND whether it (or an
+  // ancestor) shows the hand cursor, X Y W H its drawn bounds in design units, and OVER the
+  // visible overlay buttons (newmenu, mute_mc) whose bounds meet them, "-" if none.
+  void recordTargets() {
+    auto write = [this](const char* kind, platform::PointerEvent& e) {
+      platform::DisplayObject* t = e.target;
+      if (!t) return;
+      std::string name;
+      int names = 0;
+      for (platform::DisplayObject* p = t; p && names < 3; p = p->parent())
+        if (!p->name.empty()) {
+          name = p->name + (name.empty() ? "" : "." + name);
+          ++names;
+        }
+      bool hand = false;
+      for (platform::DisplayObject* p = t; p; p = p->parent()) hand = hand || p->handCursor;
+      auto b = t->stageBounds();
+      if (!b) return;
+      std::string over;
+      for (const char* o : {"newmenu", "mute_mc"}) {
+        platform::DisplayObject* btn = kit_->find(o);
+        if (!btn || btn == t || !btn->shownOnStage()) continue;
+        bool inside = false;
+        for (platform::DisplayObject* p = t; p; p = p->parent()) inside = inside || p == btn;
+        if (auto ob = btn->stageBounds(); !inside && ob && ob->intersects(*b)) over += (over.empty() ? "" : ",") + std::string(o);
+      }
+      std::ofstream out(opts_.targets, std::ios::app);
+      platform::Clip* c = t->asClip();
+      out << kind << ' ' << (page_.empty() ? "-" : page_) << ' ' << (name.empty() ? "-" : name) << ' '
+          << (c ? c->currentFrame() : 0) << ' ' << hand << ' '
+          << b->x << ' ' << b->y << ' ' << b->w << ' ' << b->h << ' ' << (over.empty() ? "-" : over) << '\n';
+    };
+    auto& root = platform::stage().root();
+    root.on(platform::PointerKind::Down, "runner.targets", [write](platform::PointerEvent& e) { write("down", e); });
+    root.on(platform::PointerKind::Up, "runner.targets", [write](platform::PointerEvent& e) { write("up", e); });
+  }
+
   // "page LABEL" whenever the loaded module's root clip changes its current label.
   void pollPage() {
-    std::string label;
-    if (platform::Clip* holder = shell_ ? shell_->gameLoader : nullptr) {
-      if (auto* loader = holder->child("game"); loader && !loader->children().empty())
-        if (platform::Clip* root = loader->children().front()->asClip()) label = root->currentLabel();
-    }
+    std::string label = shell_ ? shell_->pageLabel() : "";
     if (label != page_ && !label.empty()) platform::eventLog().write("page", label);
     page_ = label;
   }
@@ -299,6 +349,7 @@ class ScriptSession::Impl {
   std::unique_ptr<platform::TestKit> kit_;
   std::string page_;
   bool restartWanted_ = false;
+  bool live_ = false;
 };
 
 ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
@@ -308,6 +359,8 @@ void ScriptSession::start() { impl_->start(); }
 void ScriptSession::run(const std::vector<std::string>& command) { impl_->run(command); }
 void ScriptSession::finish() { impl_->finish(); }
 bool ScriptSession::quit() const { return impl_->quit(); }
+bool ScriptSession::live() const { return impl_->live(); }
+int ScriptSession::goLive() { return impl_->goLive(); }
 
 std::vector<std::string> scriptTokens(const std::string& line) {
   std::string text = line.substr(0, line.find('#'));
@@ -338,17 +391,17 @@ int runScript(const ScriptOptions& o) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(script, l);) lines.push_back(l);
 
-  std::ofstream logFile;
+  auto logFile = std::make_unique<std::ofstream>();
   if (!o.log.empty()) {
     fs::path parent = fs::path(o.log).parent_path();
     if (!parent.empty())
       if (std::string why = folderProblem(parent.string()); !why.empty())
         return badPath("cannot write log " + o.log + ": its folder " + parent.string() + ": " + why);
     if (fs::is_directory(o.log)) return badPath("cannot write log " + o.log + ": it is a folder");
-    logFile.open(o.log);
-    if (!logFile) return badPath("cannot write log " + o.log);
+    logFile->open(o.log);
+    if (!*logFile) return badPath("cannot write log " + o.log);
   }
-  std::ostream& log = o.log.empty() ? std::cout : logFile;
+  std::ostream& log = o.log.empty() ? std::cout : *logFile;
   if (!o.store.empty())
     if (std::string why = folderProblem(o.store); !why.empty())
       return badPath("cannot use store folder " + o.store + ": " + why);
@@ -365,7 +418,8 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
 
-  ScriptSession runner(o, log);
+  auto session = std::make_unique<ScriptSession>(o, log);
+  ScriptSession& runner = *session;
   try {
     runner.start();
   } catch (const std::exception& e) {
@@ -373,7 +427,7 @@ int runScript(const ScriptOptions& o) {
     runner.finish();
     return 1;
   }
-  for (std::size_t i = 0; i < lines.size() && !runner.quit(); ++i) {
+  for (std::size_t i = 0; i < lines.size() && !runner.quit() && !runner.live(); ++i) {
     auto t = scriptTokens(lines[i]);
     if (t.empty()) continue;
     try {
@@ -384,8 +438,20 @@ int runScript(const ScriptOptions& o) {
       return e.status;
     }
   }
+  int status = 0;
+  if (runner.live() && !runner.quit()) {
+    status = runner.goLive();
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames go on with this session and its log.
+    if (status == 0) {
+      (void)session.release();
+      (void)logFile.release();
+      return 0;
+    }
+#endif
+  }
   runner.finish();
-  return platform::terminationSignal() ? 128 + platform::terminationSignal() : 0;
+  return platform::terminationSignal() ? 128 + platform::terminationSignal() : status;
 }
 
 }  // namespace shell

@@ -15,6 +15,7 @@ std::string AppShell::musicFor(const std::string& s) {
 
 // Effects play whatever the mute state; callers that honour mute ask nosound() first.
 void AppShell::playsound(const std::string& id, double, double) {
+  if (silentEffects_) return;
   platform::OwnerScope app(platform::kAppOwner);
   // A sound that is not there is not logged as played: the library says it did not play.
   if (platform::audio().has(id)) platform::eventLog().write("sound", id);
