@@ -89,6 +89,9 @@ void Recipe2BakingPage::steptwo13() {
     after(1000, [this] { steptwo14(); });
     return;
   }
+  // The empty scoop comes back only to an empty hand: a player who took the scoop again and
+  // dipped it while this cup filled keeps what the hand holds (the full scoop of that dip).
+  if (m.carried() != 1) return;
   m.carry(kEmptyScoop);
   star(4);
 }

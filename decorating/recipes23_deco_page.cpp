@@ -21,6 +21,8 @@
 #include "platform/transitions.h"
 
 namespace decorating {
+
+using namespace module::moves;
 namespace {
 
 using module::Clip;
@@ -119,18 +121,28 @@ class Recipes23DecoPage : public module::Page {
   static std::string listClass(int f) { return numbered("deco_list", f); }
   const MenuRow& menu(int f) const { return r.menus[static_cast<std::size_t>(f - 1)]; }
   Clip& panel() const { return el("subiconMc"); }
-  Clip& bg() const { return m.needClip("bgMc"); }
+  Clip& bg() const { return el("bgMc"); }
   Clip& layer(int n) const { return bg().needClip("mainClip." + numbered("item", n)); }
   Clip& list(const MenuRow& row) const { return panel().needClip(row.list); }
 
-  // A fresh cupcake on the module root, just above the page's content (and so below the drag
-  // proxy), so that the final page still shows it. A cake left from an earlier visit goes first.
+  // A fresh cupcake in the page, over the room, the menus and the sub-panel but under the finish
+  // button, so that nothing put on the cake can cover the button. A cake left on the module root
+  // from an earlier visit's final page goes first.
   void buildCake() {
     if (DisplayObject* old = m.child("bgMc")) m.removeChild(old);
     platform::ClipRef cake = platform::classes().instantiate("deco_bg");
     cake->name = "bgMc";
-    m.addChildAt(cake, static_cast<std::size_t>(m.childIndex(&content()) + 1));
+    content().addChildAt(cake, static_cast<std::size_t>(content().childIndex(&el("showBut"))));
     if (r.stickers) cake->need("hitMc1").pointerEnabled = false;
+  }
+
+  // The cake goes onto the module root, just above the page's content (and so below the drag
+  // proxy), so that the final page still shows it once the content has gone.
+  void keepCake() {
+    Clip& cake = bg();
+    platform::DisplayRef keep = cake.shared_from_this();
+    content().removeChild(&cake);
+    m.addChildAt(keep, static_cast<std::size_t>(m.childIndex(&content()) + 1));
   }
 
   std::map<int, std::string> carryLooks() const {
@@ -157,7 +169,7 @@ class Recipes23DecoPage : public module::Page {
 
   void funM1() {
     m.cue("dressupsound");
-    platform::transitionIn(bg().need("mainClip"), TransitionKind::Photo, 1.4, Ease::StrongOut);
+    play(in(TransitionKind::Photo, 1.4, Ease::StrongOut), bg().need("mainClip"));
   }
 
   // Recipe 3: the menu bar comes in from the left.
@@ -165,24 +177,24 @@ class Recipes23DecoPage : public module::Page {
     m.cue("iconsound");
     Clip& bar = el("mainMc");
     bar.x = 62;
-    platform::transitionIn(bar, TransitionKind::Fly, 1, Ease::StrongOut, 4);
-    platform::transitionIn(bar, TransitionKind::Photo, 1.2, Ease::StrongOut);
+    play(in(TransitionKind::Fly, 1, Ease::StrongOut, 4), bar);
+    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bar);
   }
 
   // Recipe 2: menu k comes in; the last one brings the pointer-down handler with it.
   void menuComesIn(int k) {
     m.cue("bubblesound");
     DisplayObject& button = el("mainMc").need(numbered("menu", k));
-    platform::transitionIn(button, TransitionKind::Zoom, 1, Ease::StrongOut);
-    platform::transitionIn(button, TransitionKind::Photo, 1.2, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), button);
+    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), button);
     if (k == kMenus) on(PointerKind::Down, "downfunD1", [this](PointerEvent& e) { downfunD1(e); });
   }
 
   void finishComesIn() {
     m.cue("bubblesound");
     DisplayObject& finish = el("showBut");
-    platform::transitionIn(finish, TransitionKind::Zoom, 1, Ease::StrongOut);
-    platform::transitionIn(finish, TransitionKind::Photo, 1.2, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), finish);
+    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), finish);
   }
 
   // ---- frame actions -------------------------------------------------------------------------
@@ -243,11 +255,11 @@ class Recipes23DecoPage : public module::Page {
       // A menu opens on its list's first half. The frame's set-up does not run again for the
       // frame already shown, so the list (even one still scrolling) is put back here.
       if (sameFrame) scrollOf(menu(k)).showFirstHalf({menu(k).firstY, menu(k).secondY});
-      platform::transitionIn(p, TransitionKind::Fly, 1, Ease::StrongOut, 6);
+      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), p);
     }
     if (r.closeButton && name == "clsbtn") {
       m.cue("panel2sound");
-      platform::transitionOut(p, TransitionKind::Fly, 1, Ease::StrongOut, 6);
+      play(out(TransitionKind::Fly, 1, Ease::StrongOut, 6), p);
     }
 
     const MenuRow& row = menu(p.currentFrame());
@@ -272,7 +284,7 @@ class Recipes23DecoPage : public module::Page {
         m.cue("rollsound1");
         Clip& dressed = layer(row.layer);
         dressed.stopAt(row.clearFrame);
-        if (row.clearPhoto) platform::transitionIn(dressed, TransitionKind::Photo, 1, Ease::StrongOut);
+        if (row.clearPhoto) play(in(TransitionKind::Photo, 1, Ease::StrongOut), dressed);
       }
     } else if (r.stickers) {
       // For the sticker rules a sticker that still follows the pointer is what lies under it.
@@ -296,7 +308,7 @@ class Recipes23DecoPage : public module::Page {
         m.cue("dressupsound");
         dressed.stopAt(k);
         showCarriedChoice();
-        platform::transitionIn(dressed, row.onDrop, 1, Ease::StrongOut);
+        play(in(row.onDrop, 1, Ease::StrongOut), dressed);
         if (!r.praiseByVoiceNr) finalfun();
       } else {
         m.dropCarry();
@@ -332,21 +344,21 @@ class Recipes23DecoPage : public module::Page {
     if (count == 1) {
       DisplayObject& finish = el("showBut");
       finish.visible = true;
-      platform::transitionIn(finish, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-      platform::transitionIn(finish, TransitionKind::Photo, 1.2, Ease::StrongOut);
+      play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), finish);
+      play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), finish);
     }
     if (countQ == 7) {
       countQ = 0;
       Clip& bubble = el("drm");
       bubble.stopAt(1);
       m.speak("fancy");
-      platform::transitionIn(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-      platform::transitionIn(bubble, TransitionKind::Photo, 1.2, Ease::StrongOut);
+      play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
+      play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
       after(3000, [this] { Zoomout(); });
     }
   }
 
-  void Zoomout() { platform::transitionOut(el("drm"), TransitionKind::Zoom, 0.5, Ease::StrongOut); }
+  void Zoomout() { play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), el("drm")); }
 
   // ---- leaving -------------------------------------------------------------------------------
 
@@ -354,6 +366,7 @@ class Recipes23DecoPage : public module::Page {
     m.cue("clicksound");
     m.selectNo3 = 1;
     el("showBut").off(PointerKind::Click, "showButfunc");
+    keepCake();
     leaveTo("finalPage");
     showCakeOnFinalPage();
   }

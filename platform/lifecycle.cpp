@@ -29,11 +29,13 @@ void Lifecycle::onQuit(std::function<void()> fn) { quitFns_.push_back({currentOw
 
 void Lifecycle::activate() {
   active_ = true;
+  eventLog().write("activate");
   runAll(activate_, "activate handler");
 }
 
 void Lifecycle::deactivate() {
   active_ = false;
+  eventLog().write("deactivate");
   runAll(deactivate_, "deactivate handler");
 }
 

@@ -22,8 +22,8 @@ class Lifecycle {
   void onActivate(std::function<void()> fn);
   void onDeactivate(std::function<void()> fn);
   void onKey(std::function<void(KeyEvent&)> fn);
-  void activate();    // the app came back
-  void deactivate();  // the app went to the background
+  void activate();    // the app came back; logs "activate"
+  void deactivate();  // the app went to the background; logs "deactivate"
   // Delivers a key; returns true if the default action (leaving the app on back) may run.
   bool key(DeviceKey k);
   void quit();  // ends the app after the current event; logs "quit"

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine.h"
 #include "event_log.h"
 #include "idle_hint.h"
+#include "regular_file.h"
 #include "renderer.h"
 #include "stage.h"
 #include "symbols.h"
@@ -505,9 +507,13 @@ class SdlRenderer final : public Renderer {
       fonts_.erase(oldest);
     }
     std::string file = fontFile(name == "rounded-bold" ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
-    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    // SDL_ttf opens the file itself: it is first checked to be a regular file, so a pipe or a
+    // folder there is an error line instead of a wait for ever.
+    OpenedFile checked = openRegularFile(file);
+    if (checked.fd >= 0) ::close(checked.fd);
+    TTF_Font* f = checked.fd >= 0 ? TTF_OpenFont(file.c_str(), px) : nullptr;
     if (!f && !fontErrorLogged_) {
-      eventLog().error("font " + file + " not opened: " + TTF_GetError());
+      eventLog().error("font " + file + " not opened: " + (checked.fd >= 0 ? TTF_GetError() : checked.problem));
       fontErrorLogged_ = true;
     }
     if (f) fonts_.emplace(key, OpenFont{f, frame_});

@@ -14,7 +14,9 @@ void Stage::reset() {
   follower_.reset();
   over_.reset();
   pressed_.reset();
-  pointerShown_ = true;
+  modal_.reset();
+  down_ = false;
+  pointerAsked_ = pointerShown_ = true;
   idleHint().reset();
 }
 
@@ -46,8 +48,18 @@ DisplayObject* Stage::targetAt(double x, double y, const DisplayObject* skip) {
 
 void Stage::dispatchBubbling(PointerKind kind, DisplayObject* target, double x, double y) {
   if (!target) return;
+  // Over a modal layer only its own elements hear the pointer (a pointer leaving an element is
+  // still told, so that a hover ends).
+  DisplayObject* last = nullptr;
+  if (DisplayObject* modal = activeModal(); modal && kind != PointerKind::Out) {
+    if (!modal->contains(target)) return;
+    last = modal;
+  }
   std::vector<DisplayRef> chain;
-  for (DisplayObject* p = target; p; p = p->parent()) chain.push_back(p->shared_from_this());
+  for (DisplayObject* p = target; p; p = p->parent()) {
+    chain.push_back(p->shared_from_this());
+    if (p == last) break;
+  }
   PointerEvent e;
   e.kind = kind;
   e.target = target;
@@ -83,6 +95,7 @@ void Stage::pointerDown(double x, double y) {
   updateOver(x, y);
   DisplayObject* t = targetAt(x, y, follower());
   pressed_ = t->weak();
+  down_ = true;
   idleHint().pressed();
   noteGesture();
   dispatchBubbling(PointerKind::Down, t, x, y);
@@ -106,6 +119,7 @@ void Stage::pointerUp(double x, double y, bool hoverStays) {
   dispatchBubbling(PointerKind::Up, t, x, y);
   auto pressed = pressed_.lock();
   pressed_.reset();
+  down_ = false;
   if (pressed && pressed.get() == t && t->shownOnStage()) dispatchBubbling(PointerKind::Click, t, x, y);
   if (hoverStays)
     updateOver(x, y);
@@ -132,9 +146,40 @@ void Stage::follow(const DisplayRef& element) {
 void Stage::stopFollowing() { follower_.reset(); }
 
 void Stage::setSystemPointerVisible(bool shown) {
+  pointerAsked_ = shown;
+  showPointerAsAsked();
+}
+
+void Stage::showPointerAsAsked() {
+  const bool shown = pointerAsked_ || activeModal();
   if (shown == pointerShown_) return;
   pointerShown_ = shown;
   eventLog().write("pointer", shown ? "shown" : "hidden");
+}
+
+// A modal layer that has left the stage holds nothing back.
+DisplayObject* Stage::activeModal() const {
+  auto modal = modal_.lock();
+  return modal && modal->shownOnStage() ? modal.get() : nullptr;
+}
+
+void Stage::setModal(const DisplayRef& layer) {
+  modal_ = layer ? layer->weak() : WeakDisplay{};
+  showPointerAsAsked();
+}
+
+void Stage::clearModal() {
+  modal_.reset();
+  showPointerAsAsked();
+}
+
+void Stage::cancelPress() {
+  if (!down_) return;
+  const double x = px_, y = py_;
+  pointerUp(-10 * kWidth, -10 * kHeight);
+  px_ = x;
+  py_ = y;
+  placeFollower();
 }
 
 bool Stage::handCursorWanted() const {

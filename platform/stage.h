@@ -43,7 +43,17 @@ class Stage {
   DisplayObject* follower() const { return follower_.lock().get(); }
 
   void setSystemPointerVisible(bool shown);  // logs "pointer hidden|shown" on change
-  bool systemPointerVisible() const { return pointerShown_; }
+  bool systemPointerVisible() const { return pointerShown_; }  // as shown: always over a modal layer
+
+  // A modal layer (the exit dialog's group) while it is set: presses, moves, releases and clicks
+  // reach only elements inside it and bubble no further than it, so the surface's handlers (the
+  // pages') hear none of them; the system pointer is shown whatever was asked, and the asked
+  // state comes back when the layer is cleared.
+  void setModal(const DisplayRef& layer);
+  void clearModal();
+  // Ends the press in progress, if any, as a release far outside the view, so that whatever it
+  // carries is judged dropped on nothing; the pointer stays where it is.
+  void cancelPress();
   bool handCursorWanted() const;  // the element under the pointer (or an ancestor) has handCursor
 
   void reset();  // a fresh empty surface (tests)
@@ -53,9 +63,13 @@ class Stage {
   void updateOver(double x, double y);
   void placeFollower();
   ClipRef root_;
-  WeakDisplay follower_, over_, pressed_;
+  void showPointerAsAsked();
+  DisplayObject* activeModal() const;
+  WeakDisplay follower_, over_, pressed_, modal_;
   double px_ = 0, py_ = 0;
-  bool pointerShown_ = true;
+  bool down_ = false;         // a press is in progress
+  bool pointerAsked_ = true;  // what the game asked for
+  bool pointerShown_ = true;  // what is shown
 };
 
 Stage& stage();

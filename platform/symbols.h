@@ -63,6 +63,7 @@ DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, Pixel
 // LoadError naming it); rasterizeSymbol makes the mask and, with rasterScale > 0, the raster, or
 // with `later` above scale 1 leaves both pending (made, or read from the raster cache, later).
 DecodedSymbol parseSymbol(const std::string& id, const std::string& file);
+DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, std::string text);  // the file's text
 void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later);
 // Makes a pending raster on this thread, unless another thread has begun it. Thread-safe.
 void makePendingRaster(PendingRaster& pending);

@@ -21,8 +21,10 @@
 #include "event_log.h"
 #include "lifecycle.h"
 #include "pointer_input.h"
+#include "web_page.h"
 #include "renderer.h"
 #include "stage.h"
+#include "termination.h"
 #include "tween.h"
 
 namespace platform {
@@ -41,6 +43,12 @@ constexpr Uint32 kRedrawAfterWindowChangeMs = 400;
 constexpr bool kCanWait = false;
 #else
 constexpr bool kCanWait = true;
+#endif
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kFocusIsForeground = false;
+#else
+constexpr bool kFocusIsForeground = true;
 #endif
 
 WindowStats g_stats;
@@ -110,6 +118,11 @@ class Window {
     everyFrame_ = everyFrame;
     last_ = SDL_GetPerformanceCounter();
     while (!lifecycle().quitRequested()) {
+      // SIGTERM or SIGINT: the game quits as when its window is closed (the store is saved).
+      if (terminationSignal()) {
+        lifecycle().quit();
+        break;
+      }
       Uint64 start = SDL_GetPerformanceCounter();
       if (!pass()) break;
       // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.
@@ -217,6 +230,9 @@ class Window {
             background();
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A page losing the keyboard focus (the address bar, another frame) is still shown:
+            // in the browser the page's visibility is the app's background (web_page.h).
+            if (!kFocusIsForeground) break;
             background();
             break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -225,6 +241,7 @@ class Window {
             hidden_ = false;
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!kFocusIsForeground) break;
             hidden_ = false;
             foreground();
             break;
@@ -304,6 +321,7 @@ const WindowStats& windowStats() { return g_stats; }
 int runWindow(const WindowOptions& options, const std::function<void()>& everyFrame) {
   g_stats = WindowStats{};
   pointerInput().reset();
+  linkPageHooks();
   // Touch arrives as finger events only; the back key reaches the game instead of closing it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -11,7 +11,7 @@ play.sh: no display to open the game's window in (neither DISPLAY nor WAYLAND_DI
 Without one, the game can:
   run headless, playing a script of taps, drags, waits and screenshots (tests/scripts/*.script;
   docs/shell.md lists the commands):
-    $game --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser]
+    $game --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser] [--targets FILE]
   be played in a web browser: this builds the web version and serves it on http://127.0.0.1:8000/
     bash scripts/web.sh
 MESSAGE

@@ -228,6 +228,14 @@ void AppShell::startUp() {
   if (startButtonWanted()) showStartButton();
 }
 
+std::string AppShell::pageLabel() const {
+  if (!gameLoader) return "";
+  auto* loader = gameLoader->child("game");
+  if (!loader || loader->children().empty()) return "";
+  Clip* root = loader->children().front()->asClip();
+  return root ? root->currentLabel() : "";
+}
+
 void AppShell::loadPage(const std::string& url) { platform::sendLaunchRequest(url); }
 
 // ---- intro and home --------------------------------------------------------------------------

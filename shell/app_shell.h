@@ -66,6 +66,9 @@ class AppShell : public platform::Clip, public module::HostContract {
   std::map<std::string, std::string> moduleOverride;
   // The root clip of the loaded module, or nullptr.
   platform::Clip* moduleRoot() const;
+  // The current label of the module's root clip as it shows in the shell's view ("" while none
+  // shows): the page the player is on.
+  std::string pageLabel() const;
 
   // ---- start-up, screen flow and hosting (app_shell.cpp) -------------------------------------
   void loadPage(const std::string& url);
@@ -209,6 +212,7 @@ class AppShell : public platform::Clip, public module::HostContract {
   std::mt19937 gateNumbers_;  // the gate's questions: fixed in headless runs, random in a window
   int curtainRuns_ = 0;                          // how often the curtain has started on its frame 2
   bool ended_ = false;                           // the game ended in place (endInPlace)
+  bool silentEffects_ = false;  // effects play nothing (the press the exit dialog ends)
 };
 
 // Throws std::runtime_error unless the shell's library has every frame, label and name the

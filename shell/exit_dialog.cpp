@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/lifecycle.h"
+#include "platform/stage.h"
 #include "platform/transitions.h"
 #include "shell/app_shell.h"
 
@@ -86,6 +87,12 @@ void AppShell::loadMenu() {
   Clip* black = blackBackdrop();
   Clip* dlg = exitDialog();
   if (!black || !dlg) return;
+  // A press in progress ends as a release on nothing, heard by nobody: what it carried goes
+  // back without its miss cue. From here until the dialog is removed, no pointer event reaches
+  // the page under it, and the system pointer is shown.
+  silentEffects_ = true;
+  platform::stage().cancelPress();
+  silentEffects_ = false;
   // Hold both: moving them into the container takes them out of the shell's children.
   exitRef_ = std::static_pointer_cast<Clip>(dlg->shared_from_this());
   blackRef_ = std::static_pointer_cast<Clip>(black->shared_from_this());
@@ -96,6 +103,7 @@ void AppShell::loadMenu() {
   dlg->stopAt(screen == "home" ? 2 : 3);
   dlg->scaleX = 0;
   dlg->scaleY = 0;
+  platform::stage().setModal(container);
   platform::tweenTo(*dlg, "scaleX", 1, 0.7, platform::Ease::BounceOut, [this] { addEventsMenu(); });
   platform::tweenTo(*dlg, "scaleY", 1, 0.7, platform::Ease::BounceOut);
 }
@@ -139,6 +147,7 @@ void AppShell::mic() {
   if (black) black->visible = false;
   if (black && black->parent() == container.get()) container->removeChild(black);
   if (dlg && dlg->parent() == container.get()) container->removeChild(dlg);
+  platform::stage().clearModal();
 }
 
 // Quitting saves the store through the lifecycle's quit handler. Where the app cannot quit (a

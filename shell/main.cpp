@@ -14,6 +14,7 @@
 #include "platform/module_loader.h"
 #include "platform/raster_cache.h"
 #include "platform/settings.h"
+#include "platform/termination.h"
 #include "platform/web_pack.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: cupcake                 (the game in a window)\n"
     "       cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE]\n"
-    "               [--browser]\n"
+    "               [--browser] [--targets FILE]\n"
     "       cupcake --help | --version\n";
 
 int usage(const std::string& error) {
@@ -47,6 +48,7 @@ int help() {
       "  --shots DIR        write the script's screenshots to DIR\n"
       "  --settings FILE    deployment settings (JSON) replacing the built-in ones\n"
       "  --browser          the device answers as a browser does (sound after the first press, no quit)\n"
+      "  --targets FILE     append what each press and release met, with its bounds (target sizes)\n"
       "  --help             print this help and exit\n"
       "  --version          print the version and exit\n"
       "See the manual page cupcake(6).\n",
@@ -104,7 +106,7 @@ int runGame() {
   std::string problem = platform::displayProblem();
   if (!problem.empty()) {
     std::printf("cupcake: cannot open a window (%s); to run it headless:\n"
-                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser]\n"
+                "  cupcake --headless --script FILE [--log FILE] [--store DIR] [--shots DIR] [--settings FILE] [--browser] [--targets FILE]\n"
                 "(cupcake --help describes them)\n",
                 problem.c_str());
     return 1;
@@ -124,7 +126,10 @@ int runGame() {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
+  platform::setLastSave([s = shell.get()] { s->so_PPG().flush(); });
   int status = platform::runWindow({});
+  platform::setLastSave({});
+  if (platform::terminationSignal()) status = 128 + platform::terminationSignal();
   // Unload the module and clear the engine while everything is still there.
   shell->queue.empty();
   platform::settleModuleLoads();
@@ -136,6 +141,7 @@ int runGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::catchTerminationSignals();  // SIGTERM and SIGINT end the game promptly, saving the store
   std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef __EMSCRIPTEN__
   // The page (web/shell.js) has left the shell's files as one pack in the game's folder: unpacked

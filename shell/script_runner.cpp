@@ -24,7 +24,9 @@
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
+#include "platform/termination.h"
 #include "platform/test_kit.h"
+#include "platform/window.h"
 #include "shell/app_shell.h"
 #include "shell/monkey.h"
 
@@ -45,6 +47,7 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
                           : a == "--store"    ? &out.store
                           : a == "--shots"    ? &out.shots
                           : a == "--settings" ? &out.settings
+                          : a == "--targets"  ? &out.targets
                                               : nullptr;
     if (!target) {
       error = "unknown argument '" + a + "'";
@@ -72,7 +75,31 @@ bool isNumber(const std::string& s, double& v) {
   return end && *end == 0;
 }
 
+std::string shortText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+constexpr double kMostMs = 86400000;  // a day of game time: any longer wait or limit is a slip
+constexpr double kMostCoordinate = 10000;
+constexpr double kMostEvents = 10000000;
+constexpr double kMostSeed = 9007199254740992;  // 2^53: every whole number up to it is exact
+constexpr double kMostFrames = 100000;
+constexpr double kMostSide = 8192;  // a frame benchmark's width or height in pixels
+
 }  // namespace
+
+double scriptNumber(const std::string& text, double lo, double hi, bool whole) {
+  double v;
+  if (!isNumber(text, v) || !std::isfinite(v))
+    throw ScriptError{"'" + text + "' is not a number", kScriptNumberStatus};
+  if (v < lo || v > hi || (whole && v != std::floor(v)))
+    throw ScriptError{"'" + text + "' is not " + (whole ? "a whole number" : "a number") + " from " + shortText(lo) +
+                          " to " + shortText(hi),
+                      kScriptNumberStatus};
+  return v;
+}
 
 class ScriptSession::Impl {
  public:
@@ -85,16 +112,20 @@ class ScriptSession::Impl {
       log_ << std::llround(ms) << ' ' << line << '\n';
     });
     shell_ = AppShell::launch(platform::makeAdService(platform::settings()));
+    platform::setLastSave([shell = shell_.get()] { shell->so_PPG().flush(); });
     kit_ = std::make_unique<platform::TestKit>(true);
     platform::setRestartHandler([this] { restartWanted_ = true; });
+    if (!opts_.targets.empty()) recordTargets();
     pollPage();
   }
 
   // Unloads the module and clears the engine before the program ends, so nothing of the module
   // is left for static destruction.
   void finish() {
-    // The game closes with the script: save the store as a normal close does (quit saved it).
-    if (shell_ && !quit()) shell_->so_PPG().flush();
+    // The game closes with the script or a termination signal: save the store as a normal
+    // close does (quit saved it).
+    if (shell_ && !platform::lifecycle().quitRequested()) shell_->so_PPG().flush();
+    platform::setLastSave({});
     if (shell_) shell_->queue.empty();
     platform::settleModuleLoads();
     kit_.reset();
@@ -106,28 +137,31 @@ class ScriptSession::Impl {
     platform::setRestartHandler({});
   }
 
-  bool quit() const { return platform::lifecycle().quitRequested(); }
+  // Quit, or asked to end by SIGTERM or SIGINT: either way nothing more runs.
+  bool quit() const { return platform::lifecycle().quitRequested() || platform::terminationSignal() != 0; }
+  bool live() const { return live_; }
+
+  int goLive() {
+    platform::eventLog().write("live");
+    return platform::runWindow({}, [this] { pollPage(); });
+  }
 
   void run(const std::vector<std::string>& t) {
     const std::string& cmd = t[0];
     auto need = [&](std::size_t n) {
       if (t.size() < n + 1) throw ScriptError{cmd + " needs " + std::to_string(n) + " argument(s)"};
     };
-    auto number = [&](const std::string& s) {
-      double v;
-      if (!isNumber(s, v) || v < 0) throw ScriptError{"'" + s + "' is not a number"};
-      return v;
-    };
+    auto ms = [&](const std::string& s) { return scriptNumber(s, 0, kMostMs); };
     try {
       if (cmd == "wait") {
         need(1);
-        advance(number(t[1]));
+        advance(ms(t[1]));
       } else if (cmd == "until") {
         need(1);
         double limit = 60000, v;
         std::size_t last = t.size();
         if (t.size() >= 3 && isNumber(t.back(), v)) {
-          limit = v;
+          limit = ms(t.back());
           --last;
         }
         std::string text;
@@ -140,7 +174,7 @@ class ScriptSession::Impl {
         }, limit, "a log line starting with '" + text + "'");
       } else if (cmd == "until-target") {
         need(1);
-        double limit = t.size() >= 3 ? number(t[2]) : 60000;
+        double limit = t.size() >= 3 ? ms(t[2]) : 60000;
         waitFor([&] { return kit_->hittable(t[1]); }, limit, "'" + t[1] + "' to be visible and hit at its centre");
       } else if (cmd == "tap") {
         need(1);
@@ -162,7 +196,7 @@ class ScriptSession::Impl {
         kit_->swipe(std::vector<std::string>(t.begin() + 1, t.end()));
       } else if (cmd == "at") {
         need(3);
-        double x = number(t[1]), y = number(t[2]);
+        double x = scriptNumber(t[1], 0, kMostCoordinate), y = scriptNumber(t[2], 0, kMostCoordinate);
         if (t[3] == "down") kit_->downAt(x, y);
         else if (t[3] == "move") kit_->moveAt(x, y);
         else if (t[3] == "up") kit_->upAt(x, y);
@@ -178,18 +212,27 @@ class ScriptSession::Impl {
         platform::lifecycle().activate();
       } else if (cmd == "quit") {
         platform::lifecycle().quit();
+      } else if (cmd == "live") {
+        live_ = true;
+      } else if (cmd == "mark") {
+        std::string text;
+        for (std::size_t i = 1; i < t.size(); ++i) text += (i > 1 ? " " : "") + t[i];
+        platform::eventLog().write("mark", text);
       } else if (cmd == "monkey") {
         need(3);
+        auto seed = static_cast<std::uint64_t>(scriptNumber(t[1], 0, kMostSeed, true));
+        auto events = static_cast<int>(scriptNumber(t[2], 0, kMostEvents, true));
         std::ofstream record(t[3], std::ios::app);
         if (!record) throw ScriptError{"cannot write " + t[3]};
         MonkeyHooks hooks{[this](const std::string& line) { run(scriptTokens(line)); }, [this] { return quit(); }};
-        runMonkey(static_cast<std::uint64_t>(number(t[1])), static_cast<int>(number(t[2])), record, hooks);
+        runMonkey(seed, events, record, hooks);
       } else if (cmd == "frames") {
         // A benchmark: N frames of the screen drawn whole at W x H on the software renderer, one
         // design frame apart; logs "frames W H median MS slowest MS" (bench/web_bench.mjs).
         need(3);
-        int n = std::max(1, static_cast<int>(number(t[1])));
-        int w = std::max(16, static_cast<int>(number(t[2]))), h = std::max(16, static_cast<int>(number(t[3])));
+        int n = std::max(1, static_cast<int>(scriptNumber(t[1], 0, kMostFrames, true)));
+        int w = std::max(16, static_cast<int>(scriptNumber(t[2], 0, kMostSide, true)));
+        int h = std::max(16, static_cast<int>(scriptNumber(t[3], 0, kMostSide, true)));
         auto renderer = platform::makeHeadlessRenderer(w, h);
         renderer->render(platform::stage().root());  // rasterizes the art at this size first
         std::vector<double> ms;
@@ -253,13 +296,48 @@ class ScriptSession::Impl {
     }
   }
 
+  // One line per press and release on the surface: "down|up PAGE NAME FRAME HAND X Y W H OVER",
+  // where NAME is the target's dotted path from its nearest named ancestors, FRAME the look it
+  // shows (0 if it is not a clip), HAND whether it (or an
+  // ancestor) shows the hand cursor, X Y W H its drawn bounds in design units, and OVER the
+  // visible overlay buttons (newmenu, mute_mc) whose bounds meet them, "-" if none.
+  void recordTargets() {
+    auto write = [this](const char* kind, platform::PointerEvent& e) {
+      platform::DisplayObject* t = e.target;
+      if (!t) return;
+      std::string name;
+      int names = 0;
+      for (platform::DisplayObject* p = t; p && names < 3; p = p->parent())
+        if (!p->name.empty()) {
+          name = p->name + (name.empty() ? "" : "." + name);
+          ++names;
+        }
+      bool hand = false;
+      for (platform::DisplayObject* p = t; p; p = p->parent()) hand = hand || p->handCursor;
+      auto b = t->stageBounds();
+      if (!b) return;
+      std::string over;
+      for (const char* o : {"newmenu", "mute_mc"}) {
+        platform::DisplayObject* btn = kit_->find(o);
+        if (!btn || btn == t || !btn->shownOnStage()) continue;
+        bool inside = false;
+        for (platform::DisplayObject* p = t; p; p = p->parent()) inside = inside || p == btn;
+        if (auto ob = btn->stageBounds(); !inside && ob && ob->intersects(*b)) over += (over.empty() ? "" : ",") + std::string(o);
+      }
+      std::ofstream out(opts_.targets, std::ios::app);
+      platform::Clip* c = t->asClip();
+      out << kind << ' ' << (page_.empty() ? "-" : page_) << ' ' << (name.empty() ? "-" : name) << ' '
+          << (c ? c->currentFrame() : 0) << ' ' << hand << ' '
+          << b->x << ' ' << b->y << ' ' << b->w << ' ' << b->h << ' ' << (over.empty() ? "-" : over) << '\n';
+    };
+    auto& root = platform::stage().root();
+    root.on(platform::PointerKind::Down, "runner.targets", [write](platform::PointerEvent& e) { write("down", e); });
+    root.on(platform::PointerKind::Up, "runner.targets", [write](platform::PointerEvent& e) { write("up", e); });
+  }
+
   // "page LABEL" whenever the loaded module's root clip changes its current label.
   void pollPage() {
-    std::string label;
-    if (platform::Clip* holder = shell_ ? shell_->gameLoader : nullptr) {
-      if (auto* loader = holder->child("game"); loader && !loader->children().empty())
-        if (platform::Clip* root = loader->children().front()->asClip()) label = root->currentLabel();
-    }
+    std::string label = shell_ ? shell_->pageLabel() : "";
     if (label != page_ && !label.empty()) platform::eventLog().write("page", label);
     page_ = label;
   }
@@ -271,6 +349,7 @@ class ScriptSession::Impl {
   std::unique_ptr<platform::TestKit> kit_;
   std::string page_;
   bool restartWanted_ = false;
+  bool live_ = false;
 };
 
 ScriptSession::ScriptSession(const ScriptOptions& options, std::ostream& log)
@@ -280,6 +359,8 @@ void ScriptSession::start() { impl_->start(); }
 void ScriptSession::run(const std::vector<std::string>& command) { impl_->run(command); }
 void ScriptSession::finish() { impl_->finish(); }
 bool ScriptSession::quit() const { return impl_->quit(); }
+bool ScriptSession::live() const { return impl_->live(); }
+int ScriptSession::goLive() { return impl_->goLive(); }
 
 std::vector<std::string> scriptTokens(const std::string& line) {
   std::string text = line.substr(0, line.find('#'));
@@ -310,17 +391,17 @@ int runScript(const ScriptOptions& o) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(script, l);) lines.push_back(l);
 
-  std::ofstream logFile;
+  auto logFile = std::make_unique<std::ofstream>();
   if (!o.log.empty()) {
     fs::path parent = fs::path(o.log).parent_path();
     if (!parent.empty())
       if (std::string why = folderProblem(parent.string()); !why.empty())
         return badPath("cannot write log " + o.log + ": its folder " + parent.string() + ": " + why);
     if (fs::is_directory(o.log)) return badPath("cannot write log " + o.log + ": it is a folder");
-    logFile.open(o.log);
-    if (!logFile) return badPath("cannot write log " + o.log);
+    logFile->open(o.log);
+    if (!*logFile) return badPath("cannot write log " + o.log);
   }
-  std::ostream& log = o.log.empty() ? std::cout : logFile;
+  std::ostream& log = o.log.empty() ? std::cout : *logFile;
   if (!o.store.empty())
     if (std::string why = folderProblem(o.store); !why.empty())
       return badPath("cannot use store folder " + o.store + ": " + why);
@@ -337,7 +418,8 @@ int runScript(const ScriptOptions& o) {
     return 1;
   }
 
-  ScriptSession runner(o, log);
+  auto session = std::make_unique<ScriptSession>(o, log);
+  ScriptSession& runner = *session;
   try {
     runner.start();
   } catch (const std::exception& e) {
@@ -345,7 +427,7 @@ int runScript(const ScriptOptions& o) {
     runner.finish();
     return 1;
   }
-  for (std::size_t i = 0; i < lines.size() && !runner.quit(); ++i) {
+  for (std::size_t i = 0; i < lines.size() && !runner.quit() && !runner.live(); ++i) {
     auto t = scriptTokens(lines[i]);
     if (t.empty()) continue;
     try {
@@ -353,11 +435,23 @@ int runScript(const ScriptOptions& o) {
     } catch (const ScriptError& e) {
       std::cerr << o.script << ":" << i + 1 << ": " << e.message << '\n';
       runner.finish();
-      return 1;
+      return e.status;
     }
   }
+  int status = 0;
+  if (runner.live() && !runner.quit()) {
+    status = runner.goLive();
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames go on with this session and its log.
+    if (status == 0) {
+      (void)session.release();
+      (void)logFile.release();
+      return 0;
+    }
+#endif
+  }
   runner.finish();
-  return 0;
+  return platform::terminationSignal() ? 128 + platform::terminationSignal() : status;
 }
 
 }  // namespace shell

@@ -122,8 +122,8 @@ class Recipe3ListPage : public module::Page {
               m.cue("panel2sound");
               play(together({zoomIn(0.5), photoIn(1.2)}), el("bgArrow"));
             }},
-           {400, [this] { showBubble(kInstructionFrame); }},  // funN4
-           {3200, [this] { hideBubble(kInstructionFrame); }}});  // funN5
+           {400, [this] { instructionShowing = showBubble(kInstructionFrame); }},  // funN4
+           {3200, [this] { hideBubble(instructionShowing); }}});  // funN5
     m.hintNext([this] { return hinted(); });
     on(PointerKind::Down, "purchaesdownFunc", [this](PointerEvent& e) { purchaesdownFunc(e); });
     on(PointerKind::Up, "upfun2", [this](PointerEvent& e) { upfun2(e); });
@@ -218,29 +218,30 @@ class Recipe3ListPage : public module::Page {
     el("modelMc1.wrongAnim").playFrom(2);
   }
 
-  void showBubble(int f) {
+  // Shows the bubble on frame f; returns the showing's number for its hide step.
+  int showBubble(int f) {
     m.cue("bubblesound");
     Clip& bubble = el("modelMc1.drmMc");
     bubble.stopAt(f);
     play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
+    return ++bubbleShowing;
   }
 
-  // The bubble zooms out, if it still shows frame f: a quick player may have brought the next
-  // bubble (the praise, or the next button after the tenth good) before this step comes, and
-  // the next button must never go away.
-  void hideBubble(int f) {
-    Clip& bubble = el("modelMc1.drmMc");
-    if (bubble.currentFrame() != f) return;
+  // The bubble zooms out if it still holds the given showing: a quick player may have brought
+  // the next bubble (another praise, or the next button after the tenth good) before this step
+  // comes; that bubble keeps its own time, and the next button never goes away.
+  void hideBubble(int showing) {
+    if (showing != bubbleShowing) return;
     m.cue("bubblesound");
-    play(zoomOut(0.5), bubble);
+    play(zoomOut(0.5), el("modelMc1.drmMc"));
   }
 
   void countGfun() {
     count1 += 1;
     for (int at : kPraiseAt) {
       if (count1 != at) continue;
-      showBubble(kPraiseFrame);  // funN6
-      after(kPraiseHoldMs, [this] { hideBubble(kPraiseFrame); });  // funN7
+      const int showing = showBubble(kPraiseFrame);  // funN6
+      after(kPraiseHoldMs, [this, showing] { hideBubble(showing); });  // funN7
     }
     if (count1 < kEntries) return;
     m.cue("panel2sound");
@@ -253,9 +254,12 @@ class Recipe3ListPage : public module::Page {
     Clip& bubble = el("modelMc1.drmMc");
     bubble.stopAt(kNextFrame);
     play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
+    ++bubbleShowing;  // no earlier hide step takes the next button away
   }
 
   int count1 = 0;
+  int bubbleShowing = 0;       // the bubble's showings so far
+  int instructionShowing = 0;  // the instruction's showing
 };
 
 }  // namespace

@@ -24,17 +24,19 @@ struct Recipe {
   int machineEnd;
   bool bill;
   std::string setbtns;
+  int scannerCut;       // the scanner's frame that stops the effect channel (the beep)
+  int customerOnBag;    // the customer's frame while the bag is carried to them
 };
 const Recipe kR2{"recipe2", 8, 50,
                  {"02 . 20", "01 . 15", "03 . 75", "05 . 50", "02 . 30", "04 . 00", "06 . 25", "03 . 20"}, "28 . 35",
                  {11, 21, 31, 41, 51, 61, 71, 80}, {2, 12, 22, 32, 42, 52, 62, 72},
-                 "effect2", 116, 400, 127, 714, 2, {11, 18}, 25, false, "setbtns 1 978 479 978 558"};
+                 "effect2", 116, 400, 127, 714, 2, {11, 18}, 25, false, "setbtns 1 978 479 978 558", 21, 5};
 const Recipe kR3{"recipe3", 10, 85,
                  {"06 . 50", "04 . 15", "05 . 75", "06 . 85", "08 . 15", "03 . 00", "04 . 50", "05 . 20", "07 . 45",
                   "08 . 35"},
                  "59 . 90",
                  {15, 29, 43, 57, 71, 85, 99, 113, 127, 141}, {3, 17, 31, 45, 59, 73, 88, 101, 115, 129},
-                 "dreeupsud1", 156, 600, 85, 646, 3, {17}, 30, true, "setbtns 1 945 192 945 294"};
+                 "dreeupsud1", 156, 600, 85, 646, 3, {17}, 30, true, "setbtns 1 945 192 945 294", 24, 6};
 constexpr double kArrival = 700, kGoodAfterPanel = 1000;
 constexpr int kPrinterCuts[] = {3, 9};
 constexpr int kPrinterEnd = 15;
@@ -139,14 +141,23 @@ TEST_P(Checkout, PlayHasItsCuesAtTheirTimes) {
   double segmentEnd = 0;
   for (int k = 1; k <= r().goods; ++k) {
     waitForGood(k);
+    if (k == 1) {
+      EXPECT_EQ(kit().need("modelDc").x, r().customerX) << "the customer at the till";
+    }
     const double tp = now();
     pickGood();
     want.push_back({"playsound btns", tp});
     moveOver("lasermc.hitmc01");
     want.push_back({"playsound btn", tp});
     want.push_back({"playsound beep", tp});
+    const auto beep = host().effects.back();
     till.push_back(price());
     waitForScan();
+    EXPECT_NEAR(beep->stoppedAt, harness::frameTime(tp, 2, r().scannerCut), 0.01)
+        << "the scanner's frame " << r().scannerCut << " stops the beep";
+    if (k == 1) {
+      EXPECT_EQ(kit().need("bagmc").x, r().bagX) << "the bag comes to the till with the first scan";
+    }
     const double tb = now();
     releaseOver("bagmc.hit");
     want.push_back({"playsound btn", tb});
@@ -157,9 +168,13 @@ TEST_P(Checkout, PlayHasItsCuesAtTheirTimes) {
   }
   kit().waitUntil([&] { return now() >= segmentEnd; }, 5000, "the last segment");
   till.push_back(price());
-  auto drop = [&](const std::string& from, const std::string& to) {
+  auto drop = [&](const std::string& from, const std::string& to, int customerOnPick = 0) {
     const double t = now();
-    handOver(from, to);
+    kit().down("arrDc." + from);
+    if (customerOnPick) {
+      EXPECT_EQ(frame("modelDc"), customerOnPick) << "the customer as the bag comes";
+    }
+    releaseOver("arrDc." + to);
     want.push_back({"playsound btns", t});
     want.push_back({"playsound btn", t});
     return t;
@@ -184,7 +199,7 @@ TEST_P(Checkout, PlayHasItsCuesAtTheirTimes) {
     want.push_back({"playsound bubble", t + 300});
     want.push_back({"playsound correct", t + 300 + 3300});
     waitOffered("billhit5", 7);
-    t = drop("billhit5", "billhit1");
+    t = drop("billhit5", "billhit1", r().customerOnBag);
     want.push_back({"playsound bubble", t + 300});
     want.push_back({"voice welldone", t + 300});
   } else {
@@ -201,7 +216,7 @@ TEST_P(Checkout, PlayHasItsCuesAtTheirTimes) {
     want.push_back({"playsound bubble", t + 300});
     waitOffered("billhit5", 6);
     EXPECT_NEAR(now(), t + 300 + 3300, harness::kFrameMs);
-    t = drop("billhit5", "billhit4");
+    t = drop("billhit5", "billhit4", r().customerOnBag);
     want.push_back({"playsound bubble", t + 300});
   }
   kit().waitUntil([&] { return kit().need("finaltxtMc").visible; }, 2000, "the final bubble");

@@ -40,17 +40,21 @@
 
 namespace harness {
 
-// An effect channel that only remembers whether it was stopped.
+// An effect channel that only remembers whether it was stopped, and when first.
 class RecordedChannel : public platform::SoundChannel {
  public:
   explicit RecordedChannel(std::string id) : id_(std::move(id)) {}
-  void stop() override { stopped = true; }
+  void stop() override {
+    if (!stopped) stoppedAt = platform::clock().runningTime();
+    stopped = true;
+  }
   double volume() const override { return volume_; }
   void setVolume(double v) override { volume_ = v; }
   bool playing() const override { return !id_.empty() && !stopped; }
   const std::string& soundId() const override { return id_; }
   void onEnd(std::function<void()>) override {}
   bool stopped = false;
+  double stoppedAt = -1;  // the game's running time (ms) of the first stop
 
  private:
   std::string id_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -694,7 +695,9 @@ TEST_F(Recipe2Baking, Phase5TheOven) {
   EXPECT_TRUE(c("ovenMc.foodMc").visible);
   EXPECT_EQ(look("line2"), 7);
   EXPECT_EQ(carried(), 110);
+  mark();
   cut();
+  EXPECT_EQ(heard(), std::vector<std::string>{"door"}) << "the door shuts";
   EXPECT_EQ(look("ovenMc.doorMc"), 1);
   EXPECT_TRUE(c("ovenMc.str").visible);
   mark();
@@ -719,11 +722,18 @@ TEST_F(Recipe2Baking, Phase5TheOven) {
   kit().tap("ovenMc.onMc");
   EXPECT_EQ(look("ovenMc.onMc"), 1);
   EXPECT_FALSE(c("ovenMc.fireMc").visible);
+  EXPECT_FALSE(c("ovenMc.str").visible) << "no switch hint once baked";
   EXPECT_EQ(look("line2"), 8);
+  mark();
   cut();
+  EXPECT_EQ(heard(), (std::vector<std::string>{"door", "bubble"})) << "the door opens again: the 36th counted action";
   EXPECT_EQ(look("ovenMc.doorMc"), 2);
   EXPECT_EQ(look("arrowMc"), 2);
+  EXPECT_FALSE(c("ovenMc.str").visible);
+  mark();
   kit().tap("arrowMc.hitClip");
+  EXPECT_TRUE(heard().empty()) << "the arrow's tap clicks with btn only";
+  EXPECT_EQ(count("btn"), 1);
   EXPECT_EQ(look("arrowMc"), 1);
   EXPECT_EQ(carried(), 121);
   EXPECT_EQ(look("ovenMc.foodMc"), 3);
@@ -753,7 +763,10 @@ TEST_F(Recipe2Baking, Phase6TheStandAndTheFinishBubble) {
   playPhase5();
   EXPECT_EQ(look("arrowMc"), 3);
   kit().wait(1100);
+  mark();
   kit().tap("arrowMc.hitClip");
+  EXPECT_TRUE(heard().empty()) << "the arrow's tap clicks with btn only";
+  EXPECT_EQ(count("btn"), 1);
   EXPECT_EQ(look("arrowMc"), 4);
   EXPECT_EQ(carried(), 122);
   EXPECT_FALSE(pointerShown());
@@ -805,6 +818,33 @@ TEST_F(Recipe2Baking, AScoopOverTwoEmptyCupsFillsBoth) {
   untilCarried(119);
   dropOn("creamMc3.hitMc");
   untilPhase(5);
+}
+
+// The scoop taken again and dipped just after a cup was filled: the bowl's next run ends while
+// the cup still fills; the cup's end leaves the full scoop in the hand, and every cup can be
+// filled with the bowl's three runs.
+TEST_F(Recipe2Baking, AQuickReDipKeepsTheFullScoop) {
+  playPhase1();
+  playPhase2();
+  playPhase3();
+  untilOffered("spMc", 2);
+  dragTo("spMc", "foodAnim");
+  untilCarried(119);
+  dropOn("creamMc1.hitMc");
+  EXPECT_EQ(carried(), 1);
+  kit().wait(150);
+  dragTo("spMc", "foodAnim");
+  untilCarried(119);
+  ASSERT_NE(look("creamMc1"), 26) << "the dip's run ended after the cup's";
+  untilLook("creamMc1", 26);
+  EXPECT_EQ(carried(), 119) << "the cup's end keeps the full scoop in the hand";
+  EXPECT_EQ(look("starClip"), 5);
+  dropOn("creamMc2.hitMc");
+  untilCarried(118);
+  dropOn("foodAnim");
+  untilCarried(119);
+  dropOn("creamMc3.hitMc");
+  until([&] { return phase() == 5; }, "phase 5", 5000);
 }
 
 // ---- the decision rules ----------------------------------------------------------------------------
@@ -936,11 +976,13 @@ TEST_F(Recipe2Baking, PraiseComesOnEverySixthCountedAction) {
 
 // The praise bubble keeps its look while hidden, so a praise whose random look repeats the one
 // before comes up silent (showing the frame it already shows runs nothing); a new look speaks.
-// The random draw is steered by seeding the game clock: seeds are tried until both cases came up.
+// The random draw is steered by seeding the game clock: seeds are tried until both cases came up,
+// and every look 1..5 (a draw times 4 plus 1, rounded half up, reaches 5 too).
 TEST_F(Recipe2Baking, APraiseWhoseLookRepeatsComesUpSilent) {
   const char* const spoken[] = {"", "fabulous", "excellent", "amaizing", "fantastic"};
   bool repeated = false, newLook = false;
-  for (std::uint64_t seed = 1; seed <= 40 && !(repeated && newLook); ++seed) {
+  std::set<int> looks;
+  for (std::uint64_t seed = 1; seed <= 80 && !(repeated && newLook && looks.size() == 5); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     m->goPage("menupage1");
     platform::clock().seed(seed);
@@ -949,6 +991,7 @@ TEST_F(Recipe2Baking, APraiseWhoseLookRepeatsComesUpSilent) {
     untilOffered("foodMc1", 2);
     dragTo("foodMc1", "itemAnim2");  // the 6th counted action: the first praise
     const int first = look("drmMc01");
+    looks.insert(first);
     kit().wait(3000);  // it has gone again
     ASSERT_EQ(look("bgh.modelDc"), 1);
     mark();
@@ -967,6 +1010,7 @@ TEST_F(Recipe2Baking, APraiseWhoseLookRepeatsComesUpSilent) {
     ASSERT_EQ(count("bubble"), 1);
     ASSERT_EQ(look("bgh.modelDc"), 5);
     const int second = look("drmMc01");
+    looks.insert(second);
     EXPECT_TRUE(c("drmMc01").visible);
     if (second == first) {
       repeated = true;
@@ -980,6 +1024,7 @@ TEST_F(Recipe2Baking, APraiseWhoseLookRepeatsComesUpSilent) {
   }
   EXPECT_TRUE(repeated) << "no seed repeated the look";
   EXPECT_TRUE(newLook) << "no seed brought a new speaking look";
+  EXPECT_EQ(looks, (std::set<int>{1, 2, 3, 4, 5})) << "the praise's looks";
 }
 
 // A page-guarded step does nothing once the page is left: the praise bubble's going away.

@@ -51,7 +51,7 @@ class BakingPage : public harness::PageTest {
   void playUntil(int row) { player->playUntil(row); }
   std::unique_ptr<Player> player;
 
-  // The page's own state (starthit2, countG1, ...).
+  // The page's own state (countG1, ...).
   baking::Recipe3BakingPage& page() const { return *static_cast<baking::Recipe3BakingPage*>(recipe().page("gamepage")); }
 
   // Expected (time, cue) events of a list, from t; gives the offer time (NaN when none).
@@ -92,6 +92,8 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   EXPECT_TRUE(host().called("setbtns 1 978 479 978 558"));
   double offerAt = expect(kEntry, t0, t0, 1, want);
   int counter = 0;
+  std::vector<int> cutShort;  // rows whose praise bubble was gone before its 3000 ms
+  double hideAt = NAN;        // the hide step of the bubble showing
   for (const Row& r : play()) {
     double got = waitOffer(r);
     ASSERT_FALSE(std::isnan(got));
@@ -104,15 +106,39 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
     if (!r.segment.empty() && !r.label.empty()) segFirst = c(r.segment).frameOf(r.label);
     if (counted(r) && ++counter % 4 == 0) {
       want.emplace_back(t, "bubble");
-      want.emplace_back(t + 3000, "bubble");
+      // The hide step of the bubble before hides it only if this one has not come yet.
+      if (!std::isnan(hideAt) && hideAt < t) want.emplace_back(hideAt, "bubble");
+      hideAt = t + 3000;
       bubbleRows.push_back(r.row);
+      // Each showing holds its full time, also when it came before the one before had gone.
+      platform::clock().setTimeout(2990, [this, &cutShort, row = r.row] {
+        if (!c("drm1").visible || c("drm1").scaleX < 0.9) cutShort.push_back(row);
+      });
     }
     offerAt = expect(r.then, t, t, segFirst, want);
   }
+  want.emplace_back(hideAt, "bubble");
   kit().wait(3500);
   // In order of time (to a hundredth of a millisecond); cues of one moment keep the table's order.
   std::stable_sort(want.begin(), want.end(),
                    [](auto& a, auto& b) { return std::llround(a.first * 100) < std::llround(b.first * 100); });
+  // The effect-channel stops: the pours' and the mixer's sounds cut where the tables say.
+  std::vector<std::pair<double, std::string>> wantCuts, gotCuts;
+  for (auto it = want.begin(); it != want.end();)
+    if (it->second.rfind("cut ", 0) == 0) {
+      wantCuts.push_back(*it);
+      it = want.erase(it);
+    } else {
+      ++it;
+    }
+  for (auto& e : host().effects)
+    if (e->stoppedAt >= 0 && (e->soundId() == "teapour" || e->soundId() == "mixer"))
+      gotCuts.emplace_back(e->stoppedAt, "cut " + e->soundId());
+  ASSERT_EQ(gotCuts.size(), wantCuts.size()) << "cut:\n" << describe(gotCuts) << "wanted:\n" << describe(wantCuts);
+  for (std::size_t k = 0; k < wantCuts.size(); ++k) {
+    EXPECT_EQ(gotCuts[k].second, wantCuts[k].second) << "cut " << k;
+    EXPECT_NEAR(gotCuts[k].first, wantCuts[k].first, 0.01) << wantCuts[k].second << " (cut " << k << ")";
+  }
 
   // What was heard, in the order it was played.
   std::vector<std::pair<double, std::string>> got;
@@ -127,10 +153,15 @@ TEST_F(BakingPage, WholePlayHearsEveryCueAtItsFrameAndDelayAndEndsWithBakingDone
   // 34 counted actions: the bubble after rows 5, 10, 18, 24, 28, 32, 36 and 42, two left over.
   EXPECT_EQ(counter, 34);
   EXPECT_EQ(bubbleRows, (std::vector<int>{5, 10, 18, 24, 28, 32, 36, 42}));
+  EXPECT_EQ(cutShort, std::vector<int>{}) << "praise bubbles hidden before their time";
   EXPECT_EQ(page().countG1, 2);
   EXPECT_EQ(voices(), (std::vector<std::string>{"welldone"}));
   EXPECT_TRUE(c("finaltxtMc1").visible);
   EXPECT_GT(look("starMc"), 1) << "the star burst plays";
+  // The last stage's items stand where their slides took them: its set-up ran once, on arrival.
+  EXPECT_EQ(c("thingsMc.itemMz19").x, 11);
+  EXPECT_EQ(c("thingsMc.itemMz20").x, -221);
+  EXPECT_EQ(c("thingsMc.itemMz21").x, 239);
 
   // The next button ends the page: baking done, the task select page, decorating unlocked.
   kit().tap(P("finaltxtMc1.nextBtn03"));
@@ -183,6 +214,7 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
       {"lifted half way, then only the end", {"press", "start", "lift", "press", "end", "end", "end"}, false},
       {"only the end", {"press", "end", "end", "end"}, false},
       {"start and end but no further move", {"press", "start", "end"}, false},
+      {"pressed and let go, then a hover from start to end", {"press", "lift", "start", "end", "end", "end"}, false},
   };
   for (const SwipeCase& sc : cases) {
     SCOPED_TRACE(sc.what);
@@ -203,15 +235,17 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
     release();
     EXPECT_EQ(heard("scissor"), sc.cuts ? 1 : 0);
     EXPECT_EQ(carried(), sc.cuts ? 1 : 53) << "the scissors stay on the pointer until the packet is cut";
-    EXPECT_EQ(page().starthit2, 0);
+    EXPECT_EQ(page().guide().swipeProgress(), 0);
   }
 }
 
 TEST_F(BakingPage, ThePressThatPicksTheScissorsIsNoSwipeYet) {
   playUntil(1);
+  double sx, sy;
+  centre("arrMc.hitMc1", sx, sy);  // where the scissors are picked
   kit().down(P("arrMc.hitMc1"));
   EXPECT_EQ(carried(), 53);
-  EXPECT_FALSE(page().drawing2);
+  EXPECT_FALSE(page().guide().swipeArmed());
   moveOver("dragarr1.arrowhit1");
   moveOver("dragarr1.arrowhit4");
   kit().moveAt(platform::stage().pointerX() + 2, platform::stage().pointerY());
@@ -219,6 +253,13 @@ TEST_F(BakingPage, ThePressThatPicksTheScissorsIsNoSwipeYet) {
   release();
   swipe();
   EXPECT_EQ(heard("scissor"), 1);
+  // a press on the scissors' place before the next step: nothing is taken, no swipe marks come back
+  kit().downAt(sx, sy);
+  kit().upAt(sx, sy);
+  EXPECT_EQ(carried(), 1);
+  EXPECT_EQ(look("dragarr1"), 1);
+  kit().wait(1000);
+  EXPECT_EQ(look("dragarr1"), 1) << "no swipe marks over the table";
 }
 
 TEST_F(BakingPage, OvenSwipesPlayTheDoorAndPacketSwipeTheAcceptCue) {
@@ -278,6 +319,8 @@ struct MissCase {
 TEST_F(BakingPage, AMissedDropGoesBackSilentlyAndIsOfferedAgain) {
   const std::vector<MissCase> cases = {
       {4, {{"thingsMc.itemMz5", 2}}},
+      {5, {{"thingsMc.itemMz5", 4}}},
+      {6, {{"thingsMc.itemMz5", 6}}},
       {22, {{"thingsMc.itemMz16", 2}}},
       {34, {{"bgM.oven", 1}, {"thingsMc.itemMz18", 3}}},
       {36, {{"thingsMc.itemMz15", 4}}},

@@ -44,6 +44,9 @@ inline Ev cueAtFrame(const std::string& cue, int frame) { return {cue, frame}; }
 inline Ev cueAfter(const std::string& cue, double ms) { return {cue, 0, ms}; }
 inline Ev offerAtFrame(int frame) { return {"", frame, 0, true}; }
 inline Ev offerAfter(double ms) { return {"", 0, ms, true}; }
+// The effect channel stopped, cutting the effect `id` (listed as "cut id").
+inline Ev cutAtFrame(const std::string& id, int frame) { return {"cut " + id, frame}; }
+inline Ev cutAfter(const std::string& id, double ms) { return {"cut " + id, 0, ms}; }
 
 struct Row {
   int row;
@@ -77,23 +80,23 @@ inline const std::vector<Row>& play() {
       {7, Do::Pick, "hitMc7", 9, 58, kBowl, "thingsMc.itemMz6", "a1", 0,
        {cueAtFrame("mix", 29), cueAtFrame("mix", 45), cueAtFrame("mix", 60), cueAtFrame("mix", 72), offerAtFrame(88)}},
       {8, Do::Pick, "hitMc8", 10, 59, kBowl, "thingsMc.itemMz6", "a2", 0,
-       {cueAtFrame("teapour", 106), cueAtFrame("dreeupsud1", 160), cueAfter("dreeupsud1", 500), offerAfter(500)}},
+       {cueAtFrame("teapour", 106), cutAtFrame("teapour", 144), cueAtFrame("dreeupsud1", 160), cueAfter("dreeupsud1", 500), offerAfter(500)}},
       {9, Do::Tap, "hitMc34", 42, 0, "", "thingsMc.itemMz9.a1", "", 2, {cueAtFrame("bubble", 4), offerAtFrame(9)}},
-      {10, Do::Pick, "hitMc9", 12, 60, kBowl, "thingsMc.itemMz6", "a3", 0, {cueAtFrame("teapour", 188), offerAtFrame(231)}},
+      {10, Do::Pick, "hitMc9", 12, 60, kBowl, "thingsMc.itemMz6", "a3", 0, {cueAtFrame("teapour", 188), cutAtFrame("teapour", 224), offerAtFrame(231)}},
       {11, Do::Pick, "hitMc10", 13, 61, kBowl, "thingsMc.itemMz6", "a4", 0,
-       {cueAtFrame("teapour", 250), cueAtFrame("dreeupsud1", 269), cueAfter("dreeupsud1", 500), offerAfter(500)}},
+       {cueAtFrame("teapour", 250), cutAtFrame("teapour", 268), cueAtFrame("dreeupsud1", 269), cueAfter("dreeupsud1", 500), offerAfter(500)}},
       {12, Do::Pick, "hitMc11", 14, 62, kBowl, "", "", 0, {offerAfter(600)}},
       {13, Do::Tap, "hitMc13", 16, 0, "", "thingsMc.itemMz6", "a6", 0, {cueAfter("mixer", 0), offerAtFrame(375)}},
-      {14, Do::Tap, "hitMc14", 17, 0, "", "thingsMc.itemMz6", "a7", 0, {cueAtFrame("panel", 377), offerAtFrame(384)}},
+      {14, Do::Tap, "hitMc14", 17, 0, "", "thingsMc.itemMz6", "a7", 0, {cutAfter("mixer", 0), cueAtFrame("panel", 377), offerAtFrame(384)}},
       {15, Do::Tap, "hitMc35", 43, 0, "", "thingsMc.itemMz12.a1", "", 2, {cueAtFrame("bubble", 5), offerAtFrame(10)}},
       {16, Do::Pick, "hitMc12", 15, 63, kBowl, "thingsMc.itemMz13", "a1", 0,
-       {cueAtFrame("teapour", 36), cueAtFrame("dreeupsud1", 66), offerAfter(500)}},
+       {cueAtFrame("teapour", 36), cutAtFrame("teapour", 56), cueAtFrame("dreeupsud1", 66), offerAfter(500)}},
       {17, Do::Tap, "hitMc36", 44, 0, "", "thingsMc.itemMz14.a1", "", 2, {cueAtFrame("bubble", 5), offerAtFrame(10)}},
-      {18, Do::Pick, "hitMc15", 18, 64, kBowl, "thingsMc.itemMz13", "a2", 0, {cueAtFrame("teapour", 102), offerAtFrame(151)}},
+      {18, Do::Pick, "hitMc15", 18, 64, kBowl, "thingsMc.itemMz13", "a2", 0, {cueAtFrame("teapour", 102), cutAtFrame("teapour", 131), offerAtFrame(151)}},
       {19, Do::Pick, "hitMc16", 19, 65, kBowl, "", "", 0, {offerAfter(300)}},
       {20, Do::Tap, "hitMc17", 20, 0, "", "thingsMc.itemMz13", "a4", 0, {cueAfter("mixer", 0), offerAtFrame(216)}},
       {21, Do::Tap, "hitMc18", 21, 0, "", "thingsMc.itemMz13", "a5", 0,
-       {cueAtFrame("panel", 218), cueAtFrame("dreeupsud1", 226), cueAfter("dreeupsud1", 500), cueAfter("dreeupsud1", 500),
+       {cutAfter("mixer", 0), cueAtFrame("panel", 218), cueAtFrame("dreeupsud1", 226), cueAfter("dreeupsud1", 500), cueAfter("dreeupsud1", 500),
         offerAfter(500)}},
       {22, Do::Pick, "hitMc19", 22, 66, kTray, "", "", 0, {offerAfter(200)}},
       {23, Do::Pick, "hitMc21", 27, 67, kTray, "", "", 0, {offerAfter(200)}},

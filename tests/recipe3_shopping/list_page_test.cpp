@@ -268,22 +268,35 @@ TEST_F(Recipe3List, ShelfArrowTurnsTheShelfBackMidMove) {
   EXPECT_EQ(shelfX(), kShelfBack);
 }
 
-// The praise bubble holds for 2500 ms; after the tenth good, the goods left can still be picked
-// but every drop is refused.
+// Each praise bubble holds for 2500 ms, also when the next one comes before the earlier one's
+// time is over; after the tenth good, the goods left can still be picked but every drop is
+// refused.
 TEST_F(Recipe3List, PraiseAndTheEnd) {
   pastOpening();
   buy(9);
+  harness::CueLog log(host());
   buy(1);
+  const double second = now();
   EXPECT_EQ(bubble(), 2);
-  kit().wait(kPraiseShown - 1);
+  // The fifth good within the second's praise: its praise keeps its own time.
+  buy(2);
+  moveListTo(1);
+  buy(6);
+  buy(7);
+  const double fifth = now();
+  ASSERT_LT(fifth - second, kPraiseShown);
+  kit().wait(second + kPraiseShown + 100 - now());
+  EXPECT_TRUE(visible("modelMc1.drmMc"));
+  EXPECT_GT(kit().need("modelMc1.drmMc").scaleX, 0.9) << "the second good's step leaves the fifth's praise";
+  kit().wait(fifth + kPraiseShown - 1 - now());
   EXPECT_GT(kit().need("modelMc1.drmMc").scaleX, 0.9);
   kit().wait(600);
   EXPECT_FALSE(visible("modelMc1.drmMc"));
+  harness::expectCues(log.cues({"playsound btn", "playsound points1", "playsound panel2"}),
+                      {{"playsound bubble", second}, {"playsound bubble", fifth},
+                       {"playsound bubble", fifth + kPraiseShown}});
   // The rest, quickly: the tenth before the eighth's praise has gone.
-  buy(2);
-  moveListTo(1);
-  for (int n : {6, 7, 19}) buy(n);
-  kit().wait(kPraiseShown + 100);
+  buy(19);
   moveListTo(2);
   for (int n : {16, 21}) buy(n);
   moveListTo(3);

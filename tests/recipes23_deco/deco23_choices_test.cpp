@@ -64,12 +64,17 @@ TEST_F(Deco23Test, PlayWithEveryMenuEndsOnTheFinalPageWithTheCake) {
     }
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(layer(n).currentFrame(), c.frames[n - 1]) << "item" << n;
     if (c.recipe->number == 3) {
+      // a sticker left on the cake where it reaches over the finish button, then another menu
       openMenu(4);
       kit().down("subiconMc.Mk5.drag2_mc");
-      moveAndRelease(470, 300);
+      auto [bx, by] = middle(kit().need("showBut"));
+      moveAndRelease(bx, by);
       ASSERT_EQ(kit().clip("bgMc.cont").children().size(), 1u);
+      ASSERT_TRUE(kit().clip("bgMc.cont").children().front()->stageBounds()->contains(bx, by));
+      openMenu(1);
     }
     kit().wait(1500);
+    EXPECT_TRUE(kit().hittable("showBut")) << "nothing on the cake covers the finish button";
     EXPECT_EQ(tapCues("showBut").at(0), "btns");
     EXPECT_EQ(m->currentLabel(), "finalPage");
     EXPECT_EQ(m->selectNo3, 1);

@@ -2,6 +2,7 @@
 // (the consent's tap on a first run, a large start button on later runs), the app cannot quit
 // (the exit dialog's quit ends on the "play again" screen), and the background saves the store.
 #include "platform/device.h"
+#include "platform/web_page.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -172,6 +173,44 @@ TEST_F(BrowserShell, TheDesktopStillQuitsAndEveryDeviceSavesTheStoreInTheBackgro
   EXPECT_TRUE(lifecycle().quitRequested());
   EXPECT_FALSE(shell->ended());
   EXPECT_EQ(shell->child("mv_again"), nullptr);
+}
+
+// What the page tells the game outside the window's loop: hidden and shown, the back button, and
+// where an element is drawn (for the browser tests).
+TEST_F(BrowserShell, ThePagesEventsReachTheGameAtOnce) {
+  storeBefore({{"agree_privacy", 1}});
+  launch();
+  kit.tap("btnStart");
+  toHome();
+  double box[4] = {};
+  ASSERT_EQ(cupcake_locate("b1", box), 1);
+  double x, y;
+  kit.centreOf("b1", x, y);
+  EXPECT_NEAR(box[0] + box[2] / 2, x, 0.01);
+  EXPECT_NEAR(box[1] + box[3] / 2, y, 0.01);
+  EXPECT_EQ(cupcake_locate("nothing_here", box), 0);
+  EXPECT_EQ(cupcake_locate("mv_terms", box), 0) << "not shown";
+  kit.wait(2000);
+  double t = now();
+  cupcake_page_hidden(1);
+  EXPECT_FALSE(lifecycle().active());
+  EXPECT_EQ(clock().frameRate(), 0);
+  EXPECT_GE(timeOf("flush", t), t);
+  cupcake_page_hidden(1);  // told twice: once is all
+  EXPECT_EQ(count("stopall", t), 1);
+  cupcake_page_hidden(0);
+  EXPECT_TRUE(lifecycle().active());
+  EXPECT_EQ(clock().frameRate(), platform::Clock::kDesignFrameRate);
+  kit.wait(1500 + kFrame);
+  EXPECT_EQ(count("music snd_home", t), 1) << "the music again on return";
+  for (int i = 0; i < 2; ++i) {
+    cupcake_back();
+    kit.wait(800);
+    ASSERT_EQ(shell->exitDialog()->currentFrame(), 2) << "press " << i;
+    kit.tap("mv_exit.btn1");
+    kit.wait(800);
+  }
+  EXPECT_FALSE(lifecycle().quitRequested());
 }
 
 }  // namespace

@@ -85,6 +85,52 @@ TEST_P(ExitDialogAt, QuitSavesTheStore) {
   EXPECT_GE(timeOf("flush", t), t);
 }
 
+// A press under way when the dialog opens ends there as a release far off the view (what it
+// carried is dropped on nothing), without a sound; while the dialog is open no pointer event
+// reaches the surface's handlers (the pages'), whose pointer is shown over the dialog and hidden
+// again after it if a page still asks so.
+TEST_P(ExitDialogAt, APressUnderWayEndsAsAMissAndThePageHearsNothingWhileItIsOpen) {
+  struct Heard {
+    platform::PointerKind kind;
+    double x, y;
+  };
+  std::vector<Heard> heard;
+  auto& surface = platform::stage().root();
+  for (auto kind : {platform::PointerKind::Down, platform::PointerKind::Move, platform::PointerKind::Up,
+                    platform::PointerKind::Click})
+    surface.on(kind, "probe", [&, kind](platform::PointerEvent& e) {
+      heard.push_back({kind, e.stageX, e.stageY});
+      if (kind == platform::PointerKind::Up) shell->playsound("s_bounce");  // a miss cue
+    });
+  kit.downAt(300, 300);
+  kit.moveAt(320, 310);
+  platform::stage().setSystemPointerVisible(false);  // something carried
+  ASSERT_EQ(heard.size(), 2u);
+  const double opened = now();
+  lifecycle().key(DeviceKey::Back);
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[2].kind, platform::PointerKind::Up);
+  EXPECT_LT(heard[2].x, -1000) << "the release lies off the view, over nothing";
+  EXPECT_EQ(platform::stage().pointerX(), 320) << "the pointer stays where it is";
+  EXPECT_EQ(count("sound s_bounce", opened), 1) << "only the dialog's own cue";
+  EXPECT_TRUE(platform::stage().systemPointerVisible()) << "the pointer is shown over the dialog";
+  kit.upAt(320, 310);  // the finger that held the press lets go
+  kit.downAt(100, 100);
+  kit.moveAt(110, 110);
+  kit.upAt(110, 110);
+  kit.wait(800);
+  kit.tap("mv_exit.btn2");
+  EXPECT_EQ(heard.size(), 3u) << "the page hears nothing while the dialog is open";
+  kit.wait(800);
+  EXPECT_FALSE(open());
+  EXPECT_FALSE(platform::stage().systemPointerVisible()) << "the page's own state again";
+  kit.downAt(300, 300);
+  EXPECT_EQ(heard.size(), 4u) << "presses reach the page again";
+  for (auto kind : {platform::PointerKind::Down, platform::PointerKind::Move, platform::PointerKind::Up,
+                    platform::PointerKind::Click})
+    surface.off(kind, "probe");
+}
+
 INSTANTIATE_TEST_SUITE_P(Where, ExitDialogAt,
                          ::testing::Values(Where{"Home", false, 2}, Where{"Recipe", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
