@@ -15,6 +15,7 @@
 #include "platform/module_loader.h"
 #include "platform/raster_cache.h"
 #include "platform/settings.h"
+#include "platform/termination.h"
 #include "platform/web_pack.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
@@ -150,7 +151,10 @@ int runGame() {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
+  platform::setLastSave([s = shell.get()] { s->so_PPG().flush(); });
   int status = platform::runWindow({});
+  platform::setLastSave({});
+  if (platform::terminationSignal()) status = 128 + platform::terminationSignal();
   // Unload the module and clear the engine while everything is still there.
   shell->queue.empty();
   platform::settleModuleLoads();
@@ -162,6 +166,7 @@ int runGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::catchTerminationSignals();  // SIGTERM and SIGINT end the game promptly, saving the store
   std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef __EMSCRIPTEN__
   // The page (web/shell.js) has left the shell's files as one pack in the game's folder: unpacked
