@@ -19,20 +19,11 @@ WEB=${WEB_DIR:-build-web}
 DESKTOP=${BUILD_DIR:-build}
 
 PACKAGES=(emscripten binaryen chromium dpkg-dev python3 sox libsox-fmt-base)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+source scripts/packages.sh
 # node may come from elsewhere than Debian's nodejs package; any node will do.
-command -v node > /dev/null || missing+=(nodejs)
-command -v npm > /dev/null || missing+=(npm)  # the browser tests' driver comes from npm
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+command -v node > /dev/null || PACKAGES+=(nodejs)
+command -v npm > /dev/null || PACKAGES+=(npm)  # the browser tests' driver comes from npm
+install_missing "${PACKAGES[@]}"
 
 # Debian's emscripten runs its JavaScript tools with node and finds their modules (acorn) there.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
