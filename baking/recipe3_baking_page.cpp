@@ -56,8 +56,6 @@ Recipe3BakingPage::Recipe3BakingPage(module::RecipeModule& m) : Page(m, "gamepag
 // ---- entry --------------------------------------------------------------------------------------
 
 void Recipe3BakingPage::enter() {
-  starthit2 = 0;
-  drawing2 = false;
   countG = 0;
   el("drm1").stopAt(2);
   countG1 = 0;
@@ -112,6 +110,23 @@ void Recipe3BakingPage::enter() {
     drops.push_back(std::move(r));
   }
   guide_->picks(std::move(picks)).drops(std::move(drops));
+  // The finish panel's next button marks the task done.
+  guide_->picks({{.effects = [this] {
+                    m.selectNo2 = 1;
+                    leaveTo(m.traits.selectLabel);
+                  },
+                  .item = "finaltxtMc1.nextBtn03"}});
+  // The swipes of the scissors and the glove along the swipe guide: its start mark, then its end
+  // mark on two moves; the press that picks the tool does not start one yet. The tool leaves the
+  // pointer before the path's row acts (its return to the empty frame stops the effect channel, so
+  // the row's cues come after it).
+  module::Swipe swipe{.tools = {kScissors, kGlove},
+                      .path = "dragarr1",
+                      .marks = {"arrowhit1", "arrowhit4", "arrowhit4"},
+                      .armsBeforePick = true,
+                      .onSwipe = [this] { CountFun(); }};
+  for (const SwipeSpec& row : swipeTable()) swipe.rows.push_back({row.frame, runs(row.acts)});
+  guide_->swipe(std::move(swipe));
 
   // The work table's stages (and the frames of its items that build animation clips).
   wired_.clear();
@@ -241,8 +256,8 @@ void Recipe3BakingPage::CountFun() {
   el("Model").stopAt(6);
   Clip& bubble = el("drm1");
   bubble.stopAt(1);
-  platform::transitionIn(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-  platform::transitionIn(bubble, TransitionKind::Photo, 1.2, Ease::StrongOut);
+  play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
+  play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
   after(3000, [this, showing = ++bubbleShowing] { CountFun1(showing); });
 }
 
@@ -253,69 +268,18 @@ void Recipe3BakingPage::CountFun1(int showing) {
   el("Model").stopAt(1);
   Clip& bubble = el("drm1");
   bubble.stopAt(2);
-  platform::transitionOut(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
+  play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
 }
 
 // ---- surface handlers ---------------------------------------------------------------------------
 
-bool Recipe3BakingPage::swipeTool() const {
-  int code = m.carried();
-  return code == kScissors || code == kGlove;
-}
+// A press picks by the rows (and arms a swipe tool already in the hand), a move passes the swipe's
+// marks, letting go drops by the rows or starts the swipe over (the tool stays carried).
+void Recipe3BakingPage::downfun1(PointerEvent& e) { guide_->press(e.target); }
 
-void Recipe3BakingPage::downfun1(PointerEvent& e) {
-  if (!shown()) return;
-  // A press while a swipe tool is carried starts a swipe; it is tested before the picks, so the
-  // press that picks up the scissors does not count yet.
-  if (starthit2 != 3 && swipeTool()) drawing2 = true;
-  if (guide_->pick(e.target)) return;
-  if (e.target && e.target->name == "nextBtn03") {
-    m.cue("clicksound");
-    m.selectNo2 = 1;
-    leaveTo(m.traits.selectLabel);
-  }
-}
+void Recipe3BakingPage::upfun11(PointerEvent&) { guide_->release(); }
 
-void Recipe3BakingPage::upfun11(PointerEvent&) {
-  if (!shown()) return;
-  // A swipe must be drawn within one press: letting go clears what was drawn (and the press
-  // that draws it), so a later hover draws nothing; the tool stays carried.
-  if (swipeTool()) {
-    starthit2 = 0;
-    drawing2 = false;
-    return;
-  }
-  guide_->drop();
-}
-
-void Recipe3BakingPage::moveFun1(PointerEvent&) {
-  if (!shown() || starthit2 == 3 || !swipeTool()) return;
-  Clip* path = findClip("dragarr1");
-  DisplayObject* start = path ? path->child("arrowhit1") : nullptr;
-  DisplayObject* end = path ? path->child("arrowhit4") : nullptr;
-  if (!start || !end) return;
-  if (drawing2 && starthit2 == 0 && m.carriedOver(*start)) starthit2 = 1;
-  if (m.carriedOver(*end) && starthit2 == 1) {
-    starthit2 = 2;
-  } else if (m.carriedOver(*end) && starthit2 == 2) {
-    starthit2 = 3;
-    swipeDone();
-  }
-}
-
-// The finished swipe: the swipe tool leaves the pointer (its return to the empty frame stops the
-// effect channel, so it comes before the swipe's own cues), then the path's row acts.
-void Recipe3BakingPage::swipeDone() {
-  int frame = el("dragarr1").currentFrame();
-  m.dropCarry();
-  el("dragarr1").stopAt(1);
-  starthit2 = 0;
-  drawing2 = false;
-  for (const SwipeRow& row : swipeTable())
-    if (row.frame == frame) run(row.acts);
-  CountFun();
-  drawing2 = false;
-}
+void Recipe3BakingPage::moveFun1(PointerEvent&) { guide_->move(); }
 
 std::unique_ptr<module::Page> makeRecipe3BakingPage(module::RecipeModule& m) {
   return std::make_unique<Recipe3BakingPage>(m);

@@ -82,7 +82,7 @@ struct AnimRow {
 };
 
 // The swipe paths: the swipe guide's frame, and what a finished swipe on it does.
-struct SwipeRow {
+struct SwipeSpec {
   int frame;
   Acts acts;
 };
@@ -91,7 +91,7 @@ struct SwipeRow {
 const std::vector<StepRow>& stepTable();
 const std::vector<FrameRow>& frameTable();
 const std::vector<AnimRow>& animTable();
-const std::vector<SwipeRow>& swipeTable();
+const std::vector<SwipeSpec>& swipeTable();
 struct PickSpec {
   std::string tapArea;
   int offerFrame;
@@ -122,8 +122,6 @@ class Recipe3BakingPage : public module::Page {
   void enter() override;
 
   // Page state.
-  int starthit2 = 0;      // swipe progress: 0 none, 1 start touched, 2 end touched, 3 done
-  bool drawing2 = false;  // a press has begun while a swipe tool is carried
   int countG1 = 0;        // counted actions since the last praise bubble
   int bubbleShowing = 0;  // the praise bubble's showings so far (each hide step names its own)
   int countG = 0;         // the cup the spoon filled last
@@ -138,14 +136,15 @@ class Recipe3BakingPage : public module::Page {
   void upfun11(PointerEvent& e);
   void moveFun1(PointerEvent& e);
 
+  // The page's executor of its picks, drops and swipes (while the page is shown).
+  const module::Guide& guide() const { return *guide_; }
+
  private:
   void run(const Acts& acts);
   void run(const Act& a);
   std::function<void()> runs(Acts acts);
   void wireNew();  // attaches the frame and animation rows to the clips built since
   bool wired(DisplayObject& d, const std::string& what);
-  void swipeDone();
-  bool swipeTool() const;
   void stopEffect();
   std::unique_ptr<module::Guide> guide_;
   std::vector<std::pair<std::weak_ptr<DisplayObject>, std::string>> wired_;

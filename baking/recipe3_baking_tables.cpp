@@ -184,8 +184,8 @@ const std::vector<AnimRow>& animTable() {
 
 // ---- swipes: the swipe guide's frame and what the finished swipe does --------------------------
 
-const std::vector<SwipeRow>& swipeTable() {
-  static const std::vector<SwipeRow> rows = {
+const std::vector<SwipeSpec>& swipeTable() {
+  static const std::vector<SwipeSpec> rows = {
       {2, {cue("rollsound1"), play(T("itemMz2.a1"), 2)}},
       {3, {cue("doorsound"), stop(T("itemMz18"), 4), later(53, 400)}},
       {4, {cue("doorsound"), stop(T("itemMz18"), 6), later(55, 400)}},

@@ -7,14 +7,17 @@
 //    (loadModule to its first drawn frame: what the player waits for), load complete, the slowest
 //    of the ten frames after the first against the page's steady frame, and the ratio of tap to
 //    first frame at 1920x1080 to that at 1024x600 from the same run;
-//  - resident memory over 100 load/unload cycles at 1024 x 600, as a slope per cycle after 20
-//    cycles of warm-up (a least-squares line through the other 80).
+//  - resident memory and the heap in use (what a leak grows; resident memory also holds freed
+//    pages the allocator keeps) over 100 load/unload cycles at 1024 x 600, each as a slope per
+//    cycle after 20 cycles of warm-up (a least-squares line through the other 80), and the
+//    symbols the store still holds after the unloads.
 // Headless: a load completes at the first tick after it started (the tick waits for the workers).
 // The window build's sound backend (SDL_mixer) is used where a sound device opens, since it
 // decodes every sound at load; otherwise the recording backend (noted in the output).
 //
 //   SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1920x1080x24" build/bench_module_load
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +53,13 @@ using namespace platform;
 namespace {
 
 constexpr int kLoadRounds = 6, kCycles = 100, kWarmUp = 20, kStartRounds = 7;
+
+// Bytes the allocator has handed out and not had back (what a leak grows), unlike resident
+// memory, which also holds freed pages the allocator keeps.
+double heapInUseKb() {
+  struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd) / 1024.0;
+}
 
 double msSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -228,21 +238,29 @@ void loads(const fs::path& store, bool withDefault) {
 
   // Memory over load/unload cycles at 1024 x 600.
   Target& small = *targets.front();
-  std::vector<double> rss;
+  std::vector<double> rss, heap;
+  std::vector<std::size_t> held;
   for (int c = 0; c < kCycles; ++c) {
     if (!loadOnce(*host, small).ok) return;
     rss.push_back(static_cast<double>(residentKb()));
+    heap.push_back(heapInUseKb());
+    held.push_back(symbols().count());
   }
-  double n = kCycles - kWarmUp, sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (int c = kWarmUp; c < kCycles; ++c) {
-    sx += c, sy += rss[c], sxx += double(c) * c, sxy += c * rss[c];
-  }
-  double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  auto slopeAfterWarmUp = [](const std::vector<double>& y) {  // least squares, kB per cycle
+    double n = kCycles - kWarmUp, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int c = kWarmUp; c < kCycles; ++c) sx += c, sy += y[c], sxx += double(c) * c, sxy += c * y[c];
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  };
+  double slope = slopeAfterWarmUp(rss);
   std::printf("RSS over %d load/unload cycles: %.0f kB after the 1st, %.0f kB after %d, %.0f kB after the last; "
               "slope after warm-up %.2f kB per cycle\n",
               kCycles, rss.front(), rss[kWarmUp - 1], kWarmUp, rss.back(), slope);
   std::printf("  RSS every 10 cycles (kB):");
   for (int c = 9; c < kCycles; c += 10) std::printf(" %.0f", rss[c]);
+  std::printf("\n  heap in use every 10 cycles (kB, slope after warm-up %.2f kB per cycle):", slopeAfterWarmUp(heap));
+  for (int c = 9; c < kCycles; c += 10) std::printf(" %.0f", heap[c]);
+  std::printf("\n  symbols held after each 10th unload:");
+  for (int c = 9; c < kCycles; c += 10) std::printf(" %zu", held[c]);
   std::printf("\n");
   targets.clear();
   host->removeFromParent();

@@ -21,6 +21,8 @@
 #include "platform/transitions.h"
 
 namespace decorating {
+
+using namespace module::moves;
 namespace {
 
 using module::Clip;
@@ -167,7 +169,7 @@ class Recipes23DecoPage : public module::Page {
 
   void funM1() {
     m.cue("dressupsound");
-    platform::transitionIn(bg().need("mainClip"), TransitionKind::Photo, 1.4, Ease::StrongOut);
+    play(in(TransitionKind::Photo, 1.4, Ease::StrongOut), bg().need("mainClip"));
   }
 
   // Recipe 3: the menu bar comes in from the left.
@@ -175,24 +177,24 @@ class Recipes23DecoPage : public module::Page {
     m.cue("iconsound");
     Clip& bar = el("mainMc");
     bar.x = 62;
-    platform::transitionIn(bar, TransitionKind::Fly, 1, Ease::StrongOut, 4);
-    platform::transitionIn(bar, TransitionKind::Photo, 1.2, Ease::StrongOut);
+    play(in(TransitionKind::Fly, 1, Ease::StrongOut, 4), bar);
+    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bar);
   }
 
   // Recipe 2: menu k comes in; the last one brings the pointer-down handler with it.
   void menuComesIn(int k) {
     m.cue("bubblesound");
     DisplayObject& button = el("mainMc").need(numbered("menu", k));
-    platform::transitionIn(button, TransitionKind::Zoom, 1, Ease::StrongOut);
-    platform::transitionIn(button, TransitionKind::Photo, 1.2, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), button);
+    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), button);
     if (k == kMenus) on(PointerKind::Down, "downfunD1", [this](PointerEvent& e) { downfunD1(e); });
   }
 
   void finishComesIn() {
     m.cue("bubblesound");
     DisplayObject& finish = el("showBut");
-    platform::transitionIn(finish, TransitionKind::Zoom, 1, Ease::StrongOut);
-    platform::transitionIn(finish, TransitionKind::Photo, 1.2, Ease::StrongOut);
+    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), finish);
+    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), finish);
   }
 
   // ---- frame actions -------------------------------------------------------------------------
@@ -253,11 +255,11 @@ class Recipes23DecoPage : public module::Page {
       // A menu opens on its list's first half. The frame's set-up does not run again for the
       // frame already shown, so the list (even one still scrolling) is put back here.
       if (sameFrame) scrollOf(menu(k)).showFirstHalf({menu(k).firstY, menu(k).secondY});
-      platform::transitionIn(p, TransitionKind::Fly, 1, Ease::StrongOut, 6);
+      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), p);
     }
     if (r.closeButton && name == "clsbtn") {
       m.cue("panel2sound");
-      platform::transitionOut(p, TransitionKind::Fly, 1, Ease::StrongOut, 6);
+      play(out(TransitionKind::Fly, 1, Ease::StrongOut, 6), p);
     }
 
     const MenuRow& row = menu(p.currentFrame());
@@ -282,7 +284,7 @@ class Recipes23DecoPage : public module::Page {
         m.cue("rollsound1");
         Clip& dressed = layer(row.layer);
         dressed.stopAt(row.clearFrame);
-        if (row.clearPhoto) platform::transitionIn(dressed, TransitionKind::Photo, 1, Ease::StrongOut);
+        if (row.clearPhoto) play(in(TransitionKind::Photo, 1, Ease::StrongOut), dressed);
       }
     } else if (r.stickers) {
       // For the sticker rules a sticker that still follows the pointer is what lies under it.
@@ -306,7 +308,7 @@ class Recipes23DecoPage : public module::Page {
         m.cue("dressupsound");
         dressed.stopAt(k);
         showCarriedChoice();
-        platform::transitionIn(dressed, row.onDrop, 1, Ease::StrongOut);
+        play(in(row.onDrop, 1, Ease::StrongOut), dressed);
         if (!r.praiseByVoiceNr) finalfun();
       } else {
         m.dropCarry();
@@ -342,21 +344,21 @@ class Recipes23DecoPage : public module::Page {
     if (count == 1) {
       DisplayObject& finish = el("showBut");
       finish.visible = true;
-      platform::transitionIn(finish, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-      platform::transitionIn(finish, TransitionKind::Photo, 1.2, Ease::StrongOut);
+      play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), finish);
+      play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), finish);
     }
     if (countQ == 7) {
       countQ = 0;
       Clip& bubble = el("drm");
       bubble.stopAt(1);
       m.speak("fancy");
-      platform::transitionIn(bubble, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-      platform::transitionIn(bubble, TransitionKind::Photo, 1.2, Ease::StrongOut);
+      play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
+      play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
       after(3000, [this] { Zoomout(); });
     }
   }
 
-  void Zoomout() { platform::transitionOut(el("drm"), TransitionKind::Zoom, 0.5, Ease::StrongOut); }
+  void Zoomout() { play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), el("drm")); }
 
   // ---- leaving -------------------------------------------------------------------------------
 

@@ -191,6 +191,14 @@ int Guide::swipeProgress() const {
   return 0;
 }
 
+bool Guide::swipeArmed() const {
+  const int code = page_.module().carried();
+  for (auto& s : swipes_)
+    for (int tool : s.swipe.tools)
+      if (tool == code) return s.armed;
+  return false;
+}
+
 void Guide::arm(bool beforePick) {
   SwipeState* s = swipeOf(page_.module().carried());
   if (s && s->swipe.armsBeforePick == beforePick) s->armed = true, s->passed = 0;

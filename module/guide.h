@@ -173,8 +173,10 @@ class Guide {
   bool press(const DisplayObject* target);
   bool move();
   bool release();
-  // How many marks of the carried tool's swipe have been passed (0 when none is carried or armed).
+  // How many marks of the carried tool's swipe have been passed (0 when none is carried or armed),
+  // and whether a press has armed it.
   int swipeProgress() const;
+  bool swipeArmed() const;
   // Every swipe starts over (a page's entry).
   void resetSwipes();
 

@@ -1,75 +1,104 @@
 // The sound library and its channels, shared by every backend.
 #include "audio.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <map>
+#include <set>
 
 #include "clock.h"
 #include "event_log.h"
+#include "regular_file.h"
 
 namespace platform {
 
 std::unique_ptr<SoundOutput> makeRecordingOutput();  // audio_recording.cpp
 
-namespace {
-
-// An Ogg Vorbis file's length: the last page's granule position (its sample count) over the
-// sample rate of the identification header at the start of the first page.
-double oggLengthMs(std::ifstream& in) {
-  in.clear();
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 58) return -1;
-  unsigned char first[58];
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(first), sizeof first)) return -1;
-  // Page header of 27 bytes, one segment entry, then "\x01vorbis", version, channels, rate.
-  if (std::memcmp(first, "OggS", 4) != 0 || first[26] != 1 || std::memcmp(first + 28, "\x01vorbis", 7) != 0) return -1;
-  std::uint32_t rate = std::uint32_t(first[40]) | first[41] << 8 | first[42] << 16 | std::uint32_t(first[43]) << 24;
-  if (rate == 0) return -1;
-  std::streamoff tail = std::min<std::streamoff>(size, 65536);
-  std::string end(static_cast<std::size_t>(tail), '\0');
-  in.seekg(size - tail);
-  if (!in.read(end.data(), tail)) return -1;
-  std::size_t at = end.rfind("OggS");
-  if (at == std::string::npos || at + 14 > end.size()) return -1;
-  std::uint64_t granule = 0;
-  for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(end[at + 6 + i]);
-  return 1000.0 * static_cast<double>(granule) / rate;
-}
-
-}  // namespace
-
-double wavLengthMs(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  char riff[12];
-  if (in.read(riff, 4) && std::memcmp(riff, "OggS", 4) == 0) return oggLengthMs(in);
-  in.clear();
-  in.seekg(0);
-  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return -1;
-  auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; };
-  std::uint32_t byteRate = 0;
-  unsigned char head[8];
-  while (in.read(reinterpret_cast<char*>(head), 8)) {
-    std::uint32_t size = u32(head + 4);
-    if (std::memcmp(head, "fmt ", 4) == 0) {
-      unsigned char fmt[16];
-      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
-      byteRate = u32(fmt + 8);
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (std::memcmp(head, "data", 4) == 0) {
-      if (byteRate == 0) return -1;
-      return 1000.0 * size / byteRate;
+double wavLengthMs(const std::string& file, std::string* problem) {
+  std::string why;
+  double ms = -1;
+  OpenedFile f = openRegularFile(file);
+  if (f.fd < 0) {
+    why = f.problem;
+  } else {
+    const std::uint64_t size = f.size;
+    auto readAt = [&](unsigned char* out, std::size_t n, std::uint64_t at) {
+      if (at > size || n > size - at) return false;
+      while (n > 0) {
+        ssize_t k = ::pread(f.fd, out, n, static_cast<off_t>(at));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        out += k;
+        n -= static_cast<std::size_t>(k);
+        at += static_cast<std::uint64_t>(k);
+      }
+      return true;
+    };
+    auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; };
+    unsigned char riff[12];
+    if (readAt(riff, 4, 0) && std::memcmp(riff, "OggS", 4) == 0) {
+      // Ogg Vorbis: the last page's granule position (its sample count) over the sample rate of
+      // the identification header at the start of the first page.
+      unsigned char first[58];
+      why = "not an Ogg Vorbis file";
+      // Page header of 27 bytes, one segment entry, then "\x01vorbis", version, channels, rate.
+      if (readAt(first, sizeof first, 0) && first[26] == 1 && std::memcmp(first + 28, "\x01vorbis", 7) == 0) {
+        std::uint32_t rate = u32(first + 40);
+        std::uint64_t tail = std::min<std::uint64_t>(size, 65536);
+        std::string end(static_cast<std::size_t>(tail), '\0');
+        std::size_t at = std::string::npos;
+        if (rate != 0 && readAt(reinterpret_cast<unsigned char*>(end.data()), end.size(), size - tail))
+          at = end.rfind("OggS");
+        if (at != std::string::npos && at + 14 <= end.size()) {
+          std::uint64_t granule = 0;
+          for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(end[at + 6 + i]);
+          why.clear();
+          ms = 1000.0 * static_cast<double>(granule) / rate;
+        }
+      }
+    } else if (!readAt(riff, 12, 0) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) {
+      why = "not a WAV file";
+    } else if (std::uint64_t(u32(riff + 4)) + 8 > size) {
+      why = "its header claims " + std::to_string(std::uint64_t(u32(riff + 4)) + 8) + " bytes, the file holds " +
+            std::to_string(size);
     } else {
-      in.seekg(size + (size & 1), std::ios::cur);
+      std::uint32_t byteRate = 0;
+      unsigned char head[8];
+      why = "no sound data in it";
+      for (std::uint64_t at = 12; readAt(head, 8, at);) {
+        std::uint32_t chunk = u32(head + 4);
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+          unsigned char fmt[16];
+          if (chunk < 16 || !readAt(fmt, 16, at + 8)) {
+            why = "a damaged format chunk";
+            break;
+          }
+          byteRate = u32(fmt + 8);
+        } else if (std::memcmp(head, "data", 4) == 0) {
+          if (byteRate == 0) {
+            why = "no format before its sound data";
+          } else if (at + 8 + chunk > size) {
+            why = "its header claims " + std::to_string(chunk) + " bytes of sound, the file holds " +
+                  std::to_string(size - at - 8);
+          } else {
+            why.clear();
+            ms = 1000.0 * chunk / byteRate;
+          }
+          break;
+        }
+        at += 8 + std::uint64_t(chunk) + (chunk & 1);
+      }
     }
+    ::close(f.fd);
   }
-  return -1;
+  if (problem) *problem = why;
+  return ms;
 }
 
 namespace {
@@ -149,12 +178,12 @@ class Library final : public Audio {
       std::vector<fs::path> files;
       for (const auto& e : fs::directory_iterator(folder, ec)) {
         auto ext = e.path().extension().string();
-        if (e.is_regular_file() && (ext == ".wav" || ext == ".ogg")) files.push_back(e.path());
+        if (ext == ".wav" || ext == ".ogg") files.push_back(e.path());  // a folder or pipe so named fails below
       }
       std::sort(files.begin(), files.end());
       for (const auto& f : files) {
-        PreparedSound s{f.stem().string(), f.string(), std::max(0.0, wavLengthMs(f.string())), nullptr, ""};
-        s.data = read(s.file, s.error);
+        PreparedSound s{f.stem().string(), f.string(), 0, nullptr, ""};
+        s.data = readSound(read, s.file, s.lengthMs, s.error);
         out.sounds.push_back(std::move(s));
       }
       return out;
@@ -170,6 +199,7 @@ class Library final : public Audio {
     for (auto& s : prepared.sounds) {
       if (!s.data) {
         eventLog().error(s.error);
+        unusable(s.id, owner);
         continue;
       }
       add(s.id, s.file, owner, s.lengthMs, std::move(s.data));
@@ -177,9 +207,15 @@ class Library final : public Audio {
   }
 
   void addSound(const std::string& id, const std::string& file, OwnerId owner) override {
-    auto data = out_->load(file);
-    if (!data) return;  // the output logged why
-    add(id, file, owner, std::max(0.0, wavLengthMs(file)), std::move(data));
+    double lengthMs = 0;
+    std::string error;
+    auto data = readSound(out_->reader(), file, lengthMs, error);
+    if (!data) {
+      eventLog().error(error);
+      unusable(id, owner);
+      return;
+    }
+    add(id, file, owner, lengthMs, std::move(data));
   }
 
   bool has(const std::string& id) const override { return sounds_.count(id) != 0; }
@@ -193,7 +229,10 @@ class Library final : public Audio {
   ChannelRef play(const std::string& id, int loops) override {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) {
-      eventLog().error("unknown sound id \"" + id + "\"");
+      if (unusable_.count(id))  // its load already logged the error
+        eventLog().log("sound " + id + " not played: its file could not be read");
+      else
+        eventLog().error("unknown sound id \"" + id + "\"");
       return emptyChannel();
     }
     const Entry& e = it->second.back();
@@ -232,6 +271,10 @@ class Library final : public Audio {
       std::erase_if(it->second, [&](const Entry& e) { return e.owner == owner; });
       it = it->second.empty() ? sounds_.erase(it) : std::next(it);
     }
+    for (auto it = unusable_.begin(); it != unusable_.end();) {
+      it->second.erase(owner);
+      it = it->second.empty() ? unusable_.erase(it) : std::next(it);
+    }
     prune();
   }
 
@@ -257,6 +300,30 @@ class Library final : public Audio {
     stack.push_back({file, owner, lengthMs, std::move(data)});
   }
 
+  // An id whose file could not be read: its plays say they did not play.
+  void unusable(const std::string& id, OwnerId owner) { unusable_[id].insert(owner); }
+
+  // Reads one sound file with the output's reader: a WAV is first checked against its file
+  // (a regular file whose header matches its size), so every backend refuses the same files.
+  static std::shared_ptr<void> readSound(const SoundOutput::FileReader& read, const std::string& file,
+                                         double& lengthMs, std::string& error) {
+    std::string problem;
+    lengthMs = 0;
+    if (std::filesystem::path(file).extension() == ".wav") {
+      lengthMs = wavLengthMs(file, &problem);
+    } else if (OpenedFile f = openRegularFile(file); f.fd < 0) {
+      problem = f.problem;
+    } else {
+      ::close(f.fd);
+      lengthMs = std::max(0.0, wavLengthMs(file));  // an Ogg Vorbis file's, 0 for another kind
+    }
+    if (!problem.empty()) {
+      error = "cannot read sound file " + file + ": " + problem;
+      return nullptr;
+    }
+    return read(file, error);
+  }
+
   void prune() {
     std::erase_if(channels_, [](const std::shared_ptr<Channel>& c) { return !c->playing(); });
   }
@@ -264,6 +331,7 @@ class Library final : public Audio {
   std::unique_ptr<SoundOutput> out_;
   std::uint64_t serial_ = nextSerial();  // tells prepared folders of an earlier library apart
   std::map<std::string, std::vector<Entry>> sounds_;  // the last entry of an id is heard
+  std::map<std::string, std::set<OwnerId>> unusable_;  // ids whose file could not be read, by owner
   // Channels that may still be playing, held so a play nobody keeps still ends with its event.
   std::vector<std::shared_ptr<Channel>> channels_;
   std::vector<SoundRecord> records_;
@@ -302,13 +370,6 @@ Library*& current() {
 }
 
 }  // namespace
-
-std::shared_ptr<void> SoundOutput::load(const std::string& file) {
-  std::string error;
-  auto data = reader()(file, error);
-  if (!data) eventLog().error(error);
-  return data;
-}
 
 Audio& audio() { return *current(); }
 

@@ -66,7 +66,9 @@ class Audio {
   virtual bool has(const std::string& id) const = 0;
   virtual std::vector<std::string> ids() const = 0;
   // Plays once (loops = 0) or `loops` more times (-1: until stopped). An unknown id logs an
-  // error line and returns a silent channel that is not playing. A module's sound shadows a
+  // error line and returns a silent channel that is not playing; so does an id whose file could
+  // not be read, with the line "log sound ID not played: its file could not be read" (its load
+  // logged the error). A module's sound shadows a
   // shell sound of the same id while the module is loaded.
   virtual ChannelRef play(const std::string& id, int loops = 0) = 0;
   virtual ChannelRef emptyChannel() = 0;  // a channel that plays nothing
@@ -86,9 +88,7 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
   virtual bool records() const = 0;  // whether the library keeps SoundRecords
   virtual std::unique_ptr<SoundOutput> reopen() const = 0;  // a fresh one of its kind (resetAudio)
-  // Prepares a file for playing; null (after a log line) if it cannot be used.
-  std::shared_ptr<void> load(const std::string& file);
-  // The same without logging, safe on any thread: null with `error` set if it cannot be used.
+  // Prepares a file for playing, safe on any thread: null with `error` set if it cannot be used.
   using FileReader = std::function<std::shared_ptr<void>(const std::string& file, std::string& error)>;
   virtual FileReader reader() const = 0;
   // Starts a play of a loaded sound `loops` more times (-1: until stopped); 0 if it failed.
@@ -99,9 +99,11 @@ class SoundOutput {
   virtual void haltAll() = 0;
 };
 
-// The length of a WAV or Ogg Vorbis file's sound in ms, from its headers; -1 if it is neither
-// (the browser build ships its sounds as Ogg Vorbis, docs/web.md).
-double wavLengthMs(const std::string& file);
+// The length of a WAV or Ogg Vorbis file's sound in ms, from its headers (the browser build ships
+// its sounds as Ogg Vorbis, docs/web.md); -1 if it is neither or cannot be read (not a regular
+// file, no format or sound data, or a WAV header claiming more bytes than the file holds), with
+// the reason in `problem`.
+double wavLengthMs(const std::string& file, std::string* problem = nullptr);
 
 Audio& audio();
 // Switching backends or resetting empties the library and the records; channels handed out

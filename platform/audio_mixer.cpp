@@ -12,6 +12,7 @@
 #include "audio.h"
 #include "clock.h"
 #include "event_log.h"
+#include "regular_file.h"
 
 namespace platform {
 namespace {
@@ -82,7 +83,12 @@ class MixerOutput final : public SoundOutput {
   // so this runs on any thread (its error text is per thread).
   FileReader reader() const override {
     return [](const std::string& file, std::string& error) -> std::shared_ptr<void> {
-      Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+      std::string bytes, problem;
+      if (!readRegularFile(file, bytes, problem)) {
+        error = "cannot load sound " + file + ": " + problem;
+        return nullptr;
+      }
+      Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
       if (!chunk) {
         error = "cannot load sound " + file + ": " + Mix_GetError();
         return nullptr;

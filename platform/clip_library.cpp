@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "regular_file.h"
 #include "symbols.h"
 
 namespace platform {
@@ -97,7 +97,8 @@ std::uint32_t colour(const json& j, const std::string& where) {
   if (!j.contains("colour")) return 0x3b2a20;
   if (!j["colour"].is_string()) throw LoadError(where + ": 'colour' is not \"#rrggbb\"");
   std::string s = j["colour"].get<std::string>();
-  if (s.size() != 7 || s[0] != '#') throw LoadError(where + ": 'colour' is not \"#rrggbb\"");
+  if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    throw LoadError(where + ": 'colour' is not \"#rrggbb\"");
   return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
 }
 
@@ -211,11 +212,15 @@ Layer readLayer(const json& j, const ClipClass& cls, std::size_t index) {
 }  // namespace
 
 std::unique_ptr<ClipLibrary> ClassRegistry::parse(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw LoadError(file + ": cannot open the clip library");
+  std::string text, problem;
+  if (!readRegularFile(file, text, problem)) throw LoadError(file + ": cannot open the clip library (" + problem + ")");
+  return parseText(text, file);
+}
+
+std::unique_ptr<ClipLibrary> ClassRegistry::parseText(const std::string& text, const std::string& file) {
   json doc;
   try {
-    doc = json::parse(in);
+    doc = json::parse(text);
   } catch (const std::exception& e) {
     throw LoadError(file + ": not valid JSON (" + e.what() + ")");
   }

@@ -81,6 +81,8 @@ class ClassRegistry {
   const ClipLibrary& load(const std::string& file, OwnerId owner = kAppOwner);
   // Parses without registering (used off the game thread by the module loader).
   static std::unique_ptr<ClipLibrary> parse(const std::string& file);
+  // The same for a library's text; `file` names it and places its symbol folder.
+  static std::unique_ptr<ClipLibrary> parseText(const std::string& text, const std::string& file);
   const ClipLibrary& add(std::unique_ptr<ClipLibrary> lib, OwnerId owner);
   void unloadOwner(OwnerId owner);
 

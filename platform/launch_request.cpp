@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "event_log.h"
+#include "settings.h"
 
 namespace platform {
 
@@ -63,6 +64,14 @@ void post(std::string url, std::shared_ptr<Shared> s, unsigned generation) {
   CURLM* multi = easy ? curl_multi_init() : nullptr;
   if (multi) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    // Only HTTP and HTTPS, for the request and for any redirect, whatever the URL says.
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, 0L);
@@ -95,6 +104,10 @@ struct ExitGuard {
 
 void sendLaunchRequest(const std::string& url) {
   if (url.empty()) return;
+  if (!isHttpUrl(url)) {  // the settings refuse such an endpoint; nothing else reaches the network
+    eventLog().error("launch request not sent: " + url + " is not an http:// or https:// address");
+    return;
+  }
   static bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;  // on the game thread, once
   eventLog().write("http", "POST " + url);
   if (!curlReady) return;

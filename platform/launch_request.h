@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// Starts the POST and returns at once. An empty url sends nothing.
+// Starts the POST and returns at once. An empty url sends nothing; a url that is not http:// or
+// https:// sends nothing and logs an error. Redirects are not followed (nor any other scheme).
 void sendLaunchRequest(const std::string& url);
 
 // Abandons the requests in flight, waiting at most maxWaitMs for their threads to wind down

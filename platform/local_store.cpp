@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "event_log.h"
+#include "regular_file.h"
 
 namespace platform {
 
@@ -95,32 +95,23 @@ void setStoreFolderOverride(const std::string& folder) { g_override = folder; }
 const std::string& storeFolderOverride() { return g_override; }
 
 void LocalStore::open(const std::string& name, const std::string& folder) {
-  namespace fs = std::filesystem;
+  std::lock_guard<std::mutex> lock(m_);
   std::string dir = !folder.empty() ? folder : !g_override.empty() ? g_override : userDataFolder();
   path_ = dir + "/" + name + ".json";
   values_.clear();
   if (folder.empty() && g_override.empty()) adoptEarlierStore(path_, name + ".json");
   removeStaleTemporaries(dir, name + ".json.tmp-");
 
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) {
-    eventLog().log("store " + name + ": no saved data, starting empty");
-    return;
-  }
-  const bool regular = fs::is_regular_file(path_, ec);
-  const std::uintmax_t size = regular ? fs::file_size(path_, ec) : 0;
-  if (regular && size == 0) {
+  // Read without blocking and only from a regular file: anything else there is unreadable.
+  std::string text, problem;
+  bool missing = false;
+  const bool read = readRegularFile(path_, text, problem, kMaxStoreBytes, &missing);
+  if (missing || (read && text.empty())) {
     eventLog().log("store " + name + ": no saved data, starting empty");
     return;
   }
   nlohmann::json doc;
-  if (regular && size <= kMaxStoreBytes) {
-    std::ifstream in(path_, std::ios::binary);
-    std::string text(kMaxStoreBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() <= kMaxStoreBytes) doc = nlohmann::json::parse(text, nullptr, false);
-  }
+  if (read) doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) {  // null (not read), discarded (not JSON) or some other JSON value
     eventLog().log("store " + name + ": saved data unreadable, starting empty; " + setAside(path_));
     return;
@@ -130,7 +121,18 @@ void LocalStore::open(const std::string& name, const std::string& folder) {
   }
 }
 
+std::string LocalStore::path() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return path_;
+}
+
+bool LocalStore::isOpen() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return !path_.empty();
+}
+
 std::optional<double> LocalStore::get(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(m_);
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
@@ -139,12 +141,16 @@ std::optional<double> LocalStore::get(const std::string& key) const {
 double LocalStore::getOr(const std::string& key, double fallback) const { return get(key).value_or(fallback); }
 
 void LocalStore::set(const std::string& key, double value) {
-  values_[key] = value;
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    values_[key] = value;
+  }
   eventLog().write("store", key + " " + numberText(value));
 }
 
 bool LocalStore::flush() {
   eventLog().write("flush");
+  std::lock_guard<std::mutex> lock(m_);
   if (path_.empty()) return false;
 
   nlohmann::json doc = nlohmann::json::object();

@@ -4,9 +4,11 @@
 // defaults; a file that cannot be read (truncated, garbled, larger than kMaxStoreBytes) gives the
 // defaults too, and is first set aside as NAME.json.unreadable (one kept, the newest) so the next
 // save does not destroy it. Either way one log line. Values of the wrong type are ignored.
-// Opening removes temporary files that a save killed half-way left behind.
+// Opening removes temporary files that a save killed half-way left behind. Safe on any thread
+// (the last save at a termination signal may run beside the game thread).
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -25,10 +27,11 @@ class LocalStore {
   double getOr(const std::string& key, double fallback) const;
   void set(const std::string& key, double value);  // logs "store KEY VALUE"
   bool flush();                                      // logs "flush"; false on a write failure
-  const std::string& path() const { return path_; }
-  bool isOpen() const { return !path_.empty(); }
+  std::string path() const;
+  bool isOpen() const;
 
  private:
+  mutable std::mutex m_;
   std::string path_;
   std::map<std::string, double> values_;
 };

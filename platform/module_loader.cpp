@@ -8,6 +8,9 @@
 #include <link.h>
 #include <malloc.h>
 #endif
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +20,6 @@
 #include <deque>
 #include <iterator>
 #include <map>
-#include <fstream>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -30,6 +32,7 @@
 #include "event_log.h"
 #include "lifecycle.h"
 #include "module_entry.h"
+#include "regular_file.h"
 #include "stage.h"
 #include "symbols.h"
 #include "tween.h"
@@ -675,10 +678,11 @@ EMSCRIPTEN_KEEPALIVE void cupcake_fetch_failed(int id, int status) {
 
 // A module file in the browser is a pack (web_pack.h).
 std::string checkModuleFile(const std::string& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return "no module file";
-  std::ifstream in(file, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text, problem;
+  bool missing = false;
+  if (!readRegularFile(file, text, problem, std::numeric_limits<std::uintmax_t>::max(), &missing))
+    return missing ? "no module file" : "cannot read the module file (" + problem + ")";
+  std::vector<unsigned char> bytes(text.begin(), text.end());
   std::string bad = checkPack(bytes.data(), bytes.size());
   return bad == "not a pack" ? "not a module file" : bad;
 }
@@ -686,13 +690,29 @@ std::string checkModuleFile(const std::string& file) {
 // dlopen maps a library's segments straight from the file, so a cut-off file faults inside it
 // (a bus error, not an error return). Everything it maps is checked to lie inside the file.
 std::string checkModuleFile(const std::string& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return "no module file";
-  std::uint64_t size = fs::file_size(file, ec);
-  if (ec) return "cannot read the module file";
-  std::ifstream in(file, std::ios::binary);
+  OpenedFile opened = openRegularFile(file);
+  if (opened.fd < 0) return opened.missing ? "no module file" : "cannot read the module file (" + opened.problem + ")";
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{opened.fd};
+  const std::uint64_t size = opened.size;
+  // The bytes at `offset`, all of them or none.
+  auto readAt = [&](void* out, std::size_t n, std::uint64_t offset) {
+    if (!inside(offset, n, size)) return false;
+    auto* p = static_cast<char*>(out);
+    while (n > 0) {
+      ssize_t k = ::pread(opened.fd, p, n, static_cast<off_t>(offset));
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) return false;
+      p += k;
+      n -= static_cast<std::size_t>(k);
+      offset += static_cast<std::uint64_t>(k);
+    }
+    return true;
+  };
   ElfW(Ehdr) eh{};
-  if (size < sizeof eh || !in.read(reinterpret_cast<char*>(&eh), sizeof eh)) return "not a library (too short)";
+  if (!readAt(&eh, sizeof eh, 0)) return "not a library (too short)";
   if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0) return "not a library";
   if (eh.e_ident[EI_CLASS] != kHostClass || eh.e_ident[EI_DATA] != kHostData || eh.e_machine != kHostMachine)
     return "a library for another kind of machine";
@@ -705,8 +725,7 @@ std::string checkModuleFile(const std::string& file) {
   bool loadable = false;
   for (int i = 0; i < eh.e_phnum; ++i) {
     ElfW(Phdr) ph{};
-    in.seekg(std::streamoff(eh.e_phoff + std::uint64_t(i) * sizeof ph));
-    if (!in.read(reinterpret_cast<char*>(&ph), sizeof ph)) return "a damaged library (cut short)";
+    if (!readAt(&ph, sizeof ph, eh.e_phoff + std::uint64_t(i) * sizeof ph)) return "a damaged library (cut short)";
     if (ph.p_type != PT_LOAD && ph.p_type != PT_DYNAMIC) continue;
     loadable |= ph.p_type == PT_LOAD;
     if (!inside(ph.p_offset, ph.p_filesz, size) || ph.p_filesz > ph.p_memsz)

@@ -4,17 +4,20 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "regular_file.h"
 
 namespace platform {
 
@@ -24,6 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kMagic = 0x31524243;  // "CBR1"
 constexpr std::size_t kHeader = 32, kRun = 6;  // run: pixel (4 bytes) and length (2 bytes)
+constexpr const char* kTemporary = ".tmp-";      // NAME.raster.tmp-XXXXXX while it is written
 
 struct Header {
   std::uint32_t magic, w, h, runs;
@@ -61,6 +65,8 @@ fs::path fileFor(const std::string& folder, std::uint64_t source, int w, int h) 
 
 }  // namespace
 
+std::uint64_t rasterRunsHash(const void* runs, std::size_t bytes) { return hashBytes(runs, bytes); }
+
 void setRasterCacheFolder(const std::string& folder) {
   std::lock_guard<std::mutex> lock(g_m);
   g_folder = folder;
@@ -86,8 +92,14 @@ void pruneRasterCache(std::uintmax_t keepBytes) {
   std::vector<std::pair<fs::file_time_type, fs::path>> files;
   std::vector<std::uintmax_t> sizes;
   std::uintmax_t total = 0;
+  const auto now = fs::file_time_type::clock::now();
   for (auto& e : fs::directory_iterator(folder, ec)) {
     if (!e.is_regular_file(ec)) continue;
+    // A write finishes within moments; a temporary a minute old is left by a game killed half-way.
+    if (e.path().filename().string().find(kTemporary) != std::string::npos) {
+      if (now - e.last_write_time(ec) > std::chrono::seconds(60)) fs::remove(e.path(), ec);
+      continue;
+    }
     std::uintmax_t n = e.file_size(ec);
     files.emplace_back(e.last_write_time(ec), e.path());
     sizes.push_back(n);
@@ -109,17 +121,19 @@ std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h) 
   if (folder.empty()) return nullptr;
   std::uint64_t source = sourceHash(svg, w, h);
   fs::path path = fileFor(folder, source, w, h);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  // Anything but a regular file of at most the largest size a valid one has is not read.
+  std::string bytes, problem;
+  if (!readRegularFile(path.string(), bytes, problem, kHeader + static_cast<std::uintmax_t>(w) * h * kRun))
+    return nullptr;
   Header hd{};
-  if (!in.read(reinterpret_cast<char*>(&hd), kHeader)) return nullptr;
+  if (bytes.size() < kHeader) return nullptr;
+  std::memcpy(&hd, bytes.data(), kHeader);
   if (hd.magic != kMagic || hd.w != static_cast<std::uint32_t>(w) || hd.h != static_cast<std::uint32_t>(h) ||
       hd.source != source || hd.runs == 0 || hd.runs > static_cast<std::uint64_t>(w) * h)
     return nullptr;
-  std::vector<unsigned char> runs(static_cast<std::size_t>(hd.runs) * kRun);
-  if (!in.read(reinterpret_cast<char*>(runs.data()), static_cast<std::streamsize>(runs.size()))) return nullptr;
-  if (in.peek() != std::char_traits<char>::eof()) return nullptr;  // longer than its header says
-  if (hashBytes(runs.data(), runs.size()) != hd.contents) return nullptr;
+  if (bytes.size() != kHeader + static_cast<std::size_t>(hd.runs) * kRun) return nullptr;  // cut short or padded
+  const auto* runs = reinterpret_cast<const unsigned char*>(bytes.data()) + kHeader;
+  if (hashBytes(runs, bytes.size() - kHeader) != hd.contents) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   std::shared_ptr<SDL_Surface> out(s, SDL_FreeSurface);
@@ -175,24 +189,26 @@ void keepRaster(const std::string& svg, const SDL_Surface& raster) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   fs::path target = fileFor(folder, source, w, h);
-  // Written under a name of its own, then renamed: a reader never sees half a file.
-  static std::atomic<unsigned> counter{0};
-  fs::path tmp = target;
-  tmp += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000) + "-" +
-         std::to_string(counter++);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out.write(reinterpret_cast<const char*>(&hd), kHeader);
-    out.write(reinterpret_cast<const char*>(runs.data()), static_cast<std::streamsize>(runs.size()));
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return;
+  // Written under a name of its own, made durable, then renamed: a reader never sees half a
+  // file, and a game killed half-way leaves only a temporary file, which the next start removes.
+  std::string tmp = target.string() + kTemporary + "XXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) return;
+  auto write = [fd](const void* data, std::size_t n) {
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+      ssize_t k = ::write(fd, p, n);
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) return false;
+      p += k;
+      n -= static_cast<std::size_t>(k);
     }
-  }
-  fs::rename(tmp, target, ec);
-  if (ec) fs::remove(tmp, ec);
+    return true;
+  };
+  bool ok = write(&hd, kHeader) && write(runs.data(), runs.size()) && fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) fs::rename(tmp, target, ec);
+  if (!ok || ec) fs::remove(tmp, ec);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // with the hash of the text it was made from and of its own contents: a file that does not
 // match both, or is cut short, is ignored and written again, never trusted. Off unless a folder
 // is set (the window game sets its cache folder; headless runs and tests never use it).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,5 +27,9 @@ void pruneRasterCache(std::uintmax_t keepBytes);
 std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h);
 // Keeps an ARGB8888 raster of `svg` (its size is the surface's); failures are ignored.
 void keepRaster(const std::string& svg, const SDL_Surface& raster);
+
+// The hash a file's header gives of its runs (the bytes after the 32-byte header); for the fuzz
+// harness, which makes files whose runs the reader then decodes.
+std::uint64_t rasterRunsHash(const void* runs, std::size_t bytes);
 
 }  // namespace platform

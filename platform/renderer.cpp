@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine.h"
 #include "event_log.h"
 #include "idle_hint.h"
+#include "regular_file.h"
 #include "renderer.h"
 #include "stage.h"
 #include "symbols.h"
@@ -150,6 +152,7 @@ class SdlRenderer final : public Renderer {
 
   void render(DisplayObject& root) override {
     ++frame_;
+    if (symbols().unloads() != unloadsSeen_) dropUnloadedTransformed();
     if (record_) record_->clear();
     int w = w_, h = h_;
     updateScale();
@@ -200,6 +203,8 @@ class SdlRenderer final : public Renderer {
       dropStaleTransformed();
     }
   }
+
+  std::size_t resampledRasters() const override { return transformed_.size(); }
 
   void present() override {
     if (!window_) return;
@@ -379,6 +384,10 @@ class SdlRenderer final : public Renderer {
     std::uint64_t key = std::hash<std::string>{}(g.symbol) ^ reinterpret_cast<std::uintptr_t>(src);
     for (std::uint64_t v : {q(local.a), q(local.b), q(local.c), q(local.d)}) key = (key ^ v) * 1099511628211ull;
     Transformed& t = transformed_[key];
+    if (t.handle != &h) {  // new, or a raster of an earlier load of the symbol at the same address
+      if (t.texture) dropped_.push_back(t.texture);
+      t = Transformed{g.symbol, &h};
+    }
     bool upright = m.b == 0 && m.c == 0;
     bool due = !upright || (t.seen > 0 && t.lastFrame + 1 >= frame_);
     t.lastFrame = frame_;
@@ -408,6 +417,20 @@ class SdlRenderer final : public Renderer {
     bool unblended = opaque && upright && c.a == 255;
     quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, key, t.w, t.h);
     return true;
+  }
+
+  // Drops the resampled rasters of symbols no longer loaded (their rasters are gone), so a
+  // module's unload leaves none behind.
+  void dropUnloadedTransformed() {
+    unloadsSeen_ = symbols().unloads();
+    for (auto it = transformed_.begin(); it != transformed_.end();) {
+      if (symbols().handle(it->second.symbol) != it->second.handle) {
+        if (it->second.texture) dropped_.push_back(it->second.texture);
+        it = transformed_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 
   // Drops resampled rasters not drawn lately (with `all`, every one not drawn in this frame).
@@ -484,9 +507,13 @@ class SdlRenderer final : public Renderer {
       fonts_.erase(oldest);
     }
     std::string file = fontFile(name == "rounded-bold" ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
-    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    // SDL_ttf opens the file itself: it is first checked to be a regular file, so a pipe or a
+    // folder there is an error line instead of a wait for ever.
+    OpenedFile checked = openRegularFile(file);
+    if (checked.fd >= 0) ::close(checked.fd);
+    TTF_Font* f = checked.fd >= 0 ? TTF_OpenFont(file.c_str(), px) : nullptr;
     if (!f && !fontErrorLogged_) {
-      eventLog().error("font " + file + " not opened: " + TTF_GetError());
+      eventLog().error("font " + file + " not opened: " + (checked.fd >= 0 ? TTF_GetError() : checked.problem));
       fontErrorLogged_ = true;
     }
     if (f) fonts_.emplace(key, OpenFont{f, frame_});
@@ -767,11 +794,14 @@ class SdlRenderer final : public Renderer {
   std::unordered_set<std::string> missingLogged_;
   std::optional<IdleHint::Pulse> hint_;  // what pulses in this frame
   struct Transformed {
+    std::string symbol;                   // whose raster it was resampled from
+    const SymbolHandle* handle = nullptr;  // that symbol's entry in the store then
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0, x0 = 0, y0 = 0;  // its size, and its corner from the picture's place
     std::uint64_t lastFrame = 0, seen = 0;
   };
   std::unordered_map<std::uint64_t, Transformed> transformed_;  // resampled rasters by what they show
+  std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
 };

@@ -44,6 +44,8 @@ class Renderer {
   virtual void present() = 0;
   // The next frame draws the whole output, not only what changed (the window was uncovered).
   virtual void redrawAll() {}
+  // How many resampled rasters (turned or resized pictures) it keeps between frames.
+  virtual std::size_t resampledRasters() const { return 0; }
   // Writes the last rendered frame as PNG; false (and an error line) on failure.
   virtual bool screenshot(const std::string& pngPath) = 0;
   const ShotSummary& lastShot() const { return lastShot_; }

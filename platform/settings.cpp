@@ -1,10 +1,11 @@
 #include "settings.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
+
+#include "regular_file.h"
 
 namespace platform {
 
@@ -41,6 +42,17 @@ std::string storeLink(const std::string& packageId, const std::string& campaign)
   return "market://details?id=" + percentEncode(packageId) + "&referrer=" + percentEncode(referrer);
 }
 
+bool isHttpUrl(const std::string& url) {
+  auto starts = [&](const char* scheme) {
+    std::size_t n = std::strlen(scheme);
+    if (url.size() <= n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
+
 namespace {
 
 using nlohmann::json;
@@ -61,11 +73,14 @@ void takeText(const json& v, const std::string& file, const char* key, std::stri
 }  // namespace
 
 Settings loadSettingsFile(const std::string& file, const Settings& base) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsError(file + ": cannot read the settings file");
-  std::stringstream text;
-  text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, false);
+  std::string text, problem;
+  if (!readRegularFile(file, text, problem, kMaxSettingsBytes))
+    throw SettingsError(file + ": cannot read the settings file (" + problem + ")");
+  return parseSettings(text, file, base);
+}
+
+Settings parseSettings(const std::string& text, const std::string& file, const Settings& base) {
+  json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw SettingsError(file + ": not a JSON object");
 
   Settings s = base;
@@ -74,6 +89,8 @@ Settings loadSettingsFile(const std::string& file, const Settings& base) {
     const json& v = it.value();
     if (key == "launchEndpoint") {
       takeText(v, file, "launchEndpoint", s.launchEndpoint);
+      if (!s.launchEndpoint.empty() && !isHttpUrl(s.launchEndpoint))
+        throw SettingsError(file + ": setting \"launchEndpoint\" must start with http:// or https://");
     } else if (key == "gameId") {
       takeText(v, file, "gameId", s.gameId);
     } else if (key == "adAppId") {

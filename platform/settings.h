@@ -5,6 +5,7 @@
 // The defaults suit the desktop build; `--settings FILE` replaces any of them from a JSON object
 // (docs/settings.md).
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,9 +45,18 @@ std::string percentEncode(const std::string& text);
 std::string storeLink(const std::string& packageId, const std::string& campaign);
 
 // Reads a JSON object with any of the settings' keys over `base`. Throws SettingsError naming the
-// file and the key for an unknown key, a value of the wrong type or a text with control characters, or naming the file when it
-// cannot be read or is not a JSON object.
+// file and the key for an unknown key, a value of the wrong type, a text with control characters
+// or a launch endpoint that is not http:// or https://, or naming the file when it cannot be read
+// (not a regular file included) or is not a JSON object.
 Settings loadSettingsFile(const std::string& file, const Settings& base = {});
+// The same for the file's text; `file` names it in the errors.
+Settings parseSettings(const std::string& text, const std::string& file, const Settings& base = {});
+
+// A settings file is a few lines; anything larger is not one.
+constexpr std::uintmax_t kMaxSettingsBytes = 1 << 20;
+
+// Whether a URL's scheme is http or https (any case): the only ones the launch request speaks.
+bool isHttpUrl(const std::string& url);
 
 // The settings in force for this run (the defaults until the shell replaces them).
 Settings& settings();

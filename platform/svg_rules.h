@@ -2,7 +2,7 @@
 // The art rules for SVG files, as one function over the file's text. Header-only so the build
 // tool (svglint) and the engine's symbol store apply exactly the same rules.
 //
-// Errors: text is not well-formed XML, the root is not <svg>, no usable viewBox, or an element
+// Errors: text is not well-formed XML, holds a NUL byte or an attribute value with '<' or '>', the root is not <svg>, no usable viewBox, or an element
 // the rasterizer cannot draw (text, filter, mask, clipPath, use, image, style sheets, ...).
 // Warnings: gradients without gradientUnits="userSpaceOnUse" (drawn as a flat colour) and
 // elements the rules do not name.
@@ -103,6 +103,12 @@ inline Result lint(const std::string& text) {
     for (; i < to && i < n; ++i)
       if (text[i] == '\n') ++line;
   };
+  // The rasterizer reads the text as a C string: a NUL byte cuts it short there.
+  if (std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    for (std::size_t k = 0; k < nul; ++k)
+      if (text[k] == '\n') ++line;
+    return add(true, line, "", "a NUL byte in the text"), r;
+  }
   auto nameChar = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' || c == '.';
   };
@@ -178,8 +184,15 @@ inline Result lint(const std::string& text) {
       char q = text[p++];
       std::size_t e = text.find(q, p);
       if (e == std::string::npos) return add(true, tagLine, name, "unterminated attribute " + attr), r;
+      // '<' is not XML in a value; '>' is, but the rasterizer's reader ends the tag there.
+      if (std::size_t bad = text.find_first_of("<>", p); bad < e)
+        return add(true, tagLine, name, "attribute " + attr + " holds '" + text[bad] + "'"), r;
       attrs.emplace_back(attr, text.substr(p, e - p));
       p = e + 1;
+      // XML separates attributes by white space; the rasterizer's reader and the size override
+      // would see other attributes than these rules otherwise.
+      if (p < n && !std::isspace(static_cast<unsigned char>(text[p])) && text[p] != '>' && text[p] != '/')
+        return add(true, tagLine, name, "no white space after attribute " + attr), r;
     }
     if (rootClosed)
       return add(true, tagLine, name, "content after the root element"), r;
@@ -222,6 +235,38 @@ inline Result lint(const std::string& text) {
   else if (!open.empty())
     add(true, line, open.back(), "element <" + open.back() + "> is never closed");
   return r;
+}
+
+// The text with its comments, CDATA sections and declarations blanked out (newlines kept, so
+// offsets and lines stay), for the rasterizer: its own reader does not know comments, and read
+// a tag inside one (an "<svg" in a comment taken for the root) where these rules saw none.
+inline std::string withoutComments(std::string t) {
+  const std::size_t n = t.size();
+  auto blank = [&](std::size_t from, std::size_t to) {
+    for (; from < to && from < n; ++from)
+      if (t[from] != '\n') t[from] = ' ';
+  };
+  auto after = [&](std::size_t at, const char* end) {
+    std::size_t e = t.find(end, at);
+    return e == std::string::npos ? n : e + std::char_traits<char>::length(end);
+  };
+  for (std::size_t i = t.find('<'); i != std::string::npos && i < n; i = t.find('<', i)) {
+    std::size_t e;
+    if (t.compare(i, 4, "<!--") == 0) e = after(i + 4, "-->");
+    else if (t.compare(i, 9, "<![CDATA[") == 0) e = after(i + 9, "]]>");
+    else if (t.compare(i, 2, "<?") == 0 || t.compare(i, 2, "<!") == 0) e = after(i + 2, ">");
+    else {  // an element's tag, to its '>' outside quoted values
+      char quote = 0;
+      for (++i; i < n && (quote || t[i] != '>'); ++i) {
+        if (quote) quote = t[i] == quote ? 0 : quote;
+        else if (t[i] == '"' || t[i] == '\'') quote = t[i];
+      }
+      continue;
+    }
+    blank(i, e);
+    i = e;
+  }
+  return t;
 }
 
 // "file:line: error: message" (or warning).

@@ -10,16 +10,15 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 
 #include "clip_library.h"
 #include "event_log.h"
 #include "engine.h"
-#include "raster_cache.h"
 #include "load_error.h"
+#include "raster_cache.h"
+#include "regular_file.h"
 #include "svg_rules.h"
 
 namespace platform {
@@ -203,11 +202,10 @@ SurfacePtr filtered(SDL_Surface* src, const ColorMatrix& cm) {
 }
 
 std::string readFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file + ": the SVG file is missing or cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text, problem;
+  if (!readRegularFile(file, text, problem))
+    throw LoadError(file + ": the SVG file is missing or cannot be read (" + problem + ")");
+  return text;
 }
 
 bool sameScale(PixelScale a, PixelScale b) { return a == b; }
@@ -267,8 +265,9 @@ void makePendingRaster(PendingRaster& p) {
   p.cv.notify_all();
 }
 
-DecodedSymbol parseSymbol(const std::string& id, const std::string& file) {
-  std::string text = readFile(file);
+DecodedSymbol parseSymbol(const std::string& id, const std::string& file) { return parseSymbolText(id, file, readFile(file)); }
+
+DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, std::string text) {
   svglint::Result lint = svglint::lint(text);
   if (const svglint::Issue* e = lint.firstError())
     throw LoadError(file + ":" + std::to_string(e->line) + ": " + e->message);
@@ -276,7 +275,7 @@ DecodedSymbol parseSymbol(const std::string& id, const std::string& file) {
   d.id = id;
   d.info.file = file;
   d.info.viewBox = Rect{lint.viewBox[0], lint.viewBox[1], lint.viewBox[2], lint.viewBox[3]};
-  d.svg = withoutRootSize(std::move(text));
+  d.svg = withoutRootSize(svglint::withoutComments(std::move(text)));
   d.maskW = rasterSide(d.info.viewBox.w, 1.0);
   d.maskH = rasterSide(d.info.viewBox.h, 1.0);
   return d;
@@ -403,17 +402,22 @@ class Store final : public SymbolStore {
   }
 
   void unloadOwner(OwnerId owner) override {
+    bool dropped = false;
     for (auto it = symbols_.begin(); it != symbols_.end();) {
       auto& owners = it->second->owners;
       owners.erase(std::remove(owners.begin(), owners.end(), owner), owners.end());
-      if (owners.empty())
+      if (owners.empty()) {
         it = symbols_.erase(it);
-      else
+        dropped = true;
+      } else {
         ++it;
+      }
     }
+    if (dropped) ++unloads_;
   }
 
   std::size_t count() const override { return symbols_.size(); }
+  std::uint64_t unloads() const override { return unloads_; }
 
   PixelScale rasterScale() const override { return scale_; }
   void setRasterScale(PixelScale s) override { scale_ = s; }
@@ -566,6 +570,7 @@ class Store final : public SymbolStore {
   }
 
   std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
+  std::uint64_t unloads_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of, destroyed at endFrame
   PixelScale scale_{1.0};
   std::uint64_t useCounter_ = 0;

@@ -63,6 +63,7 @@ DecodedSymbol decodeSymbol(const std::string& id, const std::string& file, Pixel
 // LoadError naming it); rasterizeSymbol makes the mask and, with rasterScale > 0, the raster, or
 // with `later` above scale 1 leaves both pending (made, or read from the raster cache, later).
 DecodedSymbol parseSymbol(const std::string& id, const std::string& file);
+DecodedSymbol parseSymbolText(const std::string& id, const std::string& file, std::string text);  // the file's text
 void rasterizeSymbol(DecodedSymbol& d, PixelScale rasterScale, bool later);
 // Makes a pending raster on this thread, unless another thread has begun it. Thread-safe.
 void makePendingRaster(PendingRaster& pending);
@@ -111,6 +112,9 @@ class SymbolStore {
   virtual bool opaqueAt(const std::string& id, double lx, double ly) const = 0;
   virtual void unloadOwner(OwnerId owner) = 0;
   virtual std::size_t count() const = 0;
+  // How many unloads have dropped symbols so far: caches keyed by a symbol's raster check again
+  // which of their symbols are still loaded when it changes.
+  virtual std::uint64_t unloads() const = 0;
 
   // Registers a symbol decoded off the game thread (see decodeSymbol).
   virtual void adopt(DecodedSymbol decoded, OwnerId owner) = 0;

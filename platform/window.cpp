@@ -25,6 +25,7 @@
 #include "renderer.h"
 #include "stage.h"
 #include "symbols.h"
+#include "termination.h"
 #include "tween.h"
 
 namespace platform {
@@ -118,6 +119,11 @@ class Window {
     everyFrame_ = everyFrame;
     last_ = SDL_GetPerformanceCounter();
     while (!lifecycle().quitRequested()) {
+      // SIGTERM or SIGINT: the game quits as when its window is closed (the store is saved).
+      if (terminationSignal()) {
+        lifecycle().quit();
+        break;
+      }
       Uint64 start = SDL_GetPerformanceCounter();
       if (!pass()) break;
       // Vsync normally paces the loop; where it is not honoured, cap at the refresh rate.

@@ -19,20 +19,11 @@ WEB=${WEB_DIR:-build-web}
 DESKTOP=${BUILD_DIR:-build}
 
 PACKAGES=(emscripten binaryen chromium dpkg-dev python3 sox libsox-fmt-base)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+source scripts/packages.sh
 # node may come from elsewhere than Debian's nodejs package; any node will do.
-command -v node > /dev/null || missing+=(nodejs)
-command -v npm > /dev/null || missing+=(npm)  # the browser tests' driver comes from npm
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+command -v node > /dev/null || PACKAGES+=(nodejs)
+command -v npm > /dev/null || PACKAGES+=(npm)  # the browser tests' driver comes from npm
+install_missing "${PACKAGES[@]}"
 
 # Debian's emscripten runs its JavaScript tools with node and finds their modules (acorn) there.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
@@ -47,13 +38,16 @@ cmake --build "$WEB/game" -j"${WEB_JOBS:-$(nproc)}"
 SITE=$WEB/site
 rm -rf "$SITE.new"
 mkdir -p "$SITE.new"
-cp web/index.html web/shell.js web/shell.css "$SITE.new/"
+cp web/index.html web/shell.js web/shell.css web/page.js "$SITE.new/"
 cp "$WEB/game/cupcake.js" "$WEB/game/cupcake.wasm" "$SITE.new/"
 OGG=(--ogg-cache "$WEB/ogg-cache")
 python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/game.pack" "$DESKTOP" assets fonts
 for r in recipe1 recipe2 recipe3; do
   python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/recipes/$r/$r.pack" "$DESKTOP/recipes/$r" .
 done
+# The manifest, the icons and the service worker that keeps every file above for offline play
+# (docs/phones.md); last, since its version is a hash of them all.
+python3 tools/web/offline.py "$SITE.new" "$DESKTOP/icons/hicolor"
 rm -rf "$SITE"
 mv "$SITE.new" "$SITE"
 echo "web: the site is in $SITE/"

@@ -9,11 +9,13 @@
 
 #include "platform/adverts.h"
 #include "platform/audio.h"
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/module_loader.h"
 #include "platform/raster_cache.h"
 #include "platform/settings.h"
+#include "platform/termination.h"
 #include "platform/web_pack.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
@@ -76,8 +78,13 @@ constexpr const char* kWebSettingsFile = "settings.json";
 
 int runGame() {
   platform::initEngine({false, ""});
-  platform::eventLog().setSink([](double, const std::string& kind, const std::string& details) {
-    if (kind == "log" || kind == "error") std::fprintf(stderr, "%s %s\n", kind.c_str(), details.c_str());
+  // index.html?log=1 writes every event-log line to the console as the script mode does.
+  static const bool logAll = EM_ASM_INT({ return Module.cupcakeLogAll ? 1 : 0; });
+  platform::eventLog().setSink([](double ms, const std::string& kind, const std::string& details) {
+    if (logAll)
+      std::printf("cupcake-log: %.0f %s%s%s\n", ms, kind.c_str(), details.empty() ? "" : " ", details.c_str());
+    else if (kind == "log" || kind == "error")
+      std::fprintf(stderr, "%s %s\n", kind.c_str(), details.c_str());
   });
   try {
     if (std::filesystem::exists(kWebSettingsFile))
@@ -87,6 +94,18 @@ int runGame() {
     return 1;
   }
   if (!platform::useMixerAudio()) platform::useRecordingAudio();
+  // A page cannot close itself (the exit dialog's quit ends on the "play again" screen, whose tap
+  // loads the page again), and its sound waits for a tap unless the browser lets it run at once.
+  platform::deviceTraits().canQuit = false;
+  platform::deviceTraits().audioNeedsGesture = EM_ASM_INT({
+    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    return ctx && ctx.state !== 'running' ? 1 : 0;
+  });
+  platform::setRestartHandler([] { EM_ASM({ location.reload(); }); });
+  // Art rasterized at the screen's size is kept in the page's IndexedDB folder (web/shell.js)
+  // for the next visit, as the desktop keeps it in the user's cache folder.
+  platform::setRasterCacheFolder("/libsdl/rasters");
+  platform::pruneRasterCache(std::uintmax_t{48} << 20);
   static std::shared_ptr<shell::AppShell> shell;
   try {
     shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));
@@ -94,11 +113,18 @@ int runGame() {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
-  // The window fills the page (web/shell.css stretches the canvas to it).
+  // The window fills the page (web/shell.css stretches the canvas to it). With the log on, the
+  // page the player is on is logged as the runner logs it.
   platform::WindowOptions window;
   window.width = EM_ASM_INT({ return window.innerWidth; });
   window.height = EM_ASM_INT({ return window.innerHeight; });
-  return platform::runWindow(window);
+  static std::string page;
+  return platform::runWindow(window, [] {
+    if (!logAll) return;
+    std::string now = shell->pageLabel();
+    if (now != page && !now.empty()) platform::eventLog().write("page", now);
+    page = now;
+  });
 }
 #else
 int runGame() {
@@ -125,7 +151,10 @@ int runGame() {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
+  platform::setLastSave([s = shell.get()] { s->so_PPG().flush(); });
   int status = platform::runWindow({});
+  platform::setLastSave({});
+  if (platform::terminationSignal()) status = 128 + platform::terminationSignal();
   // Unload the module and clear the engine while everything is still there.
   shell->queue.empty();
   platform::settleModuleLoads();
@@ -137,6 +166,7 @@ int runGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::catchTerminationSignals();  // SIGTERM and SIGINT end the game promptly, saving the store
   std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef __EMSCRIPTEN__
   // The page (web/shell.js) has left the shell's files as one pack in the game's folder: unpacked

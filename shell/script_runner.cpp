@@ -24,6 +24,7 @@
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
+#include "platform/termination.h"
 #include "platform/test_kit.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
@@ -74,7 +75,31 @@ bool isNumber(const std::string& s, double& v) {
   return end && *end == 0;
 }
 
+std::string shortText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+constexpr double kMostMs = 86400000;  // a day of game time: any longer wait or limit is a slip
+constexpr double kMostCoordinate = 10000;
+constexpr double kMostEvents = 10000000;
+constexpr double kMostSeed = 9007199254740992;  // 2^53: every whole number up to it is exact
+constexpr double kMostFrames = 100000;
+constexpr double kMostSide = 8192;  // a frame benchmark's width or height in pixels
+
 }  // namespace
+
+double scriptNumber(const std::string& text, double lo, double hi, bool whole) {
+  double v;
+  if (!isNumber(text, v) || !std::isfinite(v))
+    throw ScriptError{"'" + text + "' is not a number", kScriptNumberStatus};
+  if (v < lo || v > hi || (whole && v != std::floor(v)))
+    throw ScriptError{"'" + text + "' is not " + (whole ? "a whole number" : "a number") + " from " + shortText(lo) +
+                          " to " + shortText(hi),
+                      kScriptNumberStatus};
+  return v;
+}
 
 class ScriptSession::Impl {
  public:
@@ -87,6 +112,7 @@ class ScriptSession::Impl {
       log_ << std::llround(ms) << ' ' << line << '\n';
     });
     shell_ = AppShell::launch(platform::makeAdService(platform::settings()));
+    platform::setLastSave([shell = shell_.get()] { shell->so_PPG().flush(); });
     kit_ = std::make_unique<platform::TestKit>(true);
     platform::setRestartHandler([this] { restartWanted_ = true; });
     if (!opts_.targets.empty()) recordTargets();
@@ -96,8 +122,10 @@ class ScriptSession::Impl {
   // Unloads the module and clears the engine before the program ends, so nothing of the module
   // is left for static destruction.
   void finish() {
-    // The game closes with the script: save the store as a normal close does (quit saved it).
-    if (shell_ && !quit()) shell_->so_PPG().flush();
+    // The game closes with the script or a termination signal: save the store as a normal
+    // close does (quit saved it).
+    if (shell_ && !platform::lifecycle().quitRequested()) shell_->so_PPG().flush();
+    platform::setLastSave({});
     if (shell_) shell_->queue.empty();
     platform::settleModuleLoads();
     kit_.reset();
@@ -109,7 +137,8 @@ class ScriptSession::Impl {
     platform::setRestartHandler({});
   }
 
-  bool quit() const { return platform::lifecycle().quitRequested(); }
+  // Quit, or asked to end by SIGTERM or SIGINT: either way nothing more runs.
+  bool quit() const { return platform::lifecycle().quitRequested() || platform::terminationSignal() != 0; }
   bool live() const { return live_; }
 
   int goLive() {
@@ -122,21 +151,17 @@ class ScriptSession::Impl {
     auto need = [&](std::size_t n) {
       if (t.size() < n + 1) throw ScriptError{cmd + " needs " + std::to_string(n) + " argument(s)"};
     };
-    auto number = [&](const std::string& s) {
-      double v;
-      if (!isNumber(s, v) || v < 0) throw ScriptError{"'" + s + "' is not a number"};
-      return v;
-    };
+    auto ms = [&](const std::string& s) { return scriptNumber(s, 0, kMostMs); };
     try {
       if (cmd == "wait") {
         need(1);
-        advance(number(t[1]));
+        advance(ms(t[1]));
       } else if (cmd == "until") {
         need(1);
         double limit = 60000, v;
         std::size_t last = t.size();
         if (t.size() >= 3 && isNumber(t.back(), v)) {
-          limit = v;
+          limit = ms(t.back());
           --last;
         }
         std::string text;
@@ -149,7 +174,7 @@ class ScriptSession::Impl {
         }, limit, "a log line starting with '" + text + "'");
       } else if (cmd == "until-target") {
         need(1);
-        double limit = t.size() >= 3 ? number(t[2]) : 60000;
+        double limit = t.size() >= 3 ? ms(t[2]) : 60000;
         waitFor([&] { return kit_->hittable(t[1]); }, limit, "'" + t[1] + "' to be visible and hit at its centre");
       } else if (cmd == "tap") {
         need(1);
@@ -171,7 +196,7 @@ class ScriptSession::Impl {
         kit_->swipe(std::vector<std::string>(t.begin() + 1, t.end()));
       } else if (cmd == "at") {
         need(3);
-        double x = number(t[1]), y = number(t[2]);
+        double x = scriptNumber(t[1], 0, kMostCoordinate), y = scriptNumber(t[2], 0, kMostCoordinate);
         if (t[3] == "down") kit_->downAt(x, y);
         else if (t[3] == "move") kit_->moveAt(x, y);
         else if (t[3] == "up") kit_->upAt(x, y);
@@ -195,16 +220,19 @@ class ScriptSession::Impl {
         platform::eventLog().write("mark", text);
       } else if (cmd == "monkey") {
         need(3);
+        auto seed = static_cast<std::uint64_t>(scriptNumber(t[1], 0, kMostSeed, true));
+        auto events = static_cast<int>(scriptNumber(t[2], 0, kMostEvents, true));
         std::ofstream record(t[3], std::ios::app);
         if (!record) throw ScriptError{"cannot write " + t[3]};
         MonkeyHooks hooks{[this](const std::string& line) { run(scriptTokens(line)); }, [this] { return quit(); }};
-        runMonkey(static_cast<std::uint64_t>(number(t[1])), static_cast<int>(number(t[2])), record, hooks);
+        runMonkey(seed, events, record, hooks);
       } else if (cmd == "frames") {
         // A benchmark: N frames of the screen drawn whole at W x H on the software renderer, one
         // design frame apart; logs "frames W H median MS slowest MS" (bench/web_bench.mjs).
         need(3);
-        int n = std::max(1, static_cast<int>(number(t[1])));
-        int w = std::max(16, static_cast<int>(number(t[2]))), h = std::max(16, static_cast<int>(number(t[3])));
+        int n = std::max(1, static_cast<int>(scriptNumber(t[1], 0, kMostFrames, true)));
+        int w = std::max(16, static_cast<int>(scriptNumber(t[2], 0, kMostSide, true)));
+        int h = std::max(16, static_cast<int>(scriptNumber(t[3], 0, kMostSide, true)));
         auto renderer = platform::makeHeadlessRenderer(w, h);
         renderer->render(platform::stage().root());  // rasterizes the art at this size first
         std::vector<double> ms;
@@ -407,7 +435,7 @@ int runScript(const ScriptOptions& o) {
     } catch (const ScriptError& e) {
       std::cerr << o.script << ":" << i + 1 << ": " << e.message << '\n';
       runner.finish();
-      return 1;
+      return e.status;
     }
   }
   int status = 0;
@@ -423,7 +451,7 @@ int runScript(const ScriptOptions& o) {
 #endif
   }
   runner.finish();
-  return status;
+  return platform::terminationSignal() ? 128 + platform::terminationSignal() : status;
 }
 
 }  // namespace shell

@@ -7,7 +7,8 @@
 //
 // Exit status: 0 when the script ran to its end (or the game quit), 1 with a message naming the
 // line when a command cannot be done, 2 for a wrong command line (a script, log, store or
-// screenshot path that cannot be used included).
+// screenshot path that cannot be used included) or a number in the script that its command
+// cannot use (with the line).
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -38,10 +39,17 @@ bool parseScriptArgs(const std::vector<std::string>& args, ScriptOptions& out, s
 // Runs the script; returns the exit status.
 int runScript(const ScriptOptions& options);
 
-// A command that cannot be done; the runner reports it with the script line.
+// A command that cannot be done; the runner reports it with the script line and ends with
+// `status`: 1, or kScriptNumberStatus for a number the command cannot use.
 struct ScriptError {
   std::string message;
+  int status = 1;
 };
+constexpr int kScriptNumberStatus = 2;
+
+// A number argument: finite, from lo to hi, and whole if `whole`; otherwise throws a ScriptError
+// with kScriptNumberStatus (not a number, infinite, NaN, out of the command's range).
+double scriptNumber(const std::string& text, double lo, double hi, bool whole = false);
 
 // One headless run of the game driven command by command, as runScript does it (the engine must
 // be initialised headless first). A benchmark uses it to play a script up to a moment and then

@@ -17,13 +17,14 @@ std::string AppShell::musicFor(const std::string& s) {
 void AppShell::playsound(const std::string& id, double, double) {
   if (silentEffects_) return;
   platform::OwnerScope app(platform::kAppOwner);
-  platform::eventLog().write("sound", id);
+  // A sound that is not there is not logged as played: the library says it did not play.
+  if (platform::audio().has(id)) platform::eventLog().write("sound", id);
   effectChannel_ = platform::audio().play(id);
 }
 
 void AppShell::playsoundScene(const std::string& id, int loops, bool) {
   if (nosound_) return;
-  platform::eventLog().write("music", id);
+  if (platform::audio().has(id)) platform::eventLog().write("music", id);
   sndChannel = platform::audio().play(id, loops);
   sndChannel->setVolume(0);
   // Music that starts while a voice speaks comes in lowered; that voice's end raises it.
@@ -64,6 +65,10 @@ bool AppShell::voiceSpeaking() {
 
 void AppShell::playsoundvoice(const std::string& id) {
   platform::OwnerScope app(platform::kAppOwner);
+  if (!platform::audio().has(id)) {  // nothing speaks: the library says so, the music stays up
+    voiceChannel = platform::audio().play(id);
+    return;
+  }
   // A track that is fading out for a scene change keeps fading; the next track comes in ducked.
   if (!sceneChangePending_) platform::tweenVolume(sndChannel, kDuckedVolume, kDuckSeconds);
   platform::eventLog().write("voice", id);

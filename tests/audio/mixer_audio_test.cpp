@@ -2,10 +2,13 @@
 // the game thread at a clock tick, once per play, never for a stopped play, also when plays
 // outnumber the mixer's first channels and channels are reused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/event_log.h"
 #include "wav_fixture.h"
 
 namespace {
@@ -95,6 +99,37 @@ TEST_F(MixerAudio, AStoppedPlayNeverEnds) {
   EXPECT_FALSE(a->playing());
   EXPECT_FALSE(b->playing());
   EXPECT_TRUE(audio().records().empty());  // only the recording backend keeps records
+}
+
+// The mixer refuses what the recording backend refuses, each with one error line at load: a cut
+// WAV, a header claiming more than the file, garbage given to the decoder, a pipe (never opened
+// in a way that would wait for a writer). A good file beside them still plays.
+TEST_F(MixerAudio, UnreadableSoundsGiveOneErrorLineEachAtLoad) {
+  namespace fs = std::filesystem;
+  fs::path bad = dir_ / "bad";
+  fs::create_directories(bad);
+  audio_test::writeWav((bad / "good.wav").string(), 60, 44100, false, true);
+  std::string whole;
+  {
+    std::ifstream in(bad / "good.wav", std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(bad / "cut.wav", std::ios::binary) << whole.substr(0, whole.size() - 40);
+  std::ofstream(bad / "noise.ogg", std::ios::binary) << "OggS but nothing an ogg decoder can use";
+  ASSERT_EQ(::mkfifo((bad / "pipe.wav").c_str(), 0600), 0);
+  std::vector<std::string> errors;
+  platform::eventLog().setSink([&](double, const std::string& kind, const std::string& text) {
+    if (kind == "error") errors.push_back(text);
+  });
+  audio().addFolder(bad.string(), platform::kAppOwner);
+  platform::eventLog().setSink({});
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("cut.wav: its header claims"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("noise.ogg"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("pipe.wav: not a regular file"), std::string::npos) << errors[2];
+  EXPECT_TRUE(audio().has("good"));
+  for (const char* id : {"cut", "noise", "pipe"}) EXPECT_FALSE(audio().has(id)) << id;
+  EXPECT_TRUE(audio().play("good")->playing());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The sound library on the recording backend: channels, end events on the game clock, stop,
 // stopAll, volume tweens, unknown ids and module unload.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,70 @@ TEST_F(RecordingAudio, WavLengthsComeFromTheHeader) {
   audio().addSound("bad", file("bad.wav"), platform::kAppOwner);
   EXPECT_FALSE(audio().has("bad"));
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+// Each sound file that cannot be read is one error line at load naming the file and why, and is
+// not registered; a play of it then logs that it did not play (a log line, not another error).
+TEST_F(RecordingAudio, UnreadableSoundsGiveOneLineAtLoadAndTheirPlaysSayTheyDidNotPlay) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir_ / "damaged");
+  writeWav(file("damaged/whole.wav"), 200);
+  std::string whole;
+  {
+    std::ifstream in(file("damaged/whole.wav"), std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto put = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(file("damaged/" + name), std::ios::binary) << bytes;
+  };
+  auto withU32 = [&](std::size_t at, std::uint32_t v) {
+    std::string b = whole;
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xff);
+    return b;
+  };
+  const std::size_t dataSize = whole.find("data") + 4;
+  struct Case {
+    const char* id;
+    const char* why;  // part of the error line
+  };
+  const Case cases[] = {{"bigdata", "claims 2000000000 bytes of sound"}, {"bigriff", "claims 2000000008 bytes"},
+                        {"cut", "claims"}, {"folder", "not a regular file"}, {"garbage", "not a WAV"},
+                        {"noise", "not a regular file"}, {"pipe", "not a regular file"}};  // file name order
+  put("cut.wav", whole.substr(0, whole.size() / 2));
+  put("garbage.wav", "RIFX nonsense, not a sound at all");
+  fs::create_directories(dir_ / "damaged" / "folder.wav");
+  ASSERT_EQ(::mkfifo(file("damaged/pipe.wav").c_str(), 0600), 0);  // no writer: opening it would block
+  put("bigdata.wav", withU32(dataSize, 2000000000u));
+  put("bigriff.wav", withU32(4, 2000000000u));
+  fs::create_directories(dir_ / "damaged" / "noise.ogg");
+  std::vector<std::string> logs;
+  platform::eventLog().setSink([&](double, const std::string& kind, const std::string& text) {
+    (kind == "error" ? errors_ : logs).push_back(text);
+  });
+  audio().addFolder(file("damaged"), kModule);
+  EXPECT_TRUE(audio().has("whole"));
+  ASSERT_EQ(errors_.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].id);
+    const std::string& line = errors_[i];
+    EXPECT_NE(line.find("/damaged/" + std::string(cases[i].id) + "."), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("cannot read sound file ", 0), 0u) << line;
+    EXPECT_NE(line.find(cases[i].why), std::string::npos) << line;
+    EXPECT_FALSE(audio().has(cases[i].id));
+  }
+  errors_.clear();
+  logs.clear();
+  auto ch = audio().play("cut");
+  EXPECT_FALSE(ch->playing());
+  EXPECT_TRUE(errors_.empty());
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0], "sound cut not played: its file could not be read");
+  EXPECT_TRUE(recordsOf(Kind::Play).empty());
+  // Gone with its owner: the id is unknown again.
+  audio().unloadOwner(kModule);
+  audio().play("cut");
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("unknown sound id"), std::string::npos);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class BakingPage : public harness::PageTest {
   void playUntil(int row) { player->playUntil(row); }
   std::unique_ptr<Player> player;
 
-  // The page's own state (starthit2, countG1, ...).
+  // The page's own state (countG1, ...).
   baking::Recipe3BakingPage& page() const { return *static_cast<baking::Recipe3BakingPage*>(recipe().page("gamepage")); }
 
   // Expected (time, cue) events of a list, from t; gives the offer time (NaN when none).
@@ -235,7 +235,7 @@ TEST_F(BakingPage, SwipeCountsOnlyStartThenEndThenOneMoreMoveWithinOnePress) {
     release();
     EXPECT_EQ(heard("scissor"), sc.cuts ? 1 : 0);
     EXPECT_EQ(carried(), sc.cuts ? 1 : 53) << "the scissors stay on the pointer until the packet is cut";
-    EXPECT_EQ(page().starthit2, 0);
+    EXPECT_EQ(page().guide().swipeProgress(), 0);
   }
 }
 
@@ -245,7 +245,7 @@ TEST_F(BakingPage, ThePressThatPicksTheScissorsIsNoSwipeYet) {
   centre("arrMc.hitMc1", sx, sy);  // where the scissors are picked
   kit().down(P("arrMc.hitMc1"));
   EXPECT_EQ(carried(), 53);
-  EXPECT_FALSE(page().drawing2);
+  EXPECT_FALSE(page().guide().swipeArmed());
   moveOver("dragarr1.arrowhit1");
   moveOver("dragarr1.arrowhit4");
   kit().moveAt(platform::stage().pointerX() + 2, platform::stage().pointerY());

@@ -136,6 +136,29 @@ TEST_F(Renderer, TurnedAndResizedPicturesCoverTheirPlaceAtAnyWindowSize) {
     }
 }
 
+// A resampled raster lives no longer than its symbol: after an unload the next frame keeps none
+// of the unloaded symbols' (the raster store's memory does not grow over loads and unloads), and
+// one of a symbol still loaded stays.
+TEST_F(Renderer, AnUnloadLeavesNoResampledRasterOfItsSymbolsBehind) {
+  constexpr platform::OwnerId kModule = 9001;
+  platform::symbols().load("module_square", fixture("red_square.svg"), kModule);
+  auto r = makeHeadlessRenderer(1024, 600);
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    stage().reset();
+    add("red_square", 100, 100)->rotation = 30;  // the shell's: stays loaded
+    if (cycle > 0) platform::symbols().load("module_square", fixture("red_square.svg"), kModule);
+    for (double turn : {10.0, 20.0, 40.0}) add("module_square", 400, 200)->rotation = turn;
+    r->render(stage().root());
+    r->render(stage().root());
+    ASSERT_EQ(r->resampledRasters(), 4u) << "cycle " << cycle;
+    stage().reset();
+    add("red_square", 100, 100)->rotation = 30;
+    platform::symbols().unloadOwner(kModule);
+    r->render(stage().root());
+    EXPECT_EQ(r->resampledRasters(), 1u) << "after unload " << cycle;
+  }
+}
+
 TEST_F(Renderer, MultipliesAlphaDownTheTreeAndSkipsHiddenSubtrees) {
   auto a = add("red_square", 0, 0);
   a->alpha = 0.5;

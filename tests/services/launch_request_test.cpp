@@ -157,6 +157,19 @@ TEST(LaunchRequest, EmptyUrlSendsNothing) {
   EXPECT_EQ(platform::launchRequestsInFlight(), 0);
 }
 
+// Only http and https go out: any other scheme (a file, ftp, ...) is an error line and no request.
+TEST(LaunchRequest, OtherSchemesSendNothing) {
+  for (const char* url : {"file:///tmp/mobile/g.php?game=x", "ftp://127.0.0.1/mobile/g.php", "dict://127.0.0.1:1/"}) {
+    SCOPED_TRACE(url);
+    EventCapture log;
+    platform::sendLaunchRequest(url);
+    EXPECT_EQ(log.count("http"), 0);
+    ASSERT_EQ(log.count("error"), 1);
+    EXPECT_NE(log.of("error")[0].find("not an http:// or https:// address"), std::string::npos);
+    EXPECT_EQ(platform::launchRequestsInFlight(), 0);
+  }
+}
+
 TEST(LaunchRequest, ASlowServerDelaysNeitherTheCallNorQuitting) {
   TestServer server(/*hold=*/true);
   platform::sendLaunchRequest(server.url("/mobile/g.php?game=slow"));

@@ -49,6 +49,13 @@ TEST(Settings, FileReplacesTheKeysItNames) {
   EXPECT_EQ(s.adBannerId, Settings{}.adBannerId) << "keys the file does not name keep their value";
 }
 
+TEST(Settings, TheLaunchEndpointIsHttpOrHttpsInAnyCaseOrEmpty) {
+  for (const char* endpoint : {"http://127.0.0.1:8080", "HTTPS://Play.Example.com", ""}) {
+    Settings s = platform::parseSettings(std::string(R"({"launchEndpoint": ")") + endpoint + "\"}", "s.json");
+    EXPECT_EQ(s.launchEndpoint, endpoint);
+  }
+}
+
 TEST(Settings, RefusesUnknownKeysWrongTypesAndBadFiles) {
   struct Case {
     const char* content;  // nullptr: no file
@@ -66,6 +73,11 @@ TEST(Settings, RefusesUnknownKeysWrongTypesAndBadFiles) {
       {R"({"gameId": "com.example\nx"})", "control characters"},
       {R"({"campaign": "tab\there"})", "campaign"},
       {R"({"launchEndpoint": "https://a\u0000b"})", "launchEndpoint"},
+      {R"({"launchEndpoint": "file:///some/folder"})", "\"launchEndpoint\" must start with http:// or https://"},
+      {R"({"launchEndpoint": "ftp://play.example.com"})", "must start with http:// or https://"},
+      {R"({"launchEndpoint": "gopher://x"})", "must start with http:// or https://"},
+      {R"({"launchEndpoint": "play.example.com"})", "must start with http:// or https://"},
+      {R"({"launchEndpoint": "https://"})", "must start with http:// or https://"},
       {R"({"storeLinks": ["a", "b", "c", "d", "e\u007f"]})", "storeLinks"},
       {R"(["gameId"])", "not a JSON object"},
       {R"({"gameId": "x",)", "not a JSON object"},

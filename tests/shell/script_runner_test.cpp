@@ -75,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ShotWithAWrongWord", "wait 100\nscreenshot a unchanged\n", 1, "s.script:2: screenshot takes NAME [changed]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A number a command cannot use (not finite, out of the command's range, not whole where a
+// count is) ends the run at its line with status 2, before the command does anything.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ScriptRunner,
+    ::testing::Values(
+        ScriptCase{"WaitInfinite", "wait 100\nwait inf\n", 2, "s.script:2: 'inf' is not a number"},
+        ScriptCase{"WaitHuge", "wait 100\nwait 1e999\n", 2, "s.script:2: '1e999' is not a number"},
+        ScriptCase{"WaitNaN", "wait 100\nwait nan\n", 2, "s.script:2: 'nan' is not a number"},
+        ScriptCase{"WaitNegative", "wait 100\nwait -5\n", 2, "s.script:2: '-5' is not a number from 0 to 86400000"},
+        ScriptCase{"WaitLongerThanADay", "wait 100\nwait 86400001\n", 2, "from 0 to 86400000"},
+        ScriptCase{"UntilNaN", "wait 100\nuntil screen home nan\n", 2, "s.script:2: 'nan' is not a number"},
+        ScriptCase{"UntilTargetInfinite", "wait 100\nuntil-target b1 -inf\n", 2, "'-inf' is not a number"},
+        ScriptCase{"AtOutOfRange", "wait 100\nat 1e300 5 down\n", 2, "s.script:2: '1e300' is not a number from 0 to 10000"},
+        ScriptCase{"MonkeyEventsOutOfRange", "wait 100\nmonkey 1 1e300 rec.txt\n", 2,
+                   "s.script:2: '1e300' is not a whole number from 0 to 10000000"},
+        ScriptCase{"MonkeySeedNotWhole", "wait 100\nmonkey 1.5 10 rec.txt\n", 2, "'1.5' is not a whole number"},
+        ScriptCase{"NumbersInRange", "wait 0\nwait 1e2\nat 512 300.5 move\nuntil-target btnAgree 60000\n", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Paths on the command line that cannot be used end the run with a message and status 2, not an
 // abort.
 TEST(ScriptPaths, AnUnusablePathIsAWrongCommandLine) {

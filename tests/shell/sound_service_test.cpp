@@ -162,3 +162,23 @@ TEST_F(SoundTest, TheBackgroundSilencesEverythingAndTheReturnRestartsTheMusicFro
 }
 
 }  // namespace
+
+namespace {
+
+// A sound whose file could not be read plays nothing and says so; no `sound` line claims it played.
+TEST_F(SoundTest, ASoundThatCouldNotBeReadLogsThatItDidNotPlayInsteadOfASoundLine) {
+  auto file = (dir_ / "broken.wav").string();
+  std::ofstream(file, std::ios::binary) << "RIFF garbage";
+  platform::audio().addSound("broken", file, platform::kAppOwner);
+  EXPECT_EQ(countContaining("error", "broken.wav"), 1);
+  log.clear();
+  double t = now();
+  shell->playsound("broken");
+  shell->playsoundvoice("broken");
+  EXPECT_EQ(count("sound", t), 0);
+  EXPECT_EQ(count("voice", t), 0);
+  EXPECT_EQ(count("log sound broken not played: its file could not be read", t), 2);
+  EXPECT_EQ(count("error", t), 0);
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 # The browser tests: tests/web/run.sh DESKTOP_BUILD WEB_DIR (scripts/test.sh runs it after
 # scripts/web.sh --build). Installs the DevTools driver (puppeteer-core, from npm) into
 # WEB_DIR/node once, takes the desktop's screenshots of the compared pages, then plays the
-# scripts in Debian's Chromium headless (tests/web/browser_test.mjs).
+# scripts in Debian's Chromium headless (tests/web/browser_test.mjs), then the phone checks
+# (tests/web/phones_test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 DESKTOP=$(realpath "${1:?desktop build folder}")
@@ -19,5 +20,10 @@ for s in gallery_level1 gallery_level3 gallery_decoPage; do
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$DESKTOP/cupcake" --headless --script "tests/scripts/$s.script" \
     --store "$OUT/desktop-stores/$s" --shots "$OUT/desktop-shots/$s" --log "$OUT/desktop-logs/$s.log"
 done
+status=0
 PUPPETEER_DIR=$WEB/node node tests/web/browser_test.mjs --site "$WEB/site" --repo . --out "$OUT" \
-  --desktop-shots "$OUT/desktop-shots" "${@:3}"
+  --desktop-shots "$OUT/desktop-shots" "${@:3}" || status=1
+# Phones and tablets: touch, back, lifecycle, offline, sizes (docs/phones.md).
+PUPPETEER_DIR=$WEB/node node tests/web/phones_test.mjs --site "$WEB/site" --repo . --out "$OUT" --desktop "$DESKTOP" ||
+  status=1
+exit $status
