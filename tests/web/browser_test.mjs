@@ -6,47 +6,22 @@
 // the store survives a reload (IndexedDB); a missing and a damaged module file are an error line
 // and a return home; the settings file beside the page is read and refused as on the desktop; the screenshots of one page per task match the desktop's within a small
 // per-pixel tolerance. Exit status 0 when every check passed.
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
-import { createRequire } from 'node:module';
+import { options, loadPuppeteer, serveFiles, launchChromium } from './harness.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) => {
-  if (v.startsWith('--')) a.push([v.slice(2), all[i + 1]]);
-  return a;
-}, []));
-const require = createRequire(path.resolve(process.env.PUPPETEER_DIR || '.', 'node_modules', 'x.js'));
-const puppeteer = require('puppeteer-core');
+const args = options(process.argv.slice(2));
+const puppeteer = loadPuppeteer();
 const SITE = path.resolve(args.site), REPO = path.resolve(args.repo), OUT = path.resolve(args.out);
 const SCRIPTS = path.join(REPO, 'tests', 'scripts');
 fs.mkdirSync(OUT, { recursive: true });
 
-// A static server for the site, with the repository's test scripts under /tests/.
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.json': 'application/json' };
-const server = http.createServer((req, res) => {
-  const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const base = url.startsWith('/tests/') ? REPO : SITE;
-  const file = path.join(base, path.normalize(url === '/' ? '/index.html' : url));
-  if (!file.startsWith(base) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    return res.end();
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                       'Content-Length': fs.statSync(file).size });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise(r => server.listen(0, '127.0.0.1', r));
-const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+// The site, with the repository's test scripts under /tests/.
+const server = await serveFiles({ '/tests/': REPO, '/': SITE });
+const ORIGIN = server.origin;
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--mute-audio',
-         '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader', '--window-size=1280,800'],
-  protocolTimeout: 600000,
-});
+const browser = await launchChromium(puppeteer, ['--window-size=1280,800']);
 
 let failures = 0;
 function check(ok, what) {
@@ -221,6 +196,6 @@ if (args['desktop-shots']) {
 }
 
 await browser.close();
-server.close();
+await server.stop();
 console.log(failures ? `${failures} browser check(s) failed` : 'every browser check passed');
 process.exit(failures ? 1 : 0);

@@ -17,18 +17,13 @@
 //   the device's pixels;
 // and measures (figures, not checks): the second visit's start from the service worker against
 // the first, and the frames drawn while a tween plays at 1280x800.
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
-import { createRequire } from 'node:module';
+import { options, loadPuppeteer, serveFiles, launchChromium } from './harness.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) => {
-  if (v.startsWith('--')) a.push([v.slice(2), all[i + 1]]);
-  return a;
-}, []));
-const require = createRequire(path.resolve(process.env.PUPPETEER_DIR || '.', 'node_modules', 'x.js'));
-const puppeteer = require('puppeteer-core');
+const args = options(process.argv.slice(2));
+const puppeteer = loadPuppeteer();
 const SITE = path.resolve(args.site), REPO = path.resolve(args.repo), OUT = path.resolve(args.out, 'phones');
 const DESKTOP = path.resolve(args.desktop);
 const SCRIPTS = path.join(REPO, 'tests', 'scripts');
@@ -39,37 +34,12 @@ const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 // ---- the site, on a server that can be stopped; generated scripts under /gen/ ---------------
 const generated = {};
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-                '.svg': 'image/svg+xml' };
-const server = http.createServer((req, res) => {
-  const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  if (url.startsWith('/gen/') && generated[url.slice(5)]) {
-    res.writeHead(200, { 'Content-Type': 'text/plain' });
-    return res.end(generated[url.slice(5)]);
-  }
-  const file = path.join(SITE, path.normalize(url === '/' ? '/index.html' : url));
-  if (!file.startsWith(SITE) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    return res.end();
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                       'Content-Length': fs.statSync(file).size });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise(r => server.listen(0, '127.0.0.1', r));
-const ORIGIN = `http://127.0.0.1:${server.address().port}`;
-function stopServer() {
-  return new Promise(r => { server.close(r); server.closeAllConnections(); });
-}
+const server = await serveFiles({ '/': SITE },
+                                url => url.startsWith('/gen/') && generated[url.slice(5)] ? { body: generated[url.slice(5)] } : null);
+const ORIGIN = server.origin;
+const stopServer = server.stop;
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--mute-audio',
-         '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'],
-  protocolTimeout: 600000,
-});
+const browser = await launchChromium(puppeteer);
 
 let failures = 0;
 const figures = [];
@@ -460,7 +430,7 @@ if (want('offline')) {
 }
 
 await browser.close();
-server.close();
+await server.stop();
 fs.writeFileSync(path.join(OUT, 'figures.txt'), figures.join('\n') + '\n');
 console.log(failures ? `${failures} phone check(s) failed` : 'every phone check passed');
 process.exit(failures ? 1 : 0);
