@@ -28,18 +28,7 @@ double wavLengthMs(const std::string& file, std::string* problem) {
     why = f.problem;
   } else {
     const std::uint64_t size = f.size;
-    auto readAt = [&](unsigned char* out, std::size_t n, std::uint64_t at) {
-      if (at > size || n > size - at) return false;
-      while (n > 0) {
-        ssize_t k = ::pread(f.fd, out, n, static_cast<off_t>(at));
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        out += k;
-        n -= static_cast<std::size_t>(k);
-        at += static_cast<std::uint64_t>(k);
-      }
-      return true;
-    };
+    auto readAt = [&](unsigned char* out, std::size_t n, std::uint64_t at) { return platform::readAt(f, out, n, at); };
     auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; };
     unsigned char riff[12];
     if (readAt(riff, 4, 0) && std::memcmp(riff, "OggS", 4) == 0) {

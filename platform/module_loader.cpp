@@ -698,19 +698,7 @@ std::string checkModuleFile(const std::string& file) {
   } closer{opened.fd};
   const std::uint64_t size = opened.size;
   // The bytes at `offset`, all of them or none.
-  auto readAt = [&](void* out, std::size_t n, std::uint64_t offset) {
-    if (!inside(offset, n, size)) return false;
-    auto* p = static_cast<char*>(out);
-    while (n > 0) {
-      ssize_t k = ::pread(opened.fd, p, n, static_cast<off_t>(offset));
-      if (k < 0 && errno == EINTR) continue;
-      if (k <= 0) return false;
-      p += k;
-      n -= static_cast<std::size_t>(k);
-      offset += static_cast<std::uint64_t>(k);
-    }
-    return true;
-  };
+  auto readAt = [&](void* out, std::size_t n, std::uint64_t offset) { return platform::readAt(opened, out, n, offset); };
   ElfW(Ehdr) eh{};
   if (!readAt(&eh, sizeof eh, 0)) return "not a library (too short)";
   if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0) return "not a library";

@@ -77,3 +77,21 @@ bool readRegularFile(const std::string& path, std::string& out, std::string& pro
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool readAt(const OpenedFile& f, void* out, std::size_t n, std::uint64_t offset) {
+  if (offset > f.size || n > f.size - offset) return false;
+  auto* p = static_cast<char*>(out);
+  while (n > 0) {
+    ssize_t k = ::pread(f.fd, p, n, static_cast<off_t>(offset));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return false;
+    p += k;
+    n -= static_cast<std::size_t>(k);
+    offset += static_cast<std::uint64_t>(k);
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -19,6 +19,10 @@ struct OpenedFile {
 // Opens `path` for reading if it is a regular file; the caller closes `fd`.
 OpenedFile openRegularFile(const std::string& path);
 
+// Reads `n` bytes at `offset` of an opened file: all of them, or false (past its end, or a read
+// error).
+bool readAt(const OpenedFile& f, void* out, std::size_t n, std::uint64_t offset);
+
 // The whole of a regular file into `out`; false with `problem` set (the reasons above, "larger
 // than N bytes" over `maxBytes`, "cannot read it (...)"). `missing` is set when nothing is there.
 bool readRegularFile(const std::string& path, std::string& out, std::string& problem,
