@@ -364,25 +364,14 @@ class SdlRenderer final : public Renderer {
     SDL_Surface* src = symbols().raster(h, scale);
     if (!src) return false;
     const Rect& vb = symbols().info(h).viewBox;
-    // Raster pixels to output pixels, less the whole pixels of its place.
+    // Raster pixels to output pixels; the picture goes to the whole pixel nearest its place.
     Affine local = m * Affine{vb.w / src->w, 0, 0, vb.h / src->h, vb.x, vb.y};
     double px = std::floor(local.tx + 0.5), py = std::floor(local.ty + 0.5);
-    local.tx -= px;
-    local.ty -= py;
-    double xs[4], ys[4];
-    local.apply(0, 0, xs[0], ys[0]);
-    local.apply(src->w, 0, xs[1], ys[1]);
-    local.apply(src->w, src->h, xs[2], ys[2]);
-    local.apply(0, src->h, xs[3], ys[3]);
-    int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
-    int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
-    int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
-    int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
-    if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) return false;
-    // What it shows: the symbol's raster under the linear part (to a ten-thousandth).
-    auto q = [](double v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 1e4))); };
-    std::uint64_t key = std::hash<std::string>{}(g.symbol) ^ reinterpret_cast<std::uintptr_t>(src);
-    for (std::uint64_t v : {q(local.a), q(local.b), q(local.c), q(local.d)}) key = (key ^ v) * 1099511628211ull;
+    // What it shows: the symbol's raster under the linear part to a ten-thousandth. The raster is
+    // resampled under exactly that rounded part at a whole-pixel offset, so it is the same
+    // picture whichever instance made it (not one carrying the first one's sub-pixel offset).
+    auto q = [](double v) { return static_cast<std::int64_t>(std::lround(v * 1e4)); };
+    TransformedKey key{&h, src, q(local.a), q(local.b), q(local.c), q(local.d)};
     Transformed& t = transformed_[key];
     if (t.handle != &h) {  // new, or a raster of an earlier load of the symbol at the same address
       if (t.texture) dropped_.push_back(t.texture);
@@ -394,28 +383,44 @@ class SdlRenderer final : public Renderer {
     ++t.seen;
     if (!t.texture) {
       if (!due) return false;
+      Affine linear{key.a / 1e4, key.b / 1e4, key.c / 1e4, key.d / 1e4, 0, 0};
+      double xs[4], ys[4];
+      linear.apply(0, 0, xs[0], ys[0]);
+      linear.apply(src->w, 0, xs[1], ys[1]);
+      linear.apply(src->w, src->h, xs[2], ys[2]);
+      linear.apply(0, src->h, xs[3], ys[3]);
+      int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
+      int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
+      int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
+      int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
+      if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) {
+        transformed_.erase(key);
+        return false;
+      }
       if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
-      local.tx -= x0;
-      local.ty -= y0;
+      linear.tx = -x0;
+      linear.ty = -y0;
       t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
       void* pixels = nullptr;
       int pitch = 0;
       if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
         transformed_.erase(key);
         return false;
       }
-      resample(src, local, static_cast<Uint32*>(pixels), pitch, w, hgt);
+      resample(src, linear, static_cast<Uint32*>(pixels), pitch, w, hgt);
       SDL_UnlockTexture(t.texture);
       SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
       t.w = w;
       t.h = hgt;
       t.x0 = x0;
       t.y0 = y0;
+      t.serial = ++transformedSerial_;
     }
     Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
     // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
     bool unblended = opaque && upright && c.a == 255;
-    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, key, t.w, t.h);
+    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, t.serial, t.w, t.h);
     return true;
   }
 
@@ -793,14 +798,36 @@ class SdlRenderer final : public Renderer {
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
   std::optional<IdleHint::Pulse> hint_;  // what pulses in this frame
+  // A resampled raster is found by all of what it shows, compared whole: a hash alone told
+  // apart too little (mirror-image turns of one picture could share one).
+  struct TransformedKey {
+    const SymbolHandle* handle;
+    const SDL_Surface* raster;
+    std::int64_t a, b, c, d;  // the linear part, in ten-thousandths
+    bool operator==(const TransformedKey&) const = default;
+  };
+  struct TransformedKeyHash {
+    std::size_t operator()(const TransformedKey& k) const {
+      std::uint64_t h = 0;
+      for (std::uint64_t v : {reinterpret_cast<std::uintptr_t>(k.handle), reinterpret_cast<std::uintptr_t>(k.raster),
+                              static_cast<std::uint64_t>(k.a), static_cast<std::uint64_t>(k.b),
+                              static_cast<std::uint64_t>(k.c), static_cast<std::uint64_t>(k.d)}) {
+        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 31;
+      }
+      return static_cast<std::size_t>(h);
+    }
+  };
   struct Transformed {
     std::string symbol;                   // whose raster it was resampled from
     const SymbolHandle* handle = nullptr;  // that symbol's entry in the store then
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0, x0 = 0, y0 = 0;  // its size, and its corner from the picture's place
     std::uint64_t lastFrame = 0, seen = 0;
+    std::uint64_t serial = 0;  // tells this resampling from earlier ones (the quads' comparison)
   };
-  std::unordered_map<std::uint64_t, Transformed> transformed_;  // resampled rasters by what they show
+  std::unordered_map<TransformedKey, Transformed, TransformedKeyHash> transformed_;  // resampled rasters
+  std::uint64_t transformedSerial_ = 0;
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
