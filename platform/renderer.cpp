@@ -55,30 +55,57 @@ bool oneToOne(const Affine& m, double x0, double y0, double x1, double y1, int w
 void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int pitch, int w, int h) {
   Affine inv = toOutput.inverse();
   const int sw = src->w, sh = src->h;
+  const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
+  const int sp = src->pitch;
   auto texel = [&](int x, int y) -> Uint32 {  // clamped to the edge
     x = std::clamp(x, 0, sw - 1);
     y = std::clamp(y, 0, sh - 1);
-    return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch)[x];
+    return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * sp)[x];
   };
+  // Source coordinates in 1/65536 of a pixel, stepped along each row.
+  constexpr double kOne = 65536;
+  const std::int64_t du = std::llround(inv.a * kOne), dv = std::llround(inv.b * kOne);
+  const std::int64_t lowest = -kOne / 2, uHighest = (sw * 2 - 1) * (1 << 15), vHighest = (sh * 2 - 1) * (1 << 15);
   for (int y = 0; y < h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * pitch);
-    // Source coordinates of this row's first pixel centre, and their step along the row.
+    // Source coordinates of this row's first pixel centre.
     double u0, v0;
     inv.apply(0.5, y + 0.5, u0, v0);
-    u0 -= 0.5, v0 -= 0.5;
-    for (int x = 0; x < w; ++x) {
-      double u = u0 + inv.a * x, v = v0 + inv.b * x;
-      if (u < -0.5 || v < -0.5 || u > sw - 0.5 || v > sh - 0.5) {  // outside the raster's pixels
+    std::int64_t u = std::llround((u0 - 0.5) * kOne), v = std::llround((v0 - 0.5) * kOne);
+    for (int x = 0; x < w; ++x, u += du, v += dv) {
+      if (u < lowest || v < lowest || u > uHighest || v > vHighest) {  // outside the raster's pixels
         row[x] = 0;
         continue;
       }
-      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-      int fu = static_cast<int>((u - iu) * 256), fv = static_cast<int>((v - iv) * 256);
-      const Uint32 p[4] = {texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1)};
-      const int wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+      const unsigned fu = static_cast<unsigned>(u >> 8) & 255, fv = static_cast<unsigned>(v >> 8) & 255;
+      Uint32 p[4];
+      if (iu >= 0 && iv >= 0 && iu < sw - 1 && iv < sh - 1) {
+        const auto* top = reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(iv) * sp) + iu;
+        const auto* bottom = reinterpret_cast<const Uint32*>(reinterpret_cast<const std::uint8_t*>(top) + sp);
+        p[0] = top[0], p[1] = top[1], p[2] = bottom[0], p[3] = bottom[1];
+      } else {
+        p[0] = texel(iu, iv), p[1] = texel(iu + 1, iv), p[2] = texel(iu, iv + 1), p[3] = texel(iu + 1, iv + 1);
+      }
+      // Most of a picture is flat colour or nothing: four equal texels are that texel.
+      if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) {
+        row[x] = p[0] >> 24 ? p[0] : 0;
+        continue;
+      }
+      const unsigned wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 255) {  // opaque: no alpha to divide out
+        unsigned r = 1u << 15, g = 1u << 15, b = 1u << 15;
+        for (int k = 0; k < 4; ++k) {
+          r += ((p[k] >> 16) & 0xff) * wt[k];
+          g += ((p[k] >> 8) & 0xff) * wt[k];
+          b += (p[k] & 0xff) * wt[k];
+        }
+        row[x] = 0xff000000u | (r >> 16) << 16 | (g >> 16) << 8 | b >> 16;
+        continue;
+      }
       unsigned a = 0, r = 0, g = 0, b = 0;
       for (int k = 0; k < 4; ++k) {
-        unsigned pa = (p[k] >> 24) * static_cast<unsigned>(wt[k]);  // alpha x weight, up to 255 << 16
+        unsigned pa = (p[k] >> 24) * wt[k];  // alpha x weight, up to 255 << 16
         a += pa;
         pa >>= 8;
         r += ((p[k] >> 16) & 0xff) * pa;
@@ -809,9 +836,11 @@ class SdlRenderer final : public Renderer {
   struct TransformedKeyHash {
     std::size_t operator()(const TransformedKey& k) const {
       std::uint64_t h = 0;
-      for (std::uint64_t v : {reinterpret_cast<std::uintptr_t>(k.handle), reinterpret_cast<std::uintptr_t>(k.raster),
-                              static_cast<std::uint64_t>(k.a), static_cast<std::uint64_t>(k.b),
-                              static_cast<std::uint64_t>(k.c), static_cast<std::uint64_t>(k.d)}) {
+      const std::uint64_t parts[] = {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.handle)),
+                                     static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.raster)),
+                                     static_cast<std::uint64_t>(k.a), static_cast<std::uint64_t>(k.b),
+                                     static_cast<std::uint64_t>(k.c), static_cast<std::uint64_t>(k.d)};
+      for (std::uint64_t v : parts) {
         h = (h ^ v) * 0x9e3779b97f4a7c15ull;
         h ^= h >> 31;
       }
