@@ -108,7 +108,9 @@ void CheckoutPage::bindFrameActions() {
       .cues("cutsound", r.machineCutFrames)
       .end(r.machineEnd, [this] { guide.offer(cardBack_); });  // funX12 (recipe 2), funX16 (recipe 3)
   if (r.printsBill)
-    script(el("paymentmc1.billMc")).cues("cutsound", {3, 9}).end(15, [this] { guide.offer(r.payment.front().tapArea); });  // funX13
+    script(el("paymentmc1.billMc")).cues("cutsound", {3, 9}).end(15, [this] {  // funX13
+      guide.offer(r.payment.front().tapArea);
+    });
 }
 
 void CheckoutPage::setPrice(const std::string& text) {
