@@ -8,8 +8,8 @@ if(NOT EXISTS ${CUPCAKE_WEB_PREFIX}/lib/libSDL2.a)
 endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 # Exceptions are part of the engine's contract (load errors, settings errors, script errors).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL2 PROPERTIES

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app_icon.h"
+#include "audio.h"
 #include "clock.h"
 #include "display.h"
 #include "engine.h"
@@ -181,9 +182,14 @@ class Window {
 #endif
     }
 #ifdef __EMSCRIPTEN__
-    // Rasters a load left for later, made in what is left of this animation frame (a frame just
-    // drawn gets its picture on screen first).
-    guarded([&] { makeSomePendingRasters(std::max(2.0, 8.0 - (emscripten_get_now() - drawStart))); });
+    // Rasters and sounds a load left for later, made in what is left of this animation frame (a
+    // frame just drawn gets its picture on screen first): at least one raster, then sounds, at
+    // least one once no raster is left.
+    guarded([&] {
+      auto left = [&] { return 8.0 - (emscripten_get_now() - drawStart); };
+      bool rastersLeft = makeSomePendingRasters(std::max(2.0, left()));
+      decodeSomePendingSounds(rastersLeft ? left() : std::max(2.0, left()));
+    });
 #endif
     return true;
   }

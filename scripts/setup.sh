@@ -9,7 +9,7 @@ if [ -n "${JOBS:-}" ] && ! [[ $JOBS =~ ^[1-9][0-9]*$ ]]; then
 fi
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev festival festvox-us-slt-hts espeak-ng sox pocketsphinx pocketsphinx-en-us
-          fonts-sil-andika desktop-file-utils file dpkg-dev xvfb lintian appstream)
+          fonts-sil-andika desktop-file-utils file dpkg-dev xvfb lintian appstream python3)
 source scripts/packages.sh
 install_missing "${PACKAGES[@]}"
 BUILD_DIR=${BUILD_DIR:-build}

@@ -47,8 +47,47 @@
     });
   }
 
+  // Everything the start needs is asked for at once, before the program's own script has even
+  // run: the program compiled while it streams in (WebAssembly.compileStreaming, off the page's
+  // thread; the browser keeps the compiled code for the next visit), the shell's files and the
+  // settings file beside it.
+  var compiled = (function () {
+    function fromBytes() {
+      return fetch('cupcake.wasm', {credentials: 'same-origin'}).then(function (r) {
+        if (!r.ok) throw new Error('cupcake.wasm could not be fetched (' + r.status + ')');
+        return r.arrayBuffer();
+      }).then(function (b) { return WebAssembly.compile(b); });
+    }
+    if (typeof WebAssembly.compileStreaming !== 'function') return fromBytes();
+    // A server that sends it with another type than application/wasm: compiled from its bytes.
+    return WebAssembly.compileStreaming(fetch('cupcake.wasm', {credentials: 'same-origin'})).catch(fromBytes);
+  })();
+  var early = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
+               scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
+  // The sound device's context takes tens of milliseconds to make; made now it is ready when the
+  // program opens its sound (SDL takes the one it finds). A script run plays no sound.
+  var sdl;
+  if (!scriptPath) {
+    var AudioCtx = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (AudioCtx) sdl = {audioContext: new AudioCtx()};
+    } catch (e) { /* no sound: SDL makes its own attempt and reports it */ }
+  }
+
   var Module = {
     canvas: document.getElementById('canvas'),
+    SDL2: sdl,
+    // The program compiled above, instantiated with the imports its script gives.
+    instantiateWasm: function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(function (e) {
+        status('The game could not be loaded.');
+        if (scriptPath) log('script failed: ' + e.message);
+        console.error('cupcake: ' + e.message);
+      });
+      return {};
+    },
     noInitialRun: true,
     print: function (text) {
       if (scriptPath) console.log('cupcake-log: ' + text);
@@ -106,8 +145,7 @@
           resolve();
         });
       });
-      var wanted = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
-                    scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
+      var wanted = early;
       if (scriptPath) {
         // A script run finds each module's file at once, as a headless run on the desktop does.
         ['recipe1', 'recipe2', 'recipe3'].forEach(function (r) {
