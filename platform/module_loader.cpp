@@ -770,6 +770,8 @@ bool makeSomePendingRasters(double budgetMs) {
   return !q.empty();
 }
 
+bool pendingRastersWaiting() { return !gameThreadRasters().empty(); }
+
 int openModuleLibraries() { return static_cast<int>(pending().open.size()); }
 
 }  // namespace platform
