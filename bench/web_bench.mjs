@@ -96,7 +96,7 @@ for (let i = 0; i <= ROUNDS; i++) {
 
 // Recipe 1's load at 1024x600, then its task select page's frames at 1280x800, each in a profile
 // whose consent was given by a first page (so these start with the splash and the intro).
-const loads = [], frames = [];
+const loads = [], loadParts = [], frames = [];
 async function pickRecipe1(page, sx, sy) {
   await sleep(16000);  // splash and intro, then the home menu
   await page.evaluate(() => { Module.marks.length = 0; });
@@ -125,6 +125,8 @@ for (let i = 0; i < ROUNDS; i++) {
   const a = await open(1024, 600, context);
   const m = await pickRecipe1(a.page, 1, 1);
   loads.push(firstFrameAfter(m, 'module-complete') - at(m, 'module-start'));
+  loadParts.push([at(m, 'module-decoded'), at(m, 'module-complete'), firstFrameAfter(m, 'module-complete')]
+    .map(t => t - at(m, 'module-start')));
   await a.page.close();
   const b = await open(1280, 800, context);
   await pickRecipe1(b.page, 1280 / 1024, 800 / 600);
@@ -220,7 +222,8 @@ console.log(`browser start-up to the first frame, 1024x600: from navigation medi
 console.log(`browser second visit (service worker) to the first frame, 1024x600: from navigation median ${median(again).toFixed(0)} ms ` +
             `(${again.map(x => x.toFixed(0)).join(', ')}), from main() median ${median(againMain).toFixed(0)} ms; ` +
             `the program and the shell's pack answered by ${median(againFiles).toFixed(0)} ms`);
-console.log(`browser recipe 1 load to its first frame, 1024x600: median ${median(loads).toFixed(0)} ms (${loads.map(x => x.toFixed(0)).join(', ')})`);
+console.log(`browser recipe 1 load to its first frame, 1024x600: median ${median(loads).toFixed(0)} ms (${loads.map(x => x.toFixed(0)).join(', ')}); ` +
+            `fetched, unpacked and parsed / complete / first frame at ${loadParts.map(p => p.map(x => x.toFixed(0)).join(' / ')).join('; ')} ms`);
 const drawnMs = frames.map(f => f[0]), syncedMs = frames.map(f => f[1]);
 console.log(`browser window frames of recipe 1's task select page, 1280x800 (WebGL on SwiftShader): ${frames.length} frames, ` +
             `drawing calls median ${median(drawnMs).toFixed(2)} ms; until the GPU is done median ${median(syncedMs).toFixed(2)} ms, ` +

@@ -113,7 +113,7 @@
                  function (code) { Module._cupcake_fetch_failed(id, code); });
     },
     // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
-    // 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
+    // 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
     marks: [],
