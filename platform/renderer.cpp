@@ -55,30 +55,57 @@ bool oneToOne(const Affine& m, double x0, double y0, double x1, double y1, int w
 void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int pitch, int w, int h) {
   Affine inv = toOutput.inverse();
   const int sw = src->w, sh = src->h;
+  const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
+  const int sp = src->pitch;
   auto texel = [&](int x, int y) -> Uint32 {  // clamped to the edge
     x = std::clamp(x, 0, sw - 1);
     y = std::clamp(y, 0, sh - 1);
-    return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch)[x];
+    return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * sp)[x];
   };
+  // Source coordinates in 1/65536 of a pixel, stepped along each row.
+  constexpr double kOne = 65536;
+  const std::int64_t du = std::llround(inv.a * kOne), dv = std::llround(inv.b * kOne);
+  const std::int64_t lowest = -kOne / 2, uHighest = (sw * 2 - 1) * (1 << 15), vHighest = (sh * 2 - 1) * (1 << 15);
   for (int y = 0; y < h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * pitch);
-    // Source coordinates of this row's first pixel centre, and their step along the row.
+    // Source coordinates of this row's first pixel centre.
     double u0, v0;
     inv.apply(0.5, y + 0.5, u0, v0);
-    u0 -= 0.5, v0 -= 0.5;
-    for (int x = 0; x < w; ++x) {
-      double u = u0 + inv.a * x, v = v0 + inv.b * x;
-      if (u < -0.5 || v < -0.5 || u > sw - 0.5 || v > sh - 0.5) {  // outside the raster's pixels
+    std::int64_t u = std::llround((u0 - 0.5) * kOne), v = std::llround((v0 - 0.5) * kOne);
+    for (int x = 0; x < w; ++x, u += du, v += dv) {
+      if (u < lowest || v < lowest || u > uHighest || v > vHighest) {  // outside the raster's pixels
         row[x] = 0;
         continue;
       }
-      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-      int fu = static_cast<int>((u - iu) * 256), fv = static_cast<int>((v - iv) * 256);
-      const Uint32 p[4] = {texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1)};
-      const int wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+      const unsigned fu = static_cast<unsigned>(u >> 8) & 255, fv = static_cast<unsigned>(v >> 8) & 255;
+      Uint32 p[4];
+      if (iu >= 0 && iv >= 0 && iu < sw - 1 && iv < sh - 1) {
+        const auto* top = reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(iv) * sp) + iu;
+        const auto* bottom = reinterpret_cast<const Uint32*>(reinterpret_cast<const std::uint8_t*>(top) + sp);
+        p[0] = top[0], p[1] = top[1], p[2] = bottom[0], p[3] = bottom[1];
+      } else {
+        p[0] = texel(iu, iv), p[1] = texel(iu + 1, iv), p[2] = texel(iu, iv + 1), p[3] = texel(iu + 1, iv + 1);
+      }
+      // Most of a picture is flat colour or nothing: four equal texels are that texel.
+      if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) {
+        row[x] = p[0] >> 24 ? p[0] : 0;
+        continue;
+      }
+      const unsigned wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 255) {  // opaque: no alpha to divide out
+        unsigned r = 1u << 15, g = 1u << 15, b = 1u << 15;
+        for (int k = 0; k < 4; ++k) {
+          r += ((p[k] >> 16) & 0xff) * wt[k];
+          g += ((p[k] >> 8) & 0xff) * wt[k];
+          b += (p[k] & 0xff) * wt[k];
+        }
+        row[x] = 0xff000000u | (r >> 16) << 16 | (g >> 16) << 8 | b >> 16;
+        continue;
+      }
       unsigned a = 0, r = 0, g = 0, b = 0;
       for (int k = 0; k < 4; ++k) {
-        unsigned pa = (p[k] >> 24) * static_cast<unsigned>(wt[k]);  // alpha x weight, up to 255 << 16
+        unsigned pa = (p[k] >> 24) * wt[k];  // alpha x weight, up to 255 << 16
         a += pa;
         pa >>= 8;
         r += ((p[k] >> 16) & 0xff) * pa;
@@ -364,25 +391,14 @@ class SdlRenderer final : public Renderer {
     SDL_Surface* src = symbols().raster(h, scale);
     if (!src) return false;
     const Rect& vb = symbols().info(h).viewBox;
-    // Raster pixels to output pixels, less the whole pixels of its place.
+    // Raster pixels to output pixels; the picture goes to the whole pixel nearest its place.
     Affine local = m * Affine{vb.w / src->w, 0, 0, vb.h / src->h, vb.x, vb.y};
     double px = std::floor(local.tx + 0.5), py = std::floor(local.ty + 0.5);
-    local.tx -= px;
-    local.ty -= py;
-    double xs[4], ys[4];
-    local.apply(0, 0, xs[0], ys[0]);
-    local.apply(src->w, 0, xs[1], ys[1]);
-    local.apply(src->w, src->h, xs[2], ys[2]);
-    local.apply(0, src->h, xs[3], ys[3]);
-    int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
-    int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
-    int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
-    int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
-    if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) return false;
-    // What it shows: the symbol's raster under the linear part (to a ten-thousandth).
-    auto q = [](double v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 1e4))); };
-    std::uint64_t key = std::hash<std::string>{}(g.symbol) ^ reinterpret_cast<std::uintptr_t>(src);
-    for (std::uint64_t v : {q(local.a), q(local.b), q(local.c), q(local.d)}) key = (key ^ v) * 1099511628211ull;
+    // What it shows: the symbol's raster under the linear part to a ten-thousandth. The raster is
+    // resampled under exactly that rounded part at a whole-pixel offset, so it is the same
+    // picture whichever instance made it (not one carrying the first one's sub-pixel offset).
+    auto q = [](double v) { return static_cast<std::int64_t>(std::lround(v * 1e4)); };
+    TransformedKey key{&h, src, q(local.a), q(local.b), q(local.c), q(local.d)};
     Transformed& t = transformed_[key];
     if (t.handle != &h) {  // new, or a raster of an earlier load of the symbol at the same address
       if (t.texture) dropped_.push_back(t.texture);
@@ -394,28 +410,44 @@ class SdlRenderer final : public Renderer {
     ++t.seen;
     if (!t.texture) {
       if (!due) return false;
+      Affine linear{key.a / 1e4, key.b / 1e4, key.c / 1e4, key.d / 1e4, 0, 0};
+      double xs[4], ys[4];
+      linear.apply(0, 0, xs[0], ys[0]);
+      linear.apply(src->w, 0, xs[1], ys[1]);
+      linear.apply(src->w, src->h, xs[2], ys[2]);
+      linear.apply(0, src->h, xs[3], ys[3]);
+      int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
+      int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
+      int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
+      int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
+      if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) {
+        transformed_.erase(key);
+        return false;
+      }
       if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
-      local.tx -= x0;
-      local.ty -= y0;
+      linear.tx = -x0;
+      linear.ty = -y0;
       t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
       void* pixels = nullptr;
       int pitch = 0;
       if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
         transformed_.erase(key);
         return false;
       }
-      resample(src, local, static_cast<Uint32*>(pixels), pitch, w, hgt);
+      resample(src, linear, static_cast<Uint32*>(pixels), pitch, w, hgt);
       SDL_UnlockTexture(t.texture);
       SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
       t.w = w;
       t.h = hgt;
       t.x0 = x0;
       t.y0 = y0;
+      t.serial = ++transformedSerial_;
     }
     Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
     // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
     bool unblended = opaque && upright && c.a == 255;
-    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, key, t.w, t.h);
+    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, t.serial, t.w, t.h);
     return true;
   }
 
@@ -793,14 +825,38 @@ class SdlRenderer final : public Renderer {
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
   std::optional<IdleHint::Pulse> hint_;  // what pulses in this frame
+  // A resampled raster is found by all of what it shows, compared whole: a hash alone told
+  // apart too little (mirror-image turns of one picture could share one).
+  struct TransformedKey {
+    const SymbolHandle* handle;
+    const SDL_Surface* raster;
+    std::int64_t a, b, c, d;  // the linear part, in ten-thousandths
+    bool operator==(const TransformedKey&) const = default;
+  };
+  struct TransformedKeyHash {
+    std::size_t operator()(const TransformedKey& k) const {
+      std::uint64_t h = 0;
+      const std::uint64_t parts[] = {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.handle)),
+                                     static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.raster)),
+                                     static_cast<std::uint64_t>(k.a), static_cast<std::uint64_t>(k.b),
+                                     static_cast<std::uint64_t>(k.c), static_cast<std::uint64_t>(k.d)};
+      for (std::uint64_t v : parts) {
+        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 31;
+      }
+      return static_cast<std::size_t>(h);
+    }
+  };
   struct Transformed {
     std::string symbol;                   // whose raster it was resampled from
     const SymbolHandle* handle = nullptr;  // that symbol's entry in the store then
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0, x0 = 0, y0 = 0;  // its size, and its corner from the picture's place
     std::uint64_t lastFrame = 0, seen = 0;
+    std::uint64_t serial = 0;  // tells this resampling from earlier ones (the quads' comparison)
   };
-  std::unordered_map<std::uint64_t, Transformed> transformed_;  // resampled rasters by what they show
+  std::unordered_map<TransformedKey, Transformed, TransformedKeyHash> transformed_;  // resampled rasters
+  std::uint64_t transformedSerial_ = 0;
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)

@@ -43,10 +43,16 @@ struct ListEntry {
   std::vector<double> acceptedAt;
 };
 const ListEntry kList[kEntries] = {
-    {9, {kListTop}},           {1, {kListTop}},    {2, {kListTop}},
-    {6, {kListSecond}},        {19, {kListSecond}}, {7, {kListSecond}},
-    {16, {kListThird}},        {21, {kListThird, kListLast}}, {20, {kListThird, kListLast}},
-    {17, {kListLast}},
+    {.good = 9, .acceptedAt = {kListTop}},
+    {.good = 1, .acceptedAt = {kListTop}},
+    {.good = 2, .acceptedAt = {kListTop}},
+    {.good = 6, .acceptedAt = {kListSecond}},
+    {.good = 19, .acceptedAt = {kListSecond}},
+    {.good = 7, .acceptedAt = {kListSecond}},
+    {.good = 16, .acceptedAt = {kListThird}},
+    {.good = 21, .acceptedAt = {kListThird, kListLast}},
+    {.good = 20, .acceptedAt = {kListThird, kListLast}},
+    {.good = 17, .acceptedAt = {kListLast}},
 };
 
 // The list arrows: each row acts when its arrow (with the hand cursor) is tapped while the strip
@@ -58,12 +64,12 @@ struct ListRule {
   ListLook also;
 };
 const ListRule kListRules[] = {
-    {"No1", kListTop, kListSecond, ListLook::BackActive},
-    {"No1", kListSecond, kListThird, ListLook::None},
-    {"No1", kListThird, kListLast, ListLook::OnDimmed},
-    {"bo1", kListLast, kListThird, ListLook::OnActive},
-    {"bo1", kListThird, kListSecond, ListLook::None},
-    {"bo1", kListSecond, kListTop, ListLook::BackDimmed},
+    {.arrow = "No1", .at = kListTop, .to = kListSecond, .also = ListLook::BackActive},
+    {.arrow = "No1", .at = kListSecond, .to = kListThird, .also = ListLook::None},
+    {.arrow = "No1", .at = kListThird, .to = kListLast, .also = ListLook::OnDimmed},
+    {.arrow = "bo1", .at = kListLast, .to = kListThird, .also = ListLook::OnActive},
+    {.arrow = "bo1", .at = kListThird, .to = kListSecond, .also = ListLook::None},
+    {.arrow = "bo1", .at = kListSecond, .to = kListTop, .also = ListLook::BackDimmed},
 };
 
 // The counts after which the praise bubble shows, and the count that ends the page.

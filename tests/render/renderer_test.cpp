@@ -136,6 +136,44 @@ TEST_F(Renderer, TurnedAndResizedPicturesCoverTheirPlaceAtAnyWindowSize) {
     }
 }
 
+// A turned picture looks the same wherever else its symbol is drawn in the frame: mirror-image
+// turns of one picture (the final page's swaying stars) each get their own resampled raster,
+// and an equal turn at another sub-pixel offset shares one that carries no offset of the first.
+// Each picture's area in a frame of them all is compared with a frame of it alone.
+TEST_F(Renderer, ATurnedPictureIsDrawnAsItIsAloneWhateverElseIsDrawn) {
+  struct Pic {
+    const char* symbol;
+    double rotation, x, y;
+  };
+  std::vector<Pic> pics;
+  int slot = 0;
+  auto place = [&](const char* symbol, double rotation, double dx = 0) {
+    pics.push_back({symbol, rotation, 85 + 170.0 * (slot % 6) + dx, 85 + 170.0 * (slot / 6)});
+    ++slot;
+  };
+  for (double turn : {1.4, 5.0, 12.0, 25.0, 40.0, 65.0}) {  // a turn and its mirror image
+    place("half_green", turn);
+    place("half_green", -turn);
+  }
+  for (double dx : {0.0, 0.3, 0.45, 0.7}) place("red_square", 30, dx);  // one turn, other offsets
+  auto draw = [&](const std::vector<Pic>& which) {
+    stage().reset();
+    for (const Pic& p : which) add(p.symbol, p.x, p.y)->rotation = p.rotation;
+    return shoot();
+  };
+  auto all = draw(pics);
+  for (const Pic& p : pics) {
+    auto alone = draw({p});
+    int differ = 0;
+    for (int y = static_cast<int>(p.y) - 80; y < p.y + 80; ++y)
+      for (int x = static_cast<int>(p.x) - 80; x < p.x + 80; ++x) {
+        Rgba a = all->at(x, y), b = alone->at(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) ++differ;
+      }
+    EXPECT_EQ(differ, 0) << p.symbol << " turned " << p.rotation << " at " << p.x << "," << p.y;
+  }
+}
+
 // A resampled raster lives no longer than its symbol: after an unload the next frame keeps none
 // of the unloaded symbols' (the raster store's memory does not grow over loads and unloads), and
 // one of a symbol still loaded stays.
