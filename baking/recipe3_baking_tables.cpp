@@ -239,6 +239,8 @@ std::vector<module::PickRow> pickRows(Recipe3BakingPage& page) {
       {.tapArea = "hitMc11", .offerFrame = 14, .code = 62, .looks = {{T("itemMz11"), 3}}, .guideFrame = 11},
       {.tapArea = "hitMc13", .offerFrame = 16, .guideFrame = 1,
        .effects = runs({cue("mixersound"), play(T("itemMz6"), "a6")})},
+      // A tap that switches the mixer off stops the effect channel before the tap's click, so that
+      // it cuts the mixer's sound and the click is heard.
       {.tapArea = "hitMc14", .offerFrame = 17, .guideFrame = 1, .effects = runs({play(T("itemMz6"), "a7")}),
        .beforeCue = runs({stopEffect()})},
       {.tapArea = "hitMc35", .offerFrame = 43, .guideFrame = 1, .effects = runs({play(T("itemMz12.a1"), 2)})},

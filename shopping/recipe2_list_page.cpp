@@ -42,10 +42,10 @@ struct ShelfRule {
   int shopperFrom = 5;
 };
 const ShelfRule kShelfRules[] = {
-    {.arrow = "bgArrow", .at = 1187, .to = 427, .shows = "bgArrow1", .shopperFrom = 4},
+    {.arrow = "bgArrow", .at = kShelfOnEntry, .to = 427, .shows = "bgArrow1", .shopperFrom = 4},
     {.arrow = "bgArrow", .at = 427, .to = -393, .hides = "bgArrow", .shopperFrom = 4},
     {.arrow = "bgArrow1", .at = -393, .to = 427, .shows = "bgArrow", .backArrowFrame = 2, .shopperFrom = 6},
-    {.arrow = "bgArrow1", .at = 427, .to = 1187, .hides = "bgArrow1", .backArrowFrame = 1, .shopperFrom = 6},
+    {.arrow = "bgArrow1", .at = 427, .to = kShelfOnEntry, .hides = "bgArrow1", .backArrowFrame = 1, .shopperFrom = 6},
 };
 
 // What follows an accepted good, by the count of goods in the trolley: the bubble shows

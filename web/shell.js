@@ -64,8 +64,9 @@
   })();
   var early = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
                scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
-  // The sound device's context takes tens of milliseconds to make; made now it is ready when the
-  // program opens its sound (SDL takes the one it finds). A script run plays no sound.
+  // The first sound context of a page takes tens of milliseconds to make (the browser starts its
+  // audio service), so one is made now, while the files arrive; the program's sound takes it
+  // (SDL uses the one it finds). A script run plays no sound.
   var sdl;
   if (!scriptPath) {
     var AudioCtx = window.AudioContext || window.webkitAudioContext;
@@ -112,7 +113,7 @@
                  function (code) { Module._cupcake_fetch_failed(id, code); });
     },
     // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
-    // 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
+    // 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
     marks: [],
@@ -176,8 +177,18 @@
         if (Module.FS.analyzePath('/game/settings.json').exists) args.push('--settings', 'settings.json');
       }
       status('');
-      var code;
       Module.cupcakeMark('main');
+      // A context made before the page had loaded may be held back where one made now would run
+      // (a browser's rule for sound without a tap): the program gets a context made now, as it
+      // would have made it itself, and made quickly now that the audio service is up.
+      var early = sdl && sdl.audioContext;
+      if (early && early.state !== 'running') {
+        try {
+          sdl.audioContext = new (window.AudioContext || window.webkitAudioContext)();
+          early.close();
+        } catch (e) { sdl.audioContext = early; }
+      }
+      var code;
       try {
         code = Module.callMain(args);
       } catch (e) {
