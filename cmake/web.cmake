@@ -7,9 +7,12 @@ if(NOT EXISTS ${CUPCAKE_WEB_PREFIX}/lib/libSDL2.a)
   message(FATAL_ERROR "${CUPCAKE_WEB_PREFIX} holds no SDL2 for the browser: run scripts/web.sh")
 endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
-# Exceptions are part of the engine's contract (load errors, settings errors, script errors).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions are part of the engine's contract (load errors, settings errors, script errors):
+# WebAssembly's own exceptions, not the JavaScript trampolines that -fexceptions puts around every
+# call that may throw. memset and memcpy as single instructions, loops vectorized where they can
+# be (as scripts/web_deps.sh builds the libraries). Browsers from 2021-2023 on run these.
+add_compile_options(-fwasm-exceptions -mbulk-memory -msimd128)
+add_link_options(-fwasm-exceptions -mbulk-memory -msimd128)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL2 PROPERTIES
