@@ -580,17 +580,25 @@ const worker = game => game.page.evaluate(async () => {
   return r ? { installing: state(r.installing), waiting: state(r.waiting), active: state(r.active),
                controlled: !!navigator.serviceWorker.controller } : null;
 });
-// Waits for the page's first service worker to be installed and activated, or thrown away; the
-// registration's workers then.
-const settle = game => game.page.evaluate(async () => {
-  let r;
-  while (!(r = await navigator.serviceWorker.getRegistration())) await new Promise(f => setTimeout(f, 100));
-  const w = r.installing || r.waiting || r.active ||
-            await new Promise(f => r.addEventListener('updatefound', () => f(r.installing), { once: true }));
-  while (w.state !== 'redundant' && w.state !== 'activated') await new Promise(f => w.addEventListener('statechange', f, { once: true }));
-  const state = x => (x ? x.state : null);
-  return { worker: w.state, installing: state(r.installing), waiting: state(r.waiting), active: state(r.active) };
-});
+// Follows the worker that the page's own register() call installs (set up before the page's
+// scripts run): window.cupcakeWorker resolves with "activated", or "redundant" when its install
+// fails (the registration is then gone, so it is followed from the start).
+const followWorker = () => {
+  const container = navigator.serviceWorker, register = container.register.bind(container);
+  window.cupcakeWorker = new Promise(resolve => {
+    container.register = (...args) => register(...args).then(r => {
+      const follow = w => {
+        const settled = () => (w.state === 'activated' || w.state === 'redundant') && resolve(w.state);
+        w.addEventListener('statechange', settled);
+        settled();
+      };
+      const w = r.installing || r.waiting || r.active;
+      if (w) follow(w);
+      else r.addEventListener('updatefound', () => follow(r.installing), { once: true });
+      return r;
+    });
+  });
+};
 async function until(what, test, ms = 90000) {
   const end = Date.now() + ms;
   for (;;) {
@@ -670,14 +678,15 @@ if (want('versions')) {
     roots['/'] = SITE;
     afterWorker = B;
     const raced = await browser.createBrowserContext();
-    const r1 = await open('?log=1', { context: raced, origin: versions.origin });
-    const settled = await settle(r1);
+    const r1 = await open('?log=1', { context: raced, origin: versions.origin, init: followWorker });
+    const settled = { worker: await Promise.race([r1.page.evaluate(() => window.cupcakeWorker), sleep(90000).then(() => 'none within 90 s')]),
+                      ...await worker(r1) };
     const duringRace = await cachedFiles(r1);
     afterWorker = null;
     await r1.page.reload();
     await until(() => worker(r1), w => w && w.active === 'activated' && w.controlled);
     const nextVisit = await cachedFiles(r1);
-    check(settled.worker === 'redundant' && settled.active === null && settled.waiting === null && Object.keys(duringRace).length === 0 &&
+    check(settled.worker === 'redundant' && !settled.active && !settled.waiting && Object.keys(duringRace).length === 0 &&
           JSON.stringify(Object.keys(nextVisit)) === JSON.stringify([`cupcake-${vB}`]) && mixed(nextVisit).length === 0,
           `versions, B put on the server while A is stored on a first visit: A's worker ends ${JSON.stringify(settled)} with caches ` +
           `${names(duringRace)} (${mixed(duringRace).length} mixed); the next visit stores ${names(nextVisit)} (${mixed(nextVisit).length} mixed)`);
