@@ -1115,6 +1115,32 @@ std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool chang
   return std::make_unique<SdlRenderer>(nullptr, r, target, changesOnly, canvas);
 }
 
+namespace {
+
+// True when the renderer draws through an OpenGL whose rasterizer is itself software (Mesa's
+// llvmpipe or softpipe: a virtual machine, a remote or virtual display). There every frame's
+// copy of the canvas and every swap is CPU work over the whole window, while SDL's software
+// renderer sends only the changed areas of the window's own memory.
+bool onSoftwareGl(SDL_Renderer* r) {
+#ifdef __EMSCRIPTEN__
+  (void)r;
+  return false;  // the browser's WebGL is the page's own business
+#else
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A software renderer (the fallback, or the one SDL_RENDER_DRIVER names) draws into the
@@ -1122,6 +1148,13 @@ std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   // software one itself where the software renderer is used, would copy again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // On an OpenGL drawn by the CPU the software renderer is cheaper at everything (unless a renderer
+  // was asked for by name, SDL_RENDER_DRIVER).
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (r && !(asked && *asked) && onSoftwareGl(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
     eventLog().error(std::string("window renderer not created: ") + SDL_GetError());
