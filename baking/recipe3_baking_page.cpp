@@ -4,14 +4,11 @@
 
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace baking {
 
 using namespace module::moves;
-using platform::Ease;
 using platform::PointerKind;
-using platform::TransitionKind;
 
 namespace {
 constexpr int kScissors = 53;  // the packet's swipe tool
@@ -233,8 +230,7 @@ void Recipe3BakingPage::CountFun() {
   el("Model").stopAt(6);
   Clip& bubble = el("drm1");
   bubble.stopAt(1);
-  play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
-  play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
+  play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
   after(3000, [this, showing = ++bubbleShowing] { CountFun1(showing); });
 }
 
@@ -245,7 +241,7 @@ void Recipe3BakingPage::CountFun1(int showing) {
   el("Model").stopAt(1);
   Clip& bubble = el("drm1");
   bubble.stopAt(2);
-  play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
+  play(zoomOut(0.5), bubble);
 }
 
 // ---- surface handlers ---------------------------------------------------------------------------

@@ -76,8 +76,7 @@ void CheckoutPage::enter() {
   chain({{700, [this] {  // funX1
             m.cue(r.arrivalCue);
             Clip& customer = el("modelDc");
-            play(tween("x", r.customerX, 0.7), customer);
-            play(photoIn(1), customer);
+            play(together({tween("x", r.customerX, 0.7), photoIn(1)}), customer);
             el("oviArr").stopAt(kArrowGood);
           }},
          {r.arrivalToPanelMs, [this] { m.cue("panel2sound"); }},  // funX22

@@ -14,8 +14,6 @@
 namespace shopping {
 
 using namespace module::moves;
-using platform::Ease;
-using platform::TransitionKind;
 
 namespace {
 
@@ -115,14 +113,12 @@ class Recipe3ListPage : public module::Page {
               m.cue("effectsound");
               Clip& shopper = el("modelMc1");
               shopper.x = 131;
-              play(flyIn(4, 0.7), shopper);
-              play(photoIn(1.2), shopper);
+              play(together({flyIn(4, 0.7), photoIn(1.2)}), shopper);
             }},
            {400, [this] {  // funN1
               m.cue("effectsound");
               Clip& panel = el("panelMc");
-              play(tween("x", kPanelIn, 1), panel);
-              play(photoIn(1.2), panel);
+              play(together({tween("x", kPanelIn, 1), photoIn(1.2)}), panel);
             }},
            {400, [this] {  // funN3
               m.cue("panel2sound");
@@ -216,7 +212,7 @@ class Recipe3ListPage : public module::Page {
       el("modelMc1.trollyMc.starEff").playFrom(2);
       Clip& thing = el("modelMc1.trollyMc." + numbered("things", entry));
       thing.visible = true;
-      play(in(TransitionKind::Zoom, 1, Ease::StrongOut), thing);
+      play(zoomIn(1), thing);
       countGfun();
       return;
     }
