@@ -134,24 +134,34 @@ std::shared_ptr<SDL_Surface> cachedRaster(const std::string& svg, int w, int h) 
   if (bytes.size() != kHeader + static_cast<std::size_t>(hd.runs) * kRun) return nullptr;  // cut short or padded
   const auto* runs = reinterpret_cast<const unsigned char*>(bytes.data()) + kHeader;
   if (hashBytes(runs, bytes.size() - kHeader) != hd.contents) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  std::shared_ptr<SDL_Surface> out(s, SDL_FreeSurface);
+  // The runs are expanded straight into the surface's pixels (rows packed, so they run on from one
+  // row to the next), in memory not cleared first: every pixel is written once.
   std::size_t total = static_cast<std::size_t>(w) * h, at = 0;
-  std::vector<Uint32> pixels(total);
+  auto* pixels = static_cast<Uint32*>(std::malloc(total * 4));
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    std::free(pixels);
+    return nullptr;
+  }
+  std::shared_ptr<SDL_Surface> out(s, [pixels](SDL_Surface* p) {
+    SDL_FreeSurface(p);
+    std::free(pixels);
+  });
   for (std::size_t r = 0; r < hd.runs; ++r) {
     Uint32 px;
     std::uint16_t len;
     std::memcpy(&px, &runs[r * kRun], 4);
     std::memcpy(&len, &runs[r * kRun + 4], 2);
-    if (len == 0 || at + len > total) return nullptr;
-    std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(at), len, px);
+    if (len == 0 || len > total - at) return nullptr;
+    Uint32* d = pixels + at;
+    if (len == 1)
+      *d = px;
+    else
+      std::fill_n(d, len, px);
     at += len;
   }
   if (at != total) return nullptr;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<unsigned char*>(s->pixels) + y * s->pitch, &pixels[static_cast<std::size_t>(y) * w],
-                static_cast<std::size_t>(w) * 4);
   std::error_code ec;
   fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // used: kept longest by the pruning
   return out;

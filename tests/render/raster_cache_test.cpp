@@ -113,4 +113,34 @@ TEST_F(RasterCache, UsesAValidFileRebuildsADamagedOneAndPrunesTheOldest) {
   EXPECT_FALSE(fs::exists(dir_)) << "no folder set: nothing written";
 }
 
+// Every pixel read back as it was kept, whatever its runs: one colour over more pixels than a run
+// holds (split runs), runs of one pixel, and runs that go on from one row into the next.
+TEST_F(RasterCache, ReadsBackEveryPixelItKept) {
+  const int w = 300, h = 260;
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(kept, nullptr);
+  auto at = [](SDL_Surface* s, int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      long i = static_cast<long>(y) * w + x;
+      at(kept, x, y) = i < 70000 ? 0xff3366ccu                                   // one long run, split
+                       : i < 72000 ? 0x80000000u | static_cast<Uint32>(i * 2654435761u & 0xffffff)  // runs of one
+                                   : 0x40102030u + static_cast<Uint32>(i / 45 % 7);  // runs across rows
+    }
+  const std::string svg = "<svg viewBox='0 0 300 260'/>";
+  keepRaster(svg, *kept);
+  std::shared_ptr<SDL_Surface> read = cachedRaster(svg, w, h);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->w, w);
+  ASSERT_EQ(read->h, h);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) wrong += at(read.get(), x, y) != at(kept, x, y);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(cachedRaster(svg, w, h + 1), nullptr) << "another size: not this file";
+  SDL_FreeSurface(kept);
+}
+
 }  // namespace
