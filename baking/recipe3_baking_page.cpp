@@ -4,14 +4,11 @@
 
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace baking {
 
 using namespace module::moves;
-using platform::Ease;
 using platform::PointerKind;
-using platform::TransitionKind;
 
 namespace {
 constexpr int kScissors = 53;  // the packet's swipe tool
@@ -47,7 +44,7 @@ Recipe3BakingPage::Recipe3BakingPage(module::RecipeModule& m) : Page(m, "gamepag
   for (int k = 1; k <= 21; ++k) items.push_back("itemMz" + std::to_string(k));
   c.need("r3g_table").requireNames(items);
   std::vector<std::string> areas;
-  for (auto& p : pickTable()) areas.push_back(p.tapArea);
+  for (auto& p : pickRows(*this)) areas.push_back(p.tapArea);
   for (const char* zone : {"hitMc2", "hitMc20", "hitMc33"}) areas.push_back(zone);
   c.need("r3g_guide").requireNames(areas);
   for (auto& [code, cls] : carryTable()) c.need(cls);
@@ -79,37 +76,10 @@ void Recipe3BakingPage::enter() {
   // proxy's return to its empty frame (which stops the effect channel), so the cue is heard.
   module::Guide::Options options;
   options.pickCue = "clicksound";
-  options.dropCue = "";
+  options.dropCue = "rollsound1";
   options.onGoodDrop = [this] { CountFun(); };
   guide_ = std::make_unique<module::Guide>(*this, "arrMc", options);
-  std::vector<module::PickRow> picks;
-  // A tap that stops the effect channel (a mixer switched off) stops it before the tap's click,
-  // so that it cuts the mixer's sound and the click is heard.
-  for (const PickSpec& p : pickTable()) {
-    Acts stops, effects = p.effects;
-    while (!effects.empty() && effects.front().op == Act::StopEffect) {
-      stops.push_back(effects.front());
-      effects.erase(effects.begin());
-    }
-    picks.push_back({p.tapArea, p.offerFrame, p.code, p.looks, p.guideFrame, runs(effects), false, runs(stops)});
-  }
-  std::vector<module::DropRow> drops;
-  for (const DropSpec& d : dropTable()) {
-    module::DropRow r;
-    r.code = d.code;
-    r.zone = d.zone;
-    r.looks = d.looks;
-    Acts good = d.effects;
-    good.insert(good.begin(), Act{Act::Cue, "rollsound1"});
-    r.effects = runs(good);
-    r.nextDelay = d.delay;
-    if (d.next) r.next = [this, n = d.next] { funA(n); };
-    r.miss = d.staysCarried ? module::Miss::StaysCarried : module::Miss::RestoresOffer;
-    r.missLooks = d.missLooks;
-    r.missEffects = runs(d.missEffects);
-    drops.push_back(std::move(r));
-  }
-  guide_->picks(std::move(picks)).drops(std::move(drops));
+  guide_->picks(pickRows(*this)).drops(dropRows(*this));
   // The finish panel's next button marks the task done.
   guide_->picks({{.effects = [this] {
                     m.selectNo2 = 1;
@@ -125,7 +95,7 @@ void Recipe3BakingPage::enter() {
                       .marks = {"arrowhit1", "arrowhit4", "arrowhit4"},
                       .armsBeforePick = true,
                       .onSwipe = [this] { CountFun(); }};
-  for (const SwipeSpec& row : swipeTable()) swipe.rows.push_back({row.frame, runs(row.acts)});
+  swipe.rows = swipeRows(*this);
   guide_->swipe(std::move(swipe));
 
   // The work table's stages (and the frames of its items that build animation clips).
@@ -138,6 +108,10 @@ void Recipe3BakingPage::enter() {
 std::function<void()> Recipe3BakingPage::runs(Acts acts) {
   if (acts.empty()) return {};
   return [this, acts = std::move(acts)] { run(acts); };
+}
+
+std::function<void()> Recipe3BakingPage::step(int n) {
+  return [this, n] { funA(n); };
 }
 
 void Recipe3BakingPage::run(const Acts& acts) {
@@ -187,7 +161,7 @@ void Recipe3BakingPage::run(const Act& a) {
       guide_->show(a.frame);
       break;
     case Act::Carry:
-      m.carry(a.frame, a.photo);
+      m.carry(a.frame, a.pointerShown);
       break;
     case Act::Cue:
       m.cue(a.path);
@@ -196,7 +170,7 @@ void Recipe3BakingPage::run(const Act& a) {
       stopEffect();
       break;
     case Act::Later:
-      after(a.seconds, [this, n = a.frame] { funA(n); });
+      after(a.ms, step(a.frame));
       break;
     case Act::CountG:
       countG = a.frame;
@@ -234,8 +208,8 @@ void Recipe3BakingPage::wireNew() {
     module::ClipScript s = script(*c);
     for (auto& [cueName, frames] : row.cues) s.cues(cueName, frames);
     for (int f : row.effectStops) s.at(f, [this] { stopEffect(); });
-    for (auto [frame, step] : row.ends)
-      s.end(frame, [this, step = step] { funA(step == kByCountG ? 42 + 2 * countG : step); });
+    for (const RunEnd& e : row.ends)
+      s.end(e.frame, [this, n = e.step] { funA(n == kByCountG ? 42 + 2 * countG : n); });
   }
 }
 
@@ -256,8 +230,7 @@ void Recipe3BakingPage::CountFun() {
   el("Model").stopAt(6);
   Clip& bubble = el("drm1");
   bubble.stopAt(1);
-  play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
-  play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
+  play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
   after(3000, [this, showing = ++bubbleShowing] { CountFun1(showing); });
 }
 
@@ -268,7 +241,7 @@ void Recipe3BakingPage::CountFun1(int showing) {
   el("Model").stopAt(1);
   Clip& bubble = el("drm1");
   bubble.stopAt(2);
-  play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
+  play(zoomOut(0.5), bubble);
 }
 
 // ---- surface handlers ---------------------------------------------------------------------------

@@ -21,6 +21,8 @@ using module::Clip;
 using module::DisplayObject;
 using module::PointerEvent;
 
+class Recipe3BakingPage;
+
 // One thing a step, a pick, a drop or a stage does. Paths are inside the page's content.
 struct Act {
   enum Op {
@@ -33,24 +35,20 @@ struct Act {
     Show,        // path shown
     Offer,       // the guide at frame, the tap area `path` offered
     Guide,       // the guide at frame
-    Carry,       // the drag proxy on code `frame`, the system pointer hidden (`photo`: stays shown)
+    Carry,       // the drag proxy on code `frame`, the system pointer hidden (`pointerShown`: shown)
     Cue,         // the module's cue `path`
     StopEffect,  // the shell's effect channel stops
-    Later,       // funA`frame` after `seconds` ms
+    Later,       // funA`frame` after `ms`
     CountG,      // countG = frame
     Finish,      // the finish: star burst, finish panel, "welldone"
   };
-  Act(Op op, std::string path = "", int frame = 0, std::string label = "", double x = 0, double seconds = 0,
-      bool photo = false)
-      : op(op), path(std::move(path)), frame(frame), label(std::move(label)), x(x), seconds(seconds), photo(photo) {}
-  Act(std::string path, module::Move move) : op(Move), path(std::move(path)), move(std::move(move)) {}
-  Op op;
+  Op op = Arrive;
   std::string path;
   int frame = 0;
   std::string label;
   double x = 0;
-  double seconds = 0;
-  bool photo = false;
+  double ms = 0;
+  bool pointerShown = false;
   module::Move move;
 };
 using Acts = std::vector<Act>;
@@ -58,7 +56,7 @@ using Acts = std::vector<Act>;
 // A step of the chain: funA<step> does acts, then funA<next> follows after delay ms (next 0: the
 // player's action or an animation brings the next step).
 struct StepRow {
-  int step;
+  int step = 0;
   Acts acts;
   int next = 0;
   double delay = 0;
@@ -67,52 +65,33 @@ struct StepRow {
 // A frame action of a clip of the table: runs when the clip arrives at the frame.
 struct FrameRow {
   std::string path;
-  int frame;
+  int frame = 0;
   Acts acts;
 };
 
 // An animation clip's frames: cues, effect stops and run ends (the clip stops there and the step
 // runs; kByCountG: the step the last filled cup decides).
 constexpr int kByCountG = -1;
+struct RunEnd {
+  int frame = 0;
+  int step = 0;
+};
 struct AnimRow {
   std::string path;
-  std::vector<std::pair<std::string, std::vector<int>>> cues;
+  std::vector<std::pair<std::string, std::vector<int>>> cues;  // cue name, its frames
   std::vector<int> effectStops;
-  std::vector<std::pair<int, int>> ends;  // frame, step
+  std::vector<RunEnd> ends;
 };
 
-// The swipe paths: the swipe guide's frame, and what a finished swipe on it does.
-struct SwipeSpec {
-  int frame;
-  Acts acts;
-};
-
-// The page's tables (recipe3_baking_tables.cpp).
+// The page's tables (recipe3_baking_tables.cpp): the chain, the stages, the animation clips, and
+// the guide's rows (picks by tap area, drops by carried code, the swipe path's frames), whose
+// effects are acts the page runs.
 const std::vector<StepRow>& stepTable();
 const std::vector<FrameRow>& frameTable();
 const std::vector<AnimRow>& animTable();
-const std::vector<SwipeSpec>& swipeTable();
-struct PickSpec {
-  std::string tapArea;
-  int offerFrame;
-  int code;  // 0: a tap
-  std::vector<module::Look> looks;
-  int guideFrame;  // module::kGuideUnchanged: unchanged
-  Acts effects;
-};
-struct DropSpec {
-  int code;
-  std::string zone;
-  std::vector<module::Look> looks;
-  Acts effects;
-  int next = 0;  // funA<next> after delay ms; 0: the animation started brings it
-  double delay = 0;
-  bool staysCarried = false;  // no miss rule: the code stays on the pointer
-  std::vector<module::Look> missLooks = {};
-  Acts missEffects = {};
-};
-const std::vector<PickSpec>& pickTable();
-const std::vector<DropSpec>& dropTable();
+std::vector<module::PickRow> pickRows(Recipe3BakingPage& page);
+std::vector<module::DropRow> dropRows(Recipe3BakingPage& page);
+std::vector<module::SwipeRow> swipeRows(Recipe3BakingPage& page);
 // The class the drag proxy shows for each code of the page.
 std::map<int, std::string> carryTable();
 
@@ -139,10 +118,13 @@ class Recipe3BakingPage : public module::Page {
   // The page's executor of its picks, drops and swipes (while the page is shown).
   const module::Guide& guide() const { return *guide_; }
 
+  // For the tables' rows: the acts run as one effect (none for no acts), and a step of the chain.
+  std::function<void()> runs(Acts acts);
+  std::function<void()> step(int n);
+
  private:
   void run(const Acts& acts);
   void run(const Act& a);
-  std::function<void()> runs(Acts acts);
   void wireNew();  // attaches the frame and animation rows to the clips built since
   bool wired(DisplayObject& d, const std::string& what);
   void stopEffect();

@@ -1,10 +1,11 @@
 // The browser build against the desktop build, measured in one run on this machine (docs/web.md):
-//   node bench/web_bench.mjs --site build-web/site --desktop build [--rounds 3]
+//   node bench/web_bench.mjs --site build-web/site --desktop build [--rounds 5]
 // (PUPPETEER_DIR=build-web/node, where tests/web/run.sh installed puppeteer-core.)
 // - transfer before the first frame (everything the page fetches before the home menu: nothing
 //   else is fetched until a recipe is picked) and each recipe's download, as served and gzipped;
 // - start-up to the first frame: in headless Chromium from navigation and from main(), against
-//   the desktop's build/bench_module_load (the shell launched until its first frame);
+//   the desktop's build/bench_module_load (the shell launched until its first frame); and a
+//   second visit's, its files from the service worker;
 // - recipe 1's load at 1024x600, from the load's start to the first frame after it completed,
 //   against bench_module_load's recipe 1 load at scale 1;
 // - frames at 1280x800 of the home menu and recipe 1's task select page on the software renderer,
@@ -25,7 +26,7 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) => {
 const require = createRequire(path.resolve(process.env.PUPPETEER_DIR || 'build-web/node', 'node_modules', 'x.js'));
 const puppeteer = require('puppeteer-core');
 const SITE = path.resolve(args.site || 'build-web/site'), DESKTOP = path.resolve(args.desktop || 'build');
-const ROUNDS = Number(args.rounds || 3);
+const ROUNDS = Number(args.rounds || 5);
 const REPO = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 
 const server = http.createServer((req, res) => {
@@ -53,13 +54,14 @@ const median = xs => { const s = [...xs].sort((a, b) => a - b); return s.length 
 const mb = n => (n / 1e6).toFixed(2) + ' MB';
 const gz = f => zlib.gzipSync(fs.readFileSync(f), { level: 9 }).length;
 
-// A page of the game at W x H in a fresh profile; resolves once its first frame is drawn.
-async function open(w, h, context) {
+// A page of the game at W x H in the given profile; resolves once its first frame is drawn. The
+// browser's HTTP cache is off unless `cached` (a second visit keeps it, as a browser does).
+async function open(w, h, context, cached = false) {
   const page = await context.newPage();
   await page.setViewport({ width: w, height: h });
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: !cached });
   const urls = {}, bytes = {};
   cdp.on('Network.responseReceived', e => { urls[e.requestId] = e.response.url; });
   cdp.on('Network.loadingFinished', e => { bytes[e.requestId] = e.encodedDataLength; });
@@ -76,21 +78,25 @@ const firstFrameAfter = (marks, name) => {
   return f ? f[1] : NaN;
 };
 
-// Start-up, cold, each in a fresh profile (the consent dialog is the first frame).
+// Start-up, cold, each in a fresh profile (the consent dialog is the first frame). The first
+// page of the browser also starts its GPU and audio processes: it is a warm-up, not counted (the
+// desktop's rounds run in one warm process too).
 const fromNav = [], fromMain = [];
 let transfer = [];
-for (let i = 0; i < ROUNDS; i++) {
+for (let i = 0; i <= ROUNDS; i++) {
   const context = await browser.createBrowserContext();
   const r = await open(1024, 600, context);
-  fromNav.push(firstFrameAfter(r.marks, 'main'));  // marks count from the navigation's start
-  fromMain.push(firstFrameAfter(r.marks, 'main') - at(r.marks, 'main'));
+  if (i > 0) {
+    fromNav.push(firstFrameAfter(r.marks, 'main'));  // marks count from the navigation's start
+    fromMain.push(firstFrameAfter(r.marks, 'main') - at(r.marks, 'main'));
+  }
   transfer = r.transfer;
   await context.close();
 }
 
 // Recipe 1's load at 1024x600, then its task select page's frames at 1280x800, each in a profile
 // whose consent was given by a first page (so these start with the splash and the intro).
-const loads = [], frames = [];
+const loads = [], loadParts = [], frames = [];
 async function pickRecipe1(page, sx, sy) {
   await sleep(16000);  // splash and intro, then the home menu
   await page.evaluate(() => { Module.marks.length = 0; });
@@ -119,6 +125,8 @@ for (let i = 0; i < ROUNDS; i++) {
   const a = await open(1024, 600, context);
   const m = await pickRecipe1(a.page, 1, 1);
   loads.push(firstFrameAfter(m, 'module-complete') - at(m, 'module-start'));
+  loadParts.push([at(m, 'module-decoded'), at(m, 'module-complete'), firstFrameAfter(m, 'module-complete')]
+    .map(t => t - at(m, 'module-start')));
   await a.page.close();
   const b = await open(1280, 800, context);
   await pickRecipe1(b.page, 1280 / 1024, 800 / 600);
@@ -129,6 +137,39 @@ for (let i = 0; i < ROUNDS; i++) {
   await b.page.close();
   await context.close();
 }
+// Second visits: a profile whose first visit gave the consent and let the service worker store
+// the site (and the rasters of what it showed reach IndexedDB); each later page is served by the
+// worker, its program compiled from the browser's code cache, its rasters read back.
+const again = [], againMain = [], againFiles = [];
+{
+  const context = await browser.createBrowserContext();
+  const first = await open(1024, 600, context, true);
+  await sleep(500);
+  await first.page.mouse.click(694, 498);
+  await first.page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return r && r.active && r.active.state === 'activated';
+  }, { timeout: 60000 });
+  await sleep(4000);  // the rasters made after the first frame, written through to IndexedDB
+  await first.page.close();
+  for (let i = 0; i < ROUNDS + 1; i++) {
+    const r = await open(1024, 600, context, true);
+    const controlled = await r.page.evaluate(() => !!navigator.serviceWorker.controller);
+    if (!controlled) throw new Error('a second visit not served by the service worker');
+    // The shell's files as the worker answered them: the last of the program and the pack.
+    const files = await r.page.evaluate(() => Math.max(...performance.getEntriesByType('resource')
+      .filter(e => /cupcake\.wasm|game\.pack/.test(e.name)).map(e => e.responseEnd)));
+    if (i > 0) {  // the first one after the install may still find the worker starting
+      again.push(firstFrameAfter(r.marks, 'main'));
+      againMain.push(firstFrameAfter(r.marks, 'main') - at(r.marks, 'main'));
+      againFiles.push(files);
+    }
+    await sleep(1000);
+    await r.page.close();
+  }
+  await context.close();
+}
+
 // The same pages drawn by the software renderer in the browser (a script run) and on the desktop.
 const softFrames = lines => lines.filter(l => / frames /.test(l)).map(l => l.replace(/^\d+ frames /, ''));
 let browserSoft = [];
@@ -177,8 +218,12 @@ for (const r of ['recipe1', 'recipe2', 'recipe3']) {
   console.log(`${r} download: ${mb(fs.statSync(f).size)} as served, ${mb(gz(f))} gzipped`);
 }
 console.log(`browser start-up to the first frame, 1024x600: from navigation median ${median(fromNav).toFixed(0)} ms, ` +
-            `from main() median ${median(fromMain).toFixed(0)} ms (${fromMain.map(x => x.toFixed(0)).join(', ')})`);
-console.log(`browser recipe 1 load to its first frame, 1024x600: median ${median(loads).toFixed(0)} ms (${loads.map(x => x.toFixed(0)).join(', ')})`);
+            `(${fromNav.map(x => x.toFixed(0)).join(', ')}), from main() median ${median(fromMain).toFixed(0)} ms (${fromMain.map(x => x.toFixed(0)).join(', ')})`);
+console.log(`browser second visit (service worker) to the first frame, 1024x600: from navigation median ${median(again).toFixed(0)} ms ` +
+            `(${again.map(x => x.toFixed(0)).join(', ')}), from main() median ${median(againMain).toFixed(0)} ms; ` +
+            `the program and the shell's pack answered by ${median(againFiles).toFixed(0)} ms`);
+console.log(`browser recipe 1 load to its first frame, 1024x600: median ${median(loads).toFixed(0)} ms (${loads.map(x => x.toFixed(0)).join(', ')}); ` +
+            `fetched, unpacked and parsed / complete / first frame at ${loadParts.map(p => p.map(x => x.toFixed(0)).join(' / ')).join('; ')} ms`);
 const drawnMs = frames.map(f => f[0]), syncedMs = frames.map(f => f[1]);
 console.log(`browser window frames of recipe 1's task select page, 1280x800 (WebGL on SwiftShader): ${frames.length} frames, ` +
             `drawing calls median ${median(drawnMs).toFixed(2)} ms; until the GPU is done median ${median(syncedMs).toFixed(2)} ms, ` +

@@ -7,9 +7,12 @@ if(NOT EXISTS ${CUPCAKE_WEB_PREFIX}/lib/libSDL2.a)
   message(FATAL_ERROR "${CUPCAKE_WEB_PREFIX} holds no SDL2 for the browser: run scripts/web.sh")
 endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
-# Exceptions are part of the engine's contract (load errors, settings errors, script errors).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions are part of the engine's contract (load errors, settings errors, script errors):
+# WebAssembly's own exceptions, not the JavaScript trampolines that -fexceptions puts around every
+# call that may throw. memset and memcpy as single instructions, loops vectorized where they can
+# be (as scripts/web_deps.sh builds the libraries). Browsers from 2021-2023 on run these.
+add_compile_options(-fwasm-exceptions -mbulk-memory -msimd128)
+add_link_options(-fwasm-exceptions -mbulk-memory -msimd128)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL2 PROPERTIES
@@ -58,6 +61,9 @@ function(add_web_game)
   target_compile_definitions(cupcake PRIVATE CUPCAKE_VERSION="${PROJECT_VERSION}")
   target_link_options(cupcake PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
                       -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web -lidbfs.js
+                      # Only the WebGL extensions SDL's renderer uses, not every one the browser has
+                      # (enabling them all one by one is tens of milliseconds of every start).
+                      -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
                       --js-library ${CMAKE_SOURCE_DIR}/web/library.js
                       "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','UTF8ToString','addRunDependency','removeRunDependency']"
                       "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_cupcake_fetch_progress','_cupcake_fetch_done','_cupcake_fetch_failed']")

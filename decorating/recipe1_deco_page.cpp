@@ -18,7 +18,6 @@
 #include "module/stickers.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace decorating {
 
@@ -30,7 +29,6 @@ using platform::DisplayObject;
 using platform::Ease;
 using platform::PointerEvent;
 using platform::PointerKind;
-using platform::TransitionKind;
 
 constexpr const char* kLabel = "decoPage";
 constexpr int kMenus = 5;
@@ -85,14 +83,14 @@ class Recipe1DecoPage : public module::Page {
     // Frame actions, bound per class so that they also hold for clips a timeline rebuilds.
     for (int f = 1; f <= kMenus; ++f) classFrame("deco_subPanel", f, [this, f](Clip& panel) { subPanelFrame(panel, f); });
     classFrame("deco_intro", kSidePanelIntroFrame, [this](Clip&) {
-      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 4), content().need("sidePanel"));
+      play(flyIn(4, 1), content().need("sidePanel"));
     });
     for (int n = 1; n <= kMenus; ++n)
       classFrame("deco_intro", kMenuIntroFrame[n - 1], [this, n](Clip&) {
-        play(in(TransitionKind::Zoom, 1, Ease::StrongOut), menu(n));
+        play(zoomIn(1), menu(n));
       });
     classFrame("deco_intro", kSubPanelIntroFrame, [this](Clip& intro) {
-      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), panel());
+      play(flyIn(6, 1), panel());
       intro.stop();
     });
     for (int k = 1; k <= kChoices; ++k)
@@ -224,7 +222,7 @@ class Recipe1DecoPage : public module::Page {
       // The frame's action does not run again for the frame already shown, so the list (even one
       // still scrolling) is put back on its first half here, with the arrows to match.
       if (sameFrame) scroll.showFirstHalf(halves(k));
-      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), panel());
+      play(flyIn(6, 1), panel());
     }
     // Sticker kind: a new sticker follows the pointer. It is not selected.
     for (int k = 1; k <= kChoices; ++k)
@@ -276,7 +274,7 @@ class Recipe1DecoPage : public module::Page {
       Clip& layer = dressLayer(menuFrame);
       layer.stopAt(codes.index(code));
       layer.needClip("star1").playFrom(2);
-      if (menuFrame != 1) play(in(TransitionKind::Zoom, 1, Ease::ElasticOut), layer);
+      if (menuFrame != 1) play(zoomIn(1, Ease::ElasticOut), layer);
       return;
     }
   }

@@ -18,7 +18,6 @@
 #include "module/stickers.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace decorating {
 
@@ -29,8 +28,6 @@ using module::Clip;
 using module::DisplayObject;
 using module::PointerEvent;
 using module::PointerKind;
-using platform::Ease;
-using platform::TransitionKind;
 
 constexpr const char* kLabel = "decoPage";
 constexpr int kChoices = 6;
@@ -169,7 +166,7 @@ class Recipes23DecoPage : public module::Page {
 
   void funM1() {
     m.cue("dressupsound");
-    play(in(TransitionKind::Photo, 1.4, Ease::StrongOut), bg().need("mainClip"));
+    play(photoIn(1.4), bg().need("mainClip"));
   }
 
   // Recipe 3: the menu bar comes in from the left.
@@ -177,24 +174,21 @@ class Recipes23DecoPage : public module::Page {
     m.cue("iconsound");
     Clip& bar = el("mainMc");
     bar.x = 62;
-    play(in(TransitionKind::Fly, 1, Ease::StrongOut, 4), bar);
-    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bar);
+    play(together({flyIn(4, 1), photoIn(1.2)}), bar);
   }
 
   // Recipe 2: menu k comes in; the last one brings the pointer-down handler with it.
   void menuComesIn(int k) {
     m.cue("bubblesound");
     DisplayObject& button = el("mainMc").need(numbered("menu", k));
-    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), button);
-    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), button);
+    play(together({zoomIn(1), photoIn(1.2)}), button);
     if (k == kMenus) on(PointerKind::Down, "downfunD1", [this](PointerEvent& e) { downfunD1(e); });
   }
 
   void finishComesIn() {
     m.cue("bubblesound");
     DisplayObject& finish = el("showBut");
-    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), finish);
-    play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), finish);
+    play(together({zoomIn(1), photoIn(1.2)}), finish);
   }
 
   // ---- frame actions -------------------------------------------------------------------------
@@ -255,11 +249,11 @@ class Recipes23DecoPage : public module::Page {
       // A menu opens on its list's first half. The frame's set-up does not run again for the
       // frame already shown, so the list (even one still scrolling) is put back here.
       if (sameFrame) scrollOf(menu(k)).showFirstHalf({menu(k).firstY, menu(k).secondY});
-      play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), p);
+      play(flyIn(6, 1), p);
     }
     if (r.closeButton && name == "clsbtn") {
       m.cue("panel2sound");
-      play(out(TransitionKind::Fly, 1, Ease::StrongOut, 6), p);
+      play(flyOut(6, 1), p);
     }
 
     const MenuRow& row = menu(p.currentFrame());
@@ -284,7 +278,7 @@ class Recipes23DecoPage : public module::Page {
         m.cue("rollsound1");
         Clip& dressed = layer(row.layer);
         dressed.stopAt(row.clearFrame);
-        if (row.clearPhoto) play(in(TransitionKind::Photo, 1, Ease::StrongOut), dressed);
+        play(row.onClear, dressed);
       }
     } else if (r.stickers) {
       // For the sticker rules a sticker that still follows the pointer is what lies under it.
@@ -308,7 +302,7 @@ class Recipes23DecoPage : public module::Page {
         m.cue("dressupsound");
         dressed.stopAt(k);
         showCarriedChoice();
-        play(in(row.onDrop, 1, Ease::StrongOut), dressed);
+        play(row.onDrop, dressed);
         if (!r.praiseByVoiceNr) finalfun();
       } else {
         m.dropCarry();
@@ -344,21 +338,19 @@ class Recipes23DecoPage : public module::Page {
     if (count == 1) {
       DisplayObject& finish = el("showBut");
       finish.visible = true;
-      play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), finish);
-      play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), finish);
+      play(together({zoomIn(0.5), photoIn(1.2)}), finish);
     }
     if (countQ == 7) {
       countQ = 0;
       Clip& bubble = el("drm");
       bubble.stopAt(1);
       m.speak("fancy");
-      play(in(TransitionKind::Zoom, 0.5, Ease::StrongOut), bubble);
-      play(in(TransitionKind::Photo, 1.2, Ease::StrongOut), bubble);
+      play(together({zoomIn(0.5), photoIn(1.2)}), bubble);
       after(3000, [this] { Zoomout(); });
     }
   }
 
-  void Zoomout() { play(out(TransitionKind::Zoom, 0.5, Ease::StrongOut), el("drm")); }
+  void Zoomout() { play(zoomOut(0.5), el("drm")); }
 
   // ---- leaving -------------------------------------------------------------------------------
 

@@ -6,11 +6,8 @@
 #include <memory>
 
 #include "module/page.h"
-#include "platform/transitions.h"
 
 namespace decorating {
-
-using platform::TransitionKind;
 
 constexpr int kMenus = 5;
 constexpr int kNoChoiceFrame = 7;  // a layer's frame without a choice; k + 7 previews choice k
@@ -22,9 +19,9 @@ struct MenuRow {
   int firstCode;           // carried-item code of choice 1 (choice k carries firstCode + k - 1)
   int layer;               // the cupcake layer item N the choices dress (0: none)
   bool preview;            // a pick shows choice k's preview (k + 7) on a layer without a choice
-  TransitionKind onDrop;   // how the layer comes in on an accepted drop (1 s, strong ease-out)
+  module::Move onDrop;     // how the layer comes in on an accepted drop
   int clearFrame;          // where the clear button puts the layer
-  bool clearPhoto;         // the clear comes in with a photo (1 s, strong ease-out)
+  module::Move onClear;    // how it comes in when cleared (none: at once)
   int buttons;             // the number of the frame's buttons: boo N, Noo N, clrM N
   double firstY, secondY;  // the list's y with its first and its second half in view
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/page.h"
+#include "platform/clock.h"
 
 namespace module {
 
@@ -55,5 +55,67 @@ Move at(const std::string& path, Move move) {
 }
 
 }  // namespace moves
+
+MovePlayer::MovePlayer(Finder find, std::function<bool()> running)
+    : find_(std::move(find)), running_(std::move(running)) {}
+
+void MovePlayer::stop() {
+  for (auto& [ticket, timer] : pending_) platform::clock().cancel(timer);
+  pending_.clear();
+}
+
+void MovePlayer::play(const Move& move) { play(move, {}, false); }
+
+void MovePlayer::play(const Move& move, platform::DisplayObject& element) { play(move, element.weak(), true); }
+
+void MovePlayer::play(const Move& move, const std::weak_ptr<platform::DisplayObject>& element, bool onElement) {
+  using Kind = Move::Kind;
+  switch (move.kind) {
+    case Kind::Tween:
+    case Kind::In:
+    case Kind::Out: {
+      std::shared_ptr<platform::DisplayObject> held = element.lock();
+      platform::DisplayObject* target = !move.path.empty() ? find_(move.path) : held.get();
+      if (!target) return;  // the element is gone
+      if (move.kind == Kind::Tween)
+        platform::tweenTo(*target, move.property, move.to, move.seconds, move.ease);
+      else if (move.kind == Kind::In)
+        platform::transitionIn(*target, move.transition, move.seconds, move.ease, move.from);
+      else
+        platform::transitionOut(*target, move.transition, move.seconds, move.ease, move.from);
+      return;
+    }
+    case Kind::Wait:
+      return;
+    case Kind::Call:
+      if (move.fn) move.fn();
+      return;
+    case Kind::Together:
+    case Kind::Start:
+      for (const Move& part : move.parts) play(part, element, onElement);
+      return;
+    case Kind::Sequence:
+      playParts(std::make_shared<const std::vector<Move>>(move.parts), 0, element, onElement);
+      return;
+  }
+}
+
+void MovePlayer::playParts(Parts parts, std::size_t from, std::weak_ptr<platform::DisplayObject> element,
+                           bool onElement) {
+  for (std::size_t k = from; k < parts->size(); ++k) {
+    if (onElement && element.expired()) return;
+    play((*parts)[k], element, onElement);
+    const double ms = (*parts)[k].length();
+    if (ms > 0) {
+      const std::uint64_t ticket = ++lastTicket_;
+      pending_[ticket] = platform::clock().setTimeout(ms, [this, ticket, parts, k, element, onElement] {
+        pending_.erase(ticket);
+        if (running_ && !running_()) return;
+        playParts(parts, k + 1, element, onElement);
+      });
+      return;
+    }
+  }
+}
 
 }  // namespace module

@@ -15,8 +15,12 @@
 // part when the one before it has lasted its time (parts that last nothing run at once, in the
 // same step); a group side by side starts all its parts at once and lasts as long as the longest.
 // What a page plays is bound to its visit: a later part of a sequence does not run once the page
-// is left.
+// is left. Whatever else runs moves (the module frame's select and final pages, a scroll list)
+// holds a MovePlayer bound the same way, to a visit or to its own lifetime.
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,5 +77,33 @@ Move start(Move move);
 Move at(const std::string& path, Move move);
 
 }  // namespace moves
+
+// Plays moves for one owner. A move with a path acts on what `find` gives for it (nullptr: the
+// element is gone and the primitive is skipped; a finder may throw instead); a move played on an
+// element acts on it while it lasts. The later parts of a sequence run only while the player
+// lasts, `running` holds (none: always) and no stop() has come since the move was played: stop()
+// and the player's end cancel the timers that would bring them (so none outlives a module's code).
+class MovePlayer {
+ public:
+  using Finder = std::function<platform::DisplayObject*(const std::string& path)>;
+  explicit MovePlayer(Finder find, std::function<bool()> running = {});
+  ~MovePlayer() { stop(); }
+  MovePlayer(const MovePlayer&) = delete;
+  MovePlayer& operator=(const MovePlayer&) = delete;
+
+  void play(const Move& move);
+  void play(const Move& move, platform::DisplayObject& element);
+  // What is still to come of the moves played so far never runs (an owner's new visit).
+  void stop();
+
+ private:
+  using Parts = std::shared_ptr<const std::vector<Move>>;
+  void play(const Move& move, const std::weak_ptr<platform::DisplayObject>& element, bool onElement);
+  void playParts(Parts parts, std::size_t from, std::weak_ptr<platform::DisplayObject> element, bool onElement);
+  Finder find_;
+  std::function<bool()> running_;
+  std::map<std::uint64_t, std::uint64_t> pending_;  // the timers of parts still to come, by ticket
+  std::uint64_t lastTicket_ = 0;
+};
 
 }  // namespace module

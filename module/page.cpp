@@ -5,7 +5,6 @@
 #include "platform/clip_library.h"
 #include "platform/clock.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace module {
 
@@ -63,54 +62,9 @@ void Page::classFrame(const std::string& className, int frame, std::function<voi
   });
 }
 
-void Page::play(const Move& move) { play(move, {}, false); }
+void Page::play(const Move& move) { moves_.play(move); }
 
-void Page::play(const Move& move, DisplayObject& element) { play(move, element.weak(), true); }
-
-void Page::play(const Move& move, const std::weak_ptr<DisplayObject>& element, bool onElement) {
-  using Kind = Move::Kind;
-  switch (move.kind) {
-    case Kind::Tween:
-    case Kind::In:
-    case Kind::Out: {
-      std::shared_ptr<DisplayObject> held = element.lock();
-      DisplayObject* target = !move.path.empty() ? &el(move.path) : held.get();
-      if (!target) return;  // the element is gone
-      if (move.kind == Kind::Tween)
-        platform::tweenTo(*target, move.property, move.to, move.seconds, move.ease);
-      else if (move.kind == Kind::In)
-        platform::transitionIn(*target, move.transition, move.seconds, move.ease, move.from);
-      else
-        platform::transitionOut(*target, move.transition, move.seconds, move.ease, move.from);
-      return;
-    }
-    case Kind::Wait:
-      return;
-    case Kind::Call:
-      if (move.fn) move.fn();
-      return;
-    case Kind::Together:
-    case Kind::Start:
-      for (const Move& part : move.parts) play(part, element, onElement);
-      return;
-    case Kind::Sequence:
-      playParts(std::make_shared<const std::vector<Move>>(move.parts), 0, element, onElement);
-      return;
-  }
-}
-
-void Page::playParts(std::shared_ptr<const std::vector<Move>> parts, std::size_t from,
-                     std::weak_ptr<DisplayObject> element, bool onElement) {
-  for (std::size_t k = from; k < parts->size(); ++k) {
-    if (onElement && element.expired()) return;
-    play((*parts)[k], element, onElement);
-    const double ms = (*parts)[k].length();
-    if (ms > 0) {
-      after(ms, [this, parts, k, element, onElement] { playParts(parts, k + 1, element, onElement); });
-      return;
-    }
-  }
-}
+void Page::play(const Move& move, DisplayObject& element) { moves_.play(move, element); }
 
 void Page::on(PointerKind kind, const std::string& name, platform::PointerHandler fn) {
   bool known = false;

@@ -76,7 +76,10 @@ class Page {
   void leaveTo(const std::string& pageLabel);
 
   // Called by the module: a new visit begins (before the shared entry).
-  void beginVisit() { ++visit_; }
+  void beginVisit() {
+    ++visit_;
+    moves_.stop();
+  }
 
   // The list of actions a clip runs on a frame, for this visit (ClipScript attaches to it). The
   // clip's frame action is installed with the first one; a later visit starts the lists afresh.
@@ -89,10 +92,10 @@ class Page {
   const std::string label;
 
  private:
-  void play(const Move& move, const std::weak_ptr<DisplayObject>& element, bool onElement);
-  void playParts(std::shared_ptr<const std::vector<Move>> parts, std::size_t from,
-                 std::weak_ptr<DisplayObject> element, bool onElement);
   int visit_ = 0;
+  // Paths are in the content (a path that is absent throws); the moves last the visit.
+  MovePlayer moves_{[this](const std::string& path) -> DisplayObject* { return &el(path); },
+                    [this] { return shown(); }};
   std::vector<std::pair<PointerKind, std::string>> handlers_;
   using ActionList = std::shared_ptr<std::vector<std::function<void()>>>;
   struct ClipFrames {

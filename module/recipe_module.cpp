@@ -12,8 +12,7 @@
 
 namespace module {
 
-using platform::Ease;
-using platform::TransitionKind;
+using namespace moves;
 
 namespace {
 constexpr int kSelectFrame = 2, kFinalFrame = 7;
@@ -45,6 +44,7 @@ void RecipeModule::arrive(int frame) {
   std::string label = frameLabel();
   // The page left takes its surface handlers with it, however it was left.
   if (shown_) shown_->removeHandlers();
+  frameMoves_.stop();
   shown_ = nullptr;
   swapContent(frame >= 3 && frame <= 6 ? label : "");
   if (frame == 1) {
@@ -131,10 +131,7 @@ void RecipeModule::selectPage() {
   offer(*b1);
   if (traits.selectCue == RecipeTraits::SelectCue::AfterButtons) cue("iconsound");
   if (traits.buttonsFlyIn) {
-    for (Clip* b : {b1, b2, b3}) {
-      platform::transitionIn(*b, TransitionKind::Fly, 1, Ease::StrongOut, b == b1 ? 4 : 6);
-      platform::transitionIn(*b, TransitionKind::Photo, 1, Ease::Linear);
-    }
+    for (Clip* b : {b1, b2, b3}) frameMoves_.play(together({flyIn(b == b1 ? 4 : 6, 1), photoIn(1, Ease::Linear)}), *b);
   }
   b2->stopAt(2);
   b3->stopAt(2);
@@ -188,18 +185,15 @@ void RecipeModule::finalPage() {
   if (!traits.finalCue.empty()) cue(traits.finalCue);
   if (Clip* star = clip("starMc")) star->playFrom(2);
   if (traits.finalTitleEntry == RecipeTraits::TitleEntry::FlyIn) {
-    if (DisplayObject* t = child(traits.finalTitle)) platform::transitionIn(*t, TransitionKind::Fly, 1, Ease::StrongOut, 2);
+    if (DisplayObject* t = child(traits.finalTitle)) frameMoves_.play(flyIn(2, 1), *t);
   } else if (traits.finalTitleEntry == RecipeTraits::TitleEntry::ZoomAfterDelay) {
     if (DisplayObject* t = child(traits.finalTitle)) {
       t->visible = false;
-      after(800, "finalPage", [this] {
-        cue("panel2sound");
-        if (DisplayObject* title = child(traits.finalTitle)) {
-          title->visible = true;
-          platform::transitionIn(*title, TransitionKind::Zoom, 0.5, Ease::StrongOut);
-          platform::transitionIn(*title, TransitionKind::Photo, 1.2, Ease::StrongOut);
-        }
-      });
+      frameMoves_.play(seq({delay(800), call([this] {
+                              cue("panel2sound");
+                              if (DisplayObject* title = child(traits.finalTitle)) title->visible = true;
+                            }),
+                            at(traits.finalTitle, together({zoomIn(0.5), photoIn(1.2)}))}));
     }
   }
 }
@@ -283,13 +277,12 @@ void RecipeModule::playVoice(int n) {
   Clip& v = needClip("voices");
   cue("iconsound");
   v.stopAt(n);
-  platform::transitionIn(v, TransitionKind::Zoom, 0.7, Ease::StrongOut);
-  platform::clock().setTimeout(2000, [this] { stopVoice(); });
+  moves_.play(seq({start(zoomIn(0.7)), delay(2000), call([this] { stopVoice(); })}), v);
 }
 
 void RecipeModule::stopVoice() {
   cue("iconsound");
-  platform::transitionOut(needClip("voices"), TransitionKind::Zoom, 0.7, Ease::StrongOut);
+  moves_.play(zoomOut(0.7), needClip("voices"));
 }
 
 void RecipeModule::playVoi() {

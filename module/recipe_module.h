@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "module/host_contract.h"
+#include "module/motion.h"
 #include "platform/display.h"
-#include "platform/transitions.h"
 
 namespace module {
 
@@ -154,6 +154,10 @@ class RecipeModule : public Clip {
   std::vector<std::unique_ptr<Page>> pages_;
   Page* shown_ = nullptr;
   std::map<int, std::string> carryLooks_;
+  // The moves of the select and final pages last the frame's visit (a new arrival stops what is
+  // still to come of them); the voice prompt's last the module. Paths are the module's own.
+  MovePlayer frameMoves_{[this](const std::string& p) { return path(p); }};
+  MovePlayer moves_{[this](const std::string& p) { return path(p); }};
 };
 
 // Binds the behaviour of the module's own clip classes (prefix + "dragProxy", "taskButton1".."3",

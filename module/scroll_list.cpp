@@ -1,9 +1,10 @@
 #include "module/scroll_list.h"
 
 #include "module/page.h"
-#include "platform/transitions.h"
 
 namespace module {
+
+using namespace moves;
 
 ScrollList::ScrollList(Page& page, std::string listPath, std::string forwardPath, std::string backPath,
                        ArrowStyle style)
@@ -31,7 +32,7 @@ void ScrollList::setUsable(DisplayObject& arrow, bool usable) const {
 
 void ScrollList::showFirstHalf(const Halves& y) const {
   Clip& l = list();
-  platform::tweenTo(l, "y", y.first, 0, platform::Ease::Linear);  // ends a scroll in progress
+  page_.play(tween("y", y.first, 0, Ease::Linear), l);  // ends a scroll in progress
   l.y = y.first;
   setUsable(backArrow(), false);
   setUsable(forwardArrow(), true);
@@ -42,7 +43,7 @@ bool ScrollList::forward(const Halves& y, double seconds) const {
   if (l.y != y.first) return false;
   setUsable(backArrow(), true);
   setUsable(forwardArrow(), false);
-  platform::tweenTo(l, "y", y.second, seconds, platform::Ease::StrongOut);
+  page_.play(tween("y", y.second, seconds), l);
   return true;
 }
 
@@ -51,7 +52,7 @@ bool ScrollList::back(const Halves& y, double seconds) const {
   if (l.y != y.second) return false;
   setUsable(forwardArrow(), true);
   setUsable(backArrow(), false);
-  platform::tweenTo(l, "y", y.first, seconds, platform::Ease::StrongOut);
+  page_.play(tween("y", y.first, seconds), l);
   return true;
 }
 

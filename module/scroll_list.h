@@ -7,11 +7,9 @@
 // How an arrow is made usable differs by recipe: recipe 1 tints it locked and takes its pointer
 // (ArrowStyle::Tint); recipes 2 and 3 stop it on frame 1 (usable) or 2 (unusable), with the hand
 // cursor and the hover grow (ArrowStyle::Frames).
-#include <functional>
 #include <string>
 
 #include "platform/display.h"
-#include "platform/easing.h"
 
 namespace module {
 

@@ -105,6 +105,11 @@ class SoundOutput {
 // the reason in `problem`.
 double wavLengthMs(const std::string& file, std::string* problem = nullptr);
 
+// Without decoding threads (the browser) the SDL_mixer backend decodes a sound at its first play
+// or here, in the time left of an animation frame: sounds read but not yet decoded, oldest first,
+// until budgetMs have gone. True while some are left.
+bool decodeSomePendingSounds(double budgetMs);
+
 Audio& audio();
 // Switching backends or resetting empties the library and the records; channels handed out
 // before stop being heard and never end.

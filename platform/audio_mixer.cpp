@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <chrono>
+#include <deque>
+#include <memory>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -67,6 +70,42 @@ void deliverEnds() {
   }
 }
 
+// The browser build has no decoding threads: decoding every sound before the first frame would
+// hold up the start, so a sound file is read at load and decoded in the time left of later
+// animation frames (decodeSomePendingSounds), or at its first play if that comes first. Its
+// length comes from the file's headers either way, so its end falls at the same game time.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kDeferDecoding = true;
+#else
+constexpr bool kDeferDecoding = false;
+#endif
+
+// A sound file's bytes and, once decoded, its chunk in the device's format.
+struct MixerSound {
+  std::string file, bytes;
+  Mix_Chunk* chunk = nullptr;
+  std::string failure;  // why it could not be decoded, once tried
+  ~MixerSound() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  bool decode(std::string& error) {
+    if (failure.empty()) {
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+      std::string().swap(bytes);
+      if (chunk) return true;
+      failure = "cannot load sound " + file + ": " + Mix_GetError();
+    }
+    error = failure;
+    return false;
+  }
+};
+
+// Sounds read but not decoded yet, oldest first; one dropped meanwhile is skipped.
+std::deque<std::weak_ptr<MixerSound>>& deferredSounds() {
+  static auto* q = new std::deque<std::weak_ptr<MixerSound>>;
+  return *q;
+}
+
 class MixerOutput final : public SoundOutput {
  public:
   ~MixerOutput() override { haltAll(); }
@@ -80,27 +119,36 @@ class MixerOutput final : public SoundOutput {
   }
 
   // SDL_mixer decodes and converts a file to the device's format without touching the device,
-  // so this runs on any thread (its error text is per thread).
+  // so this runs on any thread (its error text is per thread). Without decoding threads (the
+  // browser) a file is only read here and decoded later (see DeferredSound).
   FileReader reader() const override {
     return [](const std::string& file, std::string& error) -> std::shared_ptr<void> {
-      std::string bytes, problem;
-      if (!readRegularFile(file, bytes, problem)) {
+      auto sound = std::make_shared<MixerSound>();
+      sound->file = file;
+      std::string problem;
+      if (!readRegularFile(file, sound->bytes, problem)) {
         error = "cannot load sound " + file + ": " + problem;
         return nullptr;
       }
-      Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-      if (!chunk) {
-        error = "cannot load sound " + file + ": " + Mix_GetError();
-        return nullptr;
+      if (kDeferDecoding) {
+        deferredSounds().push_back(sound);
+        return sound;
       }
-      return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+      if (!sound->decode(error)) return nullptr;
+      return sound;
     };
   }
 
   std::uint64_t start(const std::shared_ptr<void>& data, double, int loops, double volume,
                       std::function<void()> finished) override {
     Device& d = device();
-    auto* chunk = static_cast<Mix_Chunk*>(data.get());
+    auto* sound = static_cast<MixerSound*>(data.get());
+    std::string error;
+    if (!sound->chunk && !sound->decode(error)) {
+      eventLog().error(error);
+      return 0;
+    }
+    Mix_Chunk* chunk = sound->chunk;
     // A free channel's last play has already been counted (SDL_mixer reports it before it
     // frees the channel), so the count before this play tells which report ends it.
     std::array<std::uint64_t, kMostChannels> before;
@@ -170,6 +218,20 @@ bool openDevice() {
 }
 
 }  // namespace
+
+bool decodeSomePendingSounds(double budgetMs) {
+  auto& q = deferredSounds();
+  auto start = std::chrono::steady_clock::now();
+  while (!q.empty()) {
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs) break;
+    auto sound = q.front().lock();
+    q.pop_front();
+    if (!sound || sound->chunk || !sound->failure.empty()) continue;
+    std::string error;
+    sound->decode(error);  // a failure is logged at each play of the sound
+  }
+  return !q.empty();
+}
 
 bool useMixerAudio() {
   if (!openDevice()) return false;

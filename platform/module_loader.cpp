@@ -442,6 +442,7 @@ class Load : public ModuleLoad, public std::enable_shared_from_this<Load> {
     } else {
       decode(file_, folder, symbols().rasterScale(), audio().folderReader((folder / "sounds").string()), job_->result);
     }
+    EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('module-decoded'); });
     job_->finish();
   }
 
@@ -769,6 +770,8 @@ bool makeSomePendingRasters(double budgetMs) {
   }
   return !q.empty();
 }
+
+bool pendingRastersWaiting() { return !gameThreadRasters().empty(); }
 
 int openModuleLibraries() { return static_cast<int>(pending().open.size()); }
 

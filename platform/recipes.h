@@ -22,4 +22,10 @@ const std::vector<RecipeEntry>& recipes();
 // The row of a module name, or nullptr.
 const RecipeEntry* recipeNamed(const std::string& module);
 
+// The rows of a registry's text, in the shape of recipes/recipes.json (throws on another shape).
+std::vector<RecipeEntry> parseRecipes(const std::string& json);
+// Other rows in the registry's place (a test's registry, before anything reads it); gives back the
+// rows it replaced.
+std::vector<RecipeEntry> replaceRecipes(std::vector<RecipeEntry> rows);
+
 }  // namespace platform

@@ -6,6 +6,10 @@
 #include <SDL2/SDL_ttf.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -29,6 +33,13 @@ namespace {
 
 // A graphic drawn larger than this many times the window's scale uses a raster at twice it.
 constexpr double kLargeRasterAt = 1.3;
+// Blended one-to-one copies drawn by the CPU's vector unit where there is one (SDL's blit is
+// faster than plain C).
+#if defined(__SSE2__)
+constexpr bool kCpuBlend = true;
+#else
+constexpr bool kCpuBlend = false;
+#endif
 // A window resize re-rasterizes the art once the size has held this long.
 constexpr Uint32 kResizeSettleMs = 150;
 // Text textures unused for this many frames are dropped.
@@ -55,30 +66,57 @@ bool oneToOne(const Affine& m, double x0, double y0, double x1, double y1, int w
 void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int pitch, int w, int h) {
   Affine inv = toOutput.inverse();
   const int sw = src->w, sh = src->h;
+  const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
+  const int sp = src->pitch;
   auto texel = [&](int x, int y) -> Uint32 {  // clamped to the edge
     x = std::clamp(x, 0, sw - 1);
     y = std::clamp(y, 0, sh - 1);
-    return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch)[x];
+    return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * sp)[x];
   };
+  // Source coordinates in 1/65536 of a pixel, stepped along each row.
+  constexpr double kOne = 65536;
+  const std::int64_t du = std::llround(inv.a * kOne), dv = std::llround(inv.b * kOne);
+  const std::int64_t lowest = -kOne / 2, uHighest = (sw * 2 - 1) * (1 << 15), vHighest = (sh * 2 - 1) * (1 << 15);
   for (int y = 0; y < h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * pitch);
-    // Source coordinates of this row's first pixel centre, and their step along the row.
+    // Source coordinates of this row's first pixel centre.
     double u0, v0;
     inv.apply(0.5, y + 0.5, u0, v0);
-    u0 -= 0.5, v0 -= 0.5;
-    for (int x = 0; x < w; ++x) {
-      double u = u0 + inv.a * x, v = v0 + inv.b * x;
-      if (u < -0.5 || v < -0.5 || u > sw - 0.5 || v > sh - 0.5) {  // outside the raster's pixels
+    std::int64_t u = std::llround((u0 - 0.5) * kOne), v = std::llround((v0 - 0.5) * kOne);
+    for (int x = 0; x < w; ++x, u += du, v += dv) {
+      if (u < lowest || v < lowest || u > uHighest || v > vHighest) {  // outside the raster's pixels
         row[x] = 0;
         continue;
       }
-      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-      int fu = static_cast<int>((u - iu) * 256), fv = static_cast<int>((v - iv) * 256);
-      const Uint32 p[4] = {texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1)};
-      const int wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+      const unsigned fu = static_cast<unsigned>(u >> 8) & 255, fv = static_cast<unsigned>(v >> 8) & 255;
+      Uint32 p[4];
+      if (iu >= 0 && iv >= 0 && iu < sw - 1 && iv < sh - 1) {
+        const auto* top = reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(iv) * sp) + iu;
+        const auto* bottom = reinterpret_cast<const Uint32*>(reinterpret_cast<const std::uint8_t*>(top) + sp);
+        p[0] = top[0], p[1] = top[1], p[2] = bottom[0], p[3] = bottom[1];
+      } else {
+        p[0] = texel(iu, iv), p[1] = texel(iu + 1, iv), p[2] = texel(iu, iv + 1), p[3] = texel(iu + 1, iv + 1);
+      }
+      // Most of a picture is flat colour or nothing: four equal texels are that texel.
+      if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) {
+        row[x] = p[0] >> 24 ? p[0] : 0;
+        continue;
+      }
+      const unsigned wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 255) {  // opaque: no alpha to divide out
+        unsigned r = 1u << 15, g = 1u << 15, b = 1u << 15;
+        for (int k = 0; k < 4; ++k) {
+          r += ((p[k] >> 16) & 0xff) * wt[k];
+          g += ((p[k] >> 8) & 0xff) * wt[k];
+          b += (p[k] & 0xff) * wt[k];
+        }
+        row[x] = 0xff000000u | (r >> 16) << 16 | (g >> 16) << 8 | b >> 16;
+        continue;
+      }
       unsigned a = 0, r = 0, g = 0, b = 0;
       for (int k = 0; k < 4; ++k) {
-        unsigned pa = (p[k] >> 24) * static_cast<unsigned>(wt[k]);  // alpha x weight, up to 255 << 16
+        unsigned pa = (p[k] >> 24) * wt[k];  // alpha x weight, up to 255 << 16
         a += pa;
         pa >>= 8;
         r += ((p[k] >> 16) & 0xff) * pa;
@@ -95,6 +133,107 @@ void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int p
     }
   }
 }
+
+}  // namespace
+
+void tintSurface(SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
+  SDL_Rect whole{0, 0, s->w, s->h}, r;
+  if (!SDL_IntersectRect(&area, &whole, &r)) return;
+  const unsigned a = colour >> 24, keep = 255 - a;
+  // Each channel becomes (source x a + destination x (255 - a)) / 255, rounded; the source's alpha
+  // channel is 255, so the destination's alpha is covered as a blend covers it.
+  const unsigned add[4] = {(colour & 0xff) * a + 128, ((colour >> 8) & 0xff) * a + 128, ((colour >> 16) & 0xff) * a + 128,
+                           255 * a + 128};
+  auto one = [&](Uint32 d) {
+    Uint32 out = 0;
+    for (int k = 0; k < 4; ++k) {
+      unsigned t = ((d >> (8 * k)) & 0xff) * keep + add[k];
+      out |= ((t + (t >> 8)) >> 8) << (8 * k);
+    }
+    return out;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), mul = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i plus = _mm_set_epi16(static_cast<short>(add[3]), static_cast<short>(add[2]), static_cast<short>(add[1]),
+                                     static_cast<short>(add[0]), static_cast<short>(add[3]), static_cast<short>(add[2]),
+                                     static_cast<short>(add[1]), static_cast<short>(add[0]));
+#endif
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + r.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= r.w; x += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), mul), plus);
+      __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), mul), plus);
+      lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < r.w; ++x) row[x] = one(row[x]);
+  }
+}
+
+void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
+  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
+  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
+  const unsigned mod = alpha;
+  // Each channel becomes (source x A + destination x (255 - A)) / 255, rounded, where A is the
+  // source pixel's alpha times `alpha` / 255; the alpha channel as if the source's were 255.
+  auto one = [&](Uint32 sp, Uint32 d) -> Uint32 {
+    unsigned t = (sp >> 24) * mod + 128, a = (t + (t >> 8)) >> 8;
+    if (a == 0) return d;
+    if (a == 255) return sp | 0xff000000u;
+    sp |= 0xff000000u;
+    Uint32 out = 0;
+    for (int k = 0; k < 4; ++k) {
+      unsigned v = ((sp >> (8 * k)) & 0xff) * a + ((d >> (8 * k)) & 0xff) * (255 - a) + 128;
+      out |= ((v + (v >> 8)) >> 8) << (8 * k);
+    }
+    return out;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u)), modv = _mm_set1_epi32(static_cast<int>(mod));
+#endif
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch) + r.x;
+    const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                       static_cast<std::ptrdiff_t>(row - y) * src->pitch) + (r.x - x);
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= r.w; i += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
+      __m128i a = _mm_srli_epi32(sv, 24);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // nothing to draw
+      if (mod != 255) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, modv), half);
+        a = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+      } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);  // all opaque: a copy
+        continue;
+      }
+      sv = _mm_or_si128(sv, alphaBits);
+      __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's A in both halves
+      __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), aLo),
+                                               _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full, aLo))),
+                                 half);
+      __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), aHi),
+                                               _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full, aHi))),
+                                 half);
+      lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < r.w; ++i) d[i] = one(sp[i], d[i]);
+  }
+}
+
+namespace {
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
 const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
@@ -140,8 +279,10 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override {
     if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     symbols().releaseTextures(r_);
-    for (auto& [key, t] : transformed_)
+    for (auto& [key, t] : transformed_) {
       if (t.texture) SDL_DestroyTexture(t.texture);
+      if (t.surface) SDL_FreeSurface(t.surface);
+    }
     for (auto& [key, e] : texts_)
       if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
@@ -198,6 +339,9 @@ class SdlRenderer final : public Renderer {
     symbols().endFrame();
     for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
     dropped_.clear();
+    for (SDL_Surface* s : droppedSurfaces_) SDL_FreeSurface(s);
+    droppedSurfaces_.clear();
+    droppedText_.clear();
     if (frame_ % 60 == 0) {
       dropStaleTexts();
       dropStaleTransformed();
@@ -205,6 +349,8 @@ class SdlRenderer final : public Renderer {
   }
 
   std::size_t resampledRasters() const override { return transformed_.size(); }
+
+  SDL_Surface* softwareSurface() const override { return drawSurface(); }
 
   void present() override {
     if (!window_) return;
@@ -257,6 +403,12 @@ class SdlRenderer final : public Renderer {
     int w = 0, h = 0;
     std::uint64_t lastFrame = 0;
     std::uint64_t serial = 0;  // tells this rendering from earlier ones of the field
+    // Where the CPU blends text (the software renderer): the white rendering, and a copy of it in
+    // the text's colour at the size it is drawn, resampled once that size has held two frames.
+    std::shared_ptr<SDL_Surface> white, drawn;
+    int drawnW = 0, drawnH = 0, askedW = 0, askedH = 0;
+    Uint32 drawnColour = 0;
+    std::uint64_t askedFrame = 0;
   };
 
   void applyScale(int w, int h) {
@@ -343,6 +495,31 @@ class SdlRenderer final : public Renderer {
         drawTransformed(g, *h, m, scale, c, opaque))
       return;
     quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source, tw, th);
+    if (kCpuBlend && !filter && !(opaque && c.a == 255) && drawSurface() && oneToOne(m, vb.x, vb.y, x1, y1, tw, th))
+      if (const SDL_Surface* r = store.raster(*h, scale); r && r->w == tw && r->h == th) {
+        // A blended one-to-one copy: the CPU blends it, about three times faster than SDL's blit
+        // (ten times with an alpha below 1).
+        Item& it = items_.back();
+        it.pixels = r;
+        it.alpha = c.a;
+        it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * vb.x + m.tx + 0.5)), static_cast<int>(std::floor(m.d * vb.y + m.ty + 0.5)), tw, th};
+      }
+    if (software_ && !canvas_ && !filter && !opaque && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)
+      if (Uint32 colour = uniformColour(*h, scale, tex, source, tw, th)) {
+        // A layer of one translucent colour (a dimming layer over the whole screen): the CPU blends
+        // it, several times faster than SDL's blit of its pixels.
+        Item& it = items_.back();
+        unsigned a = ((colour >> 24) * c.a + 127) / 255;
+        double ox0, oy0, ox1, oy1;
+        m.apply(vb.x, vb.y, ox0, oy0);
+        m.apply(x1, y1, ox1, oy1);
+        int rx0 = static_cast<int>(std::lround(ox0)), ry0 = static_cast<int>(std::lround(oy0));
+        it.rect = SDL_Rect{rx0, ry0, static_cast<int>(std::lround(ox1)) - rx0, static_cast<int>(std::lround(oy1)) - ry0};
+        if (a > 0 && it.rect.w > 0 && it.rect.h > 0) {
+          it.tint = (colour & 0xffffff) | a << 24;
+          it.pixels = nullptr;
+        }
+      }
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
       SDL_Texture* wt = store.texture(*h, r_, scale, &white);
@@ -350,6 +527,28 @@ class SdlRenderer final : public Renderer {
         quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source, tw,
              th);
     }
+  }
+
+  // The colour of a large picture whose every pixel is one translucent colour, or 0 (checked once
+  // per texture; `source` tells a texture made again at the same address apart).
+  Uint32 uniformColour(const SymbolHandle& h, PixelScale scale, SDL_Texture* tex, std::uint64_t source, int tw, int th) {
+    if (static_cast<long>(tw) * th * 8 < static_cast<long>(w_) * h_) return 0;  // small: not worth it
+    auto found = uniform_.find(tex);
+    if (found != uniform_.end() && found->second.first == source) return found->second.second;
+    if (uniform_.size() >= 64) uniform_.clear();
+    Uint32 colour = 0;
+    if (const SDL_Surface* r = symbols().raster(h, scale); r && r->w == tw && r->h == th) {
+      auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(r->pixels) + static_cast<std::ptrdiff_t>(y) * r->pitch)[x];
+      };
+      const Uint32 first = at(0, 0);
+      bool same = (first >> 24) > 0 && (first >> 24) < 255;
+      for (int y = 0; same && y < r->h; ++y)
+        for (int x = 0; same && x < r->w; ++x) same = at(x, y) == first;
+      if (same) colour = first;
+    }
+    uniform_[tex] = {source, colour};
+    return colour;
   }
 
   // A picture under a transform other than a one-to-one copy, from a raster resampled under that
@@ -364,59 +563,97 @@ class SdlRenderer final : public Renderer {
     SDL_Surface* src = symbols().raster(h, scale);
     if (!src) return false;
     const Rect& vb = symbols().info(h).viewBox;
-    // Raster pixels to output pixels, less the whole pixels of its place.
+    // Raster pixels to output pixels; the picture goes to the whole pixel nearest its place.
     Affine local = m * Affine{vb.w / src->w, 0, 0, vb.h / src->h, vb.x, vb.y};
     double px = std::floor(local.tx + 0.5), py = std::floor(local.ty + 0.5);
-    local.tx -= px;
-    local.ty -= py;
-    double xs[4], ys[4];
-    local.apply(0, 0, xs[0], ys[0]);
-    local.apply(src->w, 0, xs[1], ys[1]);
-    local.apply(src->w, src->h, xs[2], ys[2]);
-    local.apply(0, src->h, xs[3], ys[3]);
-    int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
-    int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
-    int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
-    int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
-    if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) return false;
-    // What it shows: the symbol's raster under the linear part (to a ten-thousandth).
-    auto q = [](double v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 1e4))); };
-    std::uint64_t key = std::hash<std::string>{}(g.symbol) ^ reinterpret_cast<std::uintptr_t>(src);
-    for (std::uint64_t v : {q(local.a), q(local.b), q(local.c), q(local.d)}) key = (key ^ v) * 1099511628211ull;
+    // What it shows: the symbol's raster under the linear part to a ten-thousandth. The raster is
+    // resampled under exactly that rounded part at a whole-pixel offset, so it is the same
+    // picture whichever instance made it (not one carrying the first one's sub-pixel offset).
+    auto q = [](double v) { return static_cast<std::int64_t>(std::lround(v * 1e4)); };
+    TransformedKey key{&h, src, q(local.a), q(local.b), q(local.c), q(local.d)};
     Transformed& t = transformed_[key];
     if (t.handle != &h) {  // new, or a raster of an earlier load of the symbol at the same address
-      if (t.texture) dropped_.push_back(t.texture);
+      release(t);
       t = Transformed{g.symbol, &h};
     }
     bool upright = m.b == 0 && m.c == 0;
     bool due = !upright || (t.seen > 0 && t.lastFrame + 1 >= frame_);
     t.lastFrame = frame_;
     ++t.seen;
-    if (!t.texture) {
+    const bool cpu = kCpuBlend && drawSurface();
+    if (!t.texture && !t.surface) {
       if (!due) return false;
-      if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
-      local.tx -= x0;
-      local.ty -= y0;
-      t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+      Affine linear{key.a / 1e4, key.b / 1e4, key.c / 1e4, key.d / 1e4, 0, 0};
+      double xs[4], ys[4];
+      linear.apply(0, 0, xs[0], ys[0]);
+      linear.apply(src->w, 0, xs[1], ys[1]);
+      linear.apply(src->w, src->h, xs[2], ys[2]);
+      linear.apply(0, src->h, xs[3], ys[3]);
+      int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
+      int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
+      int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0;
+      int hgt = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0;
+      if (w <= 0 || hgt <= 0 || static_cast<long>(w) * hgt > kMaxTransformedPixels) {
         transformed_.erase(key);
         return false;
       }
-      resample(src, local, static_cast<Uint32*>(pixels), pitch, w, hgt);
-      SDL_UnlockTexture(t.texture);
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
+      linear.tx = -x0;
+      linear.ty = -y0;
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (cpu) {
+        t.surface = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!t.surface) {
+          transformed_.erase(key);
+          return false;
+        }
+        pixels = t.surface->pixels;
+        pitch = t.surface->pitch;
+      } else {
+        t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
+        if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+          if (t.texture) SDL_DestroyTexture(t.texture);
+          transformed_.erase(key);
+          return false;
+        }
+      }
+      resample(src, linear, static_cast<Uint32*>(pixels), pitch, w, hgt);
+      if (t.texture) {
+        SDL_UnlockTexture(t.texture);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      }
       t.w = w;
       t.h = hgt;
       t.x0 = x0;
       t.y0 = y0;
+      t.serial = ++transformedSerial_;
     }
     Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
     // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
     bool unblended = opaque && upright && c.a == 255;
-    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, key, t.w, t.h);
+    if (t.surface && !cpu) {  // no longer drawn by the CPU (a canvas since): a texture of its pixels
+      t.texture = SDL_CreateTextureFromSurface(r_, t.surface);
+      if (!t.texture) return false;
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, t.serial, t.w, t.h);
+    if (cpu && t.surface) {
+      Item& it = items_.back();
+      it.pixels = t.surface;
+      it.alpha = c.a;
+      it.rect = SDL_Rect{static_cast<int>(px) + t.x0, static_cast<int>(py) + t.y0, t.w, t.h};
+    }
     return true;
+  }
+
+  // Lets go of a resampled raster's pixels once this frame is drawn.
+  template <class Entry>
+  void release(Entry& t) {
+    if (t.texture) dropped_.push_back(t.texture);
+    if (t.surface) droppedSurfaces_.push_back(t.surface);
+    t.texture = nullptr;
+    t.surface = nullptr;
   }
 
   // Drops the resampled rasters of symbols no longer loaded (their rasters are gone), so a
@@ -425,7 +662,7 @@ class SdlRenderer final : public Renderer {
     unloadsSeen_ = symbols().unloads();
     for (auto it = transformed_.begin(); it != transformed_.end();) {
       if (symbols().handle(it->second.symbol) != it->second.handle) {
-        if (it->second.texture) dropped_.push_back(it->second.texture);
+        release(it->second);
         it = transformed_.erase(it);
       } else {
         ++it;
@@ -438,7 +675,7 @@ class SdlRenderer final : public Renderer {
     for (auto it = transformed_.begin(); it != transformed_.end();) {
       std::uint64_t keep = all ? 0 : kTextKeepFrames;
       if (frame_ - it->second.lastFrame > keep) {
-        if (it->second.texture) dropped_.push_back(it->second.texture);
+        release(it->second);
         it = transformed_.erase(it);
       } else {
         ++it;
@@ -469,7 +706,10 @@ class SdlRenderer final : public Renderer {
       e.texture = SDL_CreateTextureFromSurface(r_, surf);
       e.w = surf->w;
       e.h = surf->h;
-      SDL_FreeSurface(surf);
+      if (kCpuBlend && software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888)
+        e.white.reset(surf, SDL_FreeSurface);
+      else
+        SDL_FreeSurface(surf);
       if (!e.texture) return;
       SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
@@ -488,8 +728,39 @@ class SdlRenderer final : public Renderer {
       r = out[0], g = out[1], b = out[2], a = out[3];
     }
     if (offScreen(m, x0, 0, x0 + w, h)) return;
-    quad(e.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h,
-         SDL_Color{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)}, e.serial);
+    SDL_Color c{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)};
+    quad(e.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h, c, e.serial);
+    if (e.white && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && drawSurface()) {
+      // Upright text: its pixels at the drawn size in its colour, blended by the CPU (SDL's
+      // stretched blit of text under the window's uneven scale is its slowest path).
+      int dw = static_cast<int>(std::lround(m.a * w)), dh = static_cast<int>(std::lround(m.d * h));
+      Uint32 colour = static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+      bool ready = e.drawn && e.drawnW == dw && e.drawnH == dh && e.drawnColour == colour;
+      bool held = (dw == e.w && dh == e.h) || (e.askedW == dw && e.askedH == dh && e.askedFrame + 1 >= frame_);
+      e.askedW = dw, e.askedH = dh, e.askedFrame = frame_;
+      if (!ready && held && dw > 0 && dh > 0 && static_cast<long>(dw) * dh <= kMaxTransformedPixels) {
+        std::shared_ptr<SDL_Surface> out(SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888),
+                                         SDL_FreeSurface);
+        if (out) {
+          resample(e.white.get(), Affine{static_cast<double>(dw) / e.w, 0, 0, static_cast<double>(dh) / e.h, 0, 0},
+                   static_cast<Uint32*>(out->pixels), out->pitch, dw, dh);
+          for (int y = 0; y < dh; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < dw; ++x) row[x] = (row[x] & 0xff000000u) | colour;
+          }
+          if (e.drawn) droppedText_.push_back(e.drawn);  // an item of this frame may show it still
+          e.drawn = out;
+          e.drawnW = dw, e.drawnH = dh, e.drawnColour = colour;
+          ready = true;
+        }
+      }
+      if (ready) {
+        Item& it = items_.back();
+        it.pixels = e.drawn.get();
+        it.alpha = c.a;
+        it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * x0 + m.tx + 0.5)), static_cast<int>(std::floor(m.ty + 0.5)), dw, dh};
+      }
+    }
   }
 
   TTF_Font* font(const std::string& name, int px) {
@@ -550,6 +821,12 @@ class SdlRenderer final : public Renderer {
     std::uint64_t key;    // what it draws where: equal keys draw equal pixels
     bool coversOutput;    // unblended and over the whole output
     SDL_Rect solid;       // the pixels it replaces whole (unblended and upright), or empty
+    // Drawn by the CPU instead (the software renderer): one translucent colour over `rect` (tint),
+    // or the pixels of `pixels` at `rect`'s corner with `alpha` (a blended one-to-one copy).
+    Uint32 tint = 0;
+    const SDL_Surface* pixels = nullptr;
+    Uint8 alpha = 255;
+    SDL_Rect rect{};
   };
 
   // Records one quad of the frame; the frame is submitted once the tree has been walked. An
@@ -629,6 +906,26 @@ class SdlRenderer final : public Renderer {
       SDL_Rect shown = it.box;
       if (area && !SDL_IntersectRect(area, &it.box, &shown)) continue;
       if (hidden(shown, i, occluders)) continue;
+      if (it.tint || it.pixels) {
+        if (SDL_Surface* surface = drawSurface()) {
+          flush();
+          SDL_RenderFlush(r_);
+          SDL_Rect on = it.rect;
+          if (area && !SDL_IntersectRect(area, &it.rect, &on)) continue;
+          RecordedCall done = call(it.tint ? RecordedCall::Tint : RecordedCall::Blend, on);
+          if (it.tint) {
+            tintSurface(surface, on, it.tint);
+            done.colour = it.tint;
+          } else {
+            blendSurface(surface, on, it.pixels, it.rect.x, it.rect.y, it.alpha);
+            done.pixels = it.pixels;
+            done.at = SDL_Point{it.rect.x, it.rect.y};
+            done.colour = it.alpha;
+          }
+          if (record_) record_->push_back(done);
+          continue;
+        }
+      }
       // Consecutive quads of one texture and blend go to SDL in one call.
       if (it.texture != batchTex_ || it.blend != batchBlend_) {
         flush();
@@ -644,6 +941,13 @@ class SdlRenderer final : public Renderer {
       SDL_RenderSetClipRect(r_, nullptr);
       if (record_) record_->push_back(call(RecordedCall::Unclip));
     }
+  }
+
+  // The surface SDL's software renderer draws into (the headless target or the window's own), or
+  // null where the frame is drawn by a GPU renderer.
+  SDL_Surface* drawSurface() const {
+    if (!software_ || canvas_) return nullptr;
+    return target_ ? target_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
   }
 
   // True when an occluder after item `index` covers all of `shown`.
@@ -793,16 +1097,44 @@ class SdlRenderer final : public Renderer {
   bool fontErrorLogged_ = false;
   std::unordered_set<std::string> missingLogged_;
   std::optional<IdleHint::Pulse> hint_;  // what pulses in this frame
+  // A resampled raster is found by all of what it shows, compared whole: a hash alone told
+  // apart too little (mirror-image turns of one picture could share one).
+  struct TransformedKey {
+    const SymbolHandle* handle;
+    const SDL_Surface* raster;
+    std::int64_t a, b, c, d;  // the linear part, in ten-thousandths
+    bool operator==(const TransformedKey&) const = default;
+  };
+  struct TransformedKeyHash {
+    std::size_t operator()(const TransformedKey& k) const {
+      std::uint64_t h = 0;
+      const std::uint64_t parts[] = {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.handle)),
+                                     static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(k.raster)),
+                                     static_cast<std::uint64_t>(k.a), static_cast<std::uint64_t>(k.b),
+                                     static_cast<std::uint64_t>(k.c), static_cast<std::uint64_t>(k.d)};
+      for (std::uint64_t v : parts) {
+        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 31;
+      }
+      return static_cast<std::size_t>(h);
+    }
+  };
   struct Transformed {
     std::string symbol;                   // whose raster it was resampled from
     const SymbolHandle* handle = nullptr;  // that symbol's entry in the store then
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // its pixels instead, where the CPU blends them
     int w = 0, h = 0, x0 = 0, y0 = 0;  // its size, and its corner from the picture's place
     std::uint64_t lastFrame = 0, seen = 0;
+    std::uint64_t serial = 0;  // tells this resampling from earlier ones (the quads' comparison)
   };
-  std::unordered_map<std::uint64_t, Transformed> transformed_;  // resampled rasters by what they show
+  std::unordered_map<TransformedKey, Transformed, TransformedKeyHash> transformed_;  // resampled rasters
+  std::uint64_t transformedSerial_ = 0;
+  std::unordered_map<const SDL_Texture*, std::pair<std::uint64_t, Uint32>> uniform_;  // see uniformColour
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
+  std::vector<SDL_Surface*> droppedSurfaces_;
+  std::vector<std::shared_ptr<SDL_Surface>> droppedText_;
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
 };
 
@@ -825,6 +1157,32 @@ std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool chang
   return std::make_unique<SdlRenderer>(nullptr, r, target, changesOnly, canvas);
 }
 
+namespace {
+
+// True when the renderer draws through an OpenGL whose rasterizer is itself software (Mesa's
+// llvmpipe or softpipe: a virtual machine, a remote or virtual display). There every frame's
+// copy of the canvas and every swap is CPU work over the whole window, while SDL's software
+// renderer sends only the changed areas of the window's own memory.
+bool onSoftwareGl(SDL_Renderer* r) {
+#ifdef __EMSCRIPTEN__
+  (void)r;
+  return false;  // the browser's WebGL is the page's own business
+#else
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A software renderer (the fallback, or the one SDL_RENDER_DRIVER names) draws into the
@@ -832,6 +1190,13 @@ std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   // software one itself where the software renderer is used, would copy again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // On an OpenGL drawn by the CPU the software renderer is cheaper at everything (unless a renderer
+  // was asked for by name, SDL_RENDER_DRIVER).
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (r && !(asked && *asked) && onSoftwareGl(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
     eventLog().error(std::string("window renderer not created: ") + SDL_GetError());

@@ -78,6 +78,8 @@ void makeFirst(const std::vector<std::shared_ptr<PendingRaster>>& rasters);
 // Without decoding threads (the browser): makes pending rasters left by decodeSymbols on this
 // thread until about budgetMs have passed (at least one); true while some are left.
 bool makeSomePendingRasters(double budgetMs);
+// Without decoding threads: whether pending rasters wait to be made by makeSomePendingRasters.
+bool pendingRastersWaiting();
 // Waits until no pending raster is being made on the decoding threads (those no symbol holds any
 // more are dropped unmade).
 void settleBackgroundRasters();

@@ -29,6 +29,12 @@ bool Tweens::running(const void* target, const std::string& property) const {
                      [&](const Running& r) { return r.job.target == target && r.job.property == property; });
 }
 
+std::optional<double> Tweens::goingTo(const void* target, const std::string& property) const {
+  for (const Running& r : tweens_)
+    if (r.job.target == target && r.job.property == property) return r.job.to;
+  return std::nullopt;
+}
+
 void Tweens::cancelOwner(OwnerId owner) {
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Running& r) { return r.owner == owner; }),
                 tweens_.end());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Tweens {
   // Stops the tween of that property of that target, without its completion.
   void stop(const void* target, const std::string& property);
   bool running(const void* target, const std::string& property) const;
+  // The value the running tween of that property of that target goes to; none when none runs.
+  std::optional<double> goingTo(const void* target, const std::string& property) const;
   void cancelOwner(OwnerId owner);
   void step(double ms);  // one frame step
   std::size_t count() const { return tweens_.size(); }

@@ -1,5 +1,9 @@
 #include "web_pack.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +63,28 @@ std::string parse(const unsigned char* data, std::size_t size, std::vector<Entry
   return "";
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's in-memory file system takes a file whole in one call, instead of the C library's
+// open, writes and close, each of which looks the path up again.
+EM_JS(int, cupcake_write_file, (const char* path, const unsigned char* data, int size), {
+  try {
+    FS.writeFile(UTF8ToString(path), HEAPU8.subarray(data, data + size));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+bool writeWhole(const std::string& path, const unsigned char* data, std::size_t size) {
+  return cupcake_write_file(path.c_str(), data, static_cast<int>(size)) != 0;
+}
+#else
+bool writeWhole(const std::string& path, const unsigned char* data, std::size_t size) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  return static_cast<bool>(f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size)));
+}
+#endif
+
 }  // namespace
 
 std::string checkPack(const unsigned char* data, std::size_t size) {
@@ -72,13 +98,15 @@ std::string unpackPack(const unsigned char* data, std::size_t size, const std::s
   std::size_t pos = 0;
   if (std::string bad = parse(data, size, entries, pos); !bad.empty()) return bad;
   namespace fs = std::filesystem;
+  fs::path made;  // the last folder made: a pack lists a folder's files together
   for (const Entry& e : entries) {
     fs::path out = fs::path(folder) / e.path;
     std::error_code ec;
-    fs::create_directories(out.parent_path(), ec);
-    std::ofstream f(out, std::ios::binary | std::ios::trunc);
-    if (!f.write(reinterpret_cast<const char*>(data + pos), static_cast<std::streamsize>(e.size)))
-      return "cannot write " + out.string();
+    if (out.parent_path() != made) {
+      fs::create_directories(out.parent_path(), ec);
+      made = out.parent_path();
+    }
+    if (!writeWhole(out.string(), data + pos, e.size)) return "cannot write " + out.string();
     pos += e.size;
   }
   return "";

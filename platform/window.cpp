@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app_icon.h"
+#include "audio.h"
 #include "clock.h"
 #include "display.h"
 #include "engine.h"
@@ -181,9 +182,21 @@ class Window {
 #endif
     }
 #ifdef __EMSCRIPTEN__
-    // Rasters a load left for later, made in what is left of this animation frame (a frame just
-    // drawn gets its picture on screen first).
-    guarded([&] { makeSomePendingRasters(std::max(2.0, 8.0 - (emscripten_get_now() - drawStart))); });
+    // Rasters and sounds a load left for later, made in what is left of this animation frame (a
+    // frame just drawn gets its picture on screen first): at least one raster, then sounds, at
+    // least one once no raster is left.
+    // Once a load's rasters are all made they are written through to IndexedDB with the store
+    // (the raster cache's folder lies in it), so that the next visit reads them back.
+    guarded([&] {
+      auto left = [&] { return 8.0 - (emscripten_get_now() - drawStart); };
+      rastersUnsaved_ = rastersUnsaved_ || pendingRastersWaiting();
+      bool rastersLeft = makeSomePendingRasters(std::max(2.0, left()));
+      decodeSomePendingSounds(rastersLeft ? left() : std::max(2.0, left()));
+      if (rastersUnsaved_ && !rastersLeft) {
+        rastersUnsaved_ = false;
+        EM_ASM({ if (Module.cupcakeSyncStore) Module.cupcakeSyncStore(); });
+      }
+    });
 #endif
     return true;
   }
@@ -301,6 +314,7 @@ class Window {
   double minFrameMs_ = 1000.0 / 60;
   SceneSignature signature_;
   std::function<void()> everyFrame_;
+  bool rastersUnsaved_ = false;  // the browser: rasters made since they were last written to IndexedDB
   double freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last_ = 0;
   std::uint64_t lastSignature_ = 0;

@@ -5,7 +5,7 @@
 DESKTOP_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
                   nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev festival
                   festvox-us-slt-hts espeak-ng sox pocketsphinx pocketsphinx-en-us fonts-sil-andika
-                  desktop-file-utils file dpkg-dev xvfb lintian appstream)
+                  desktop-file-utils file dpkg-dev xvfb lintian appstream python3)
 # The browser build and its tests (scripts/web.sh, tests/web/run.sh): node may come from elsewhere
 # than Debian's nodejs package, any node will do; the browser tests' driver comes from npm.
 WEB_PACKAGES=(emscripten binaryen chromium dpkg-dev python3 sox libsox-fmt-base)

@@ -51,10 +51,14 @@ apt-get "${APT[@]}" -qq update
 
 src() { find "$DEPS/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 JOBS=${WEB_JOBS:-$(nproc)}
+# memset and memcpy as single WebAssembly instructions, and loops over pixels vectorized (the
+# blitters, the SVG rasterizer, the sound decoder); cmake/web.cmake builds the game the same way.
+WASM_FLAGS="-mbulk-memory -msimd128"
 build() {  # name source-dir cmake-args...
   local name=$1 dir=$2; shift 2
   echo "web_deps: building $name"
   emcmake cmake -S "$dir" -B "$DEPS/build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_C_FLAGS="$WASM_FLAGS" -DCMAKE_CXX_FLAGS="$WASM_FLAGS" \
     -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" > "$DEPS/build-$name.log" 2>&1 ||
     { tail -30 "$DEPS/build-$name.log"; exit 1; }
   cmake --build "$DEPS/build/$name" -j"$JOBS" >> "$DEPS/build-$name.log" 2>&1 || { tail -30 "$DEPS/build-$name.log"; exit 1; }

@@ -2,8 +2,6 @@
 // the same program runs in a page (web/shell.js calls main; docs/web.md).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/event_log.h"
 #include "platform/module_loader.h"
+#include "platform/regular_file.h"
 #include "platform/raster_cache.h"
 #include "platform/settings.h"
 #include "platform/termination.h"
@@ -63,9 +62,9 @@ extern "C" void cupcake_link_sdl_helpers();
 
 bool unpackGameFiles() {
   cupcake_link_sdl_helpers();
-  std::ifstream in("game.pack", std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string bad = platform::unpackPack(bytes.data(), bytes.size(), ".");
+  std::string bytes, bad;
+  if (platform::readRegularFile("game.pack", bytes, bad))
+    bad = platform::unpackPack(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), ".");
   std::remove("game.pack");
   if (!bad.empty()) std::fprintf(stderr, "cupcake: the game's files: %s\n", bad.c_str());
   return bad.empty();

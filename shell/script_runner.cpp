@@ -26,6 +26,7 @@
 #include "platform/stage.h"
 #include "platform/termination.h"
 #include "platform/test_kit.h"
+#include "platform/tween.h"
 #include "platform/window.h"
 #include "shell/app_shell.h"
 #include "shell/monkey.h"
@@ -296,11 +297,12 @@ class ScriptSession::Impl {
     }
   }
 
-  // One line per press and release on the surface: "down|up PAGE NAME FRAME HAND X Y W H OVER",
-  // where NAME is the target's dotted path from its nearest named ancestors, FRAME the look it
-  // shows (0 if it is not a clip), HAND whether it (or an
-  // ancestor) shows the hand cursor, X Y W H its drawn bounds in design units, and OVER the
-  // visible overlay buttons (newmenu, mute_mc) whose bounds meet them, "-" if none.
+  // One line per press and release on the surface: "down|up PAGE NAME FRAME HAND X Y W H RW RH
+  // OVER", where NAME is the target's dotted path from its nearest named ancestors, FRAME the look
+  // it shows (0 if it is not a clip), HAND whether it (or an ancestor) shows the hand cursor,
+  // X Y W H its drawn bounds in design units, RW RH its size at rest (a press during a zoom-in
+  // meets it smaller than the child sees it once it is in place), and OVER the visible overlay
+  // buttons (newmenu, mute_mc) whose bounds meet them, "-" if none.
   void recordTargets() {
     auto write = [this](const char* kind, platform::PointerEvent& e) {
       platform::DisplayObject* t = e.target;
@@ -324,15 +326,30 @@ class ScriptSession::Impl {
         for (platform::DisplayObject* p = t; p; p = p->parent()) inside = inside || p == btn;
         if (auto ob = btn->stageBounds(); !inside && ob && ob->intersects(*b)) over += (over.empty() ? "" : ",") + std::string(o);
       }
+      auto rest = restBounds(*t);
       std::ofstream out(opts_.targets, std::ios::app);
       platform::Clip* c = t->asClip();
       out << kind << ' ' << (page_.empty() ? "-" : page_) << ' ' << (name.empty() ? "-" : name) << ' '
-          << (c ? c->currentFrame() : 0) << ' ' << hand << ' '
-          << b->x << ' ' << b->y << ' ' << b->w << ' ' << b->h << ' ' << (over.empty() ? "-" : over) << '\n';
+          << (c ? c->currentFrame() : 0) << ' ' << hand << ' ' << b->x << ' ' << b->y << ' ' << b->w << ' ' << b->h
+          << ' ' << (rest ? rest->w : 0) << ' ' << (rest ? rest->h : 0) << ' ' << (over.empty() ? "-" : over) << '\n';
     };
     auto& root = platform::stage().root();
     root.on(platform::PointerKind::Down, "runner.targets", [write](platform::PointerEvent& e) { write("down", e); });
     root.on(platform::PointerKind::Up, "runner.targets", [write](platform::PointerEvent& e) { write("up", e); });
+  }
+
+  // The element's bounds once the scale tweens under way on it and its ancestors have ended.
+  static std::optional<platform::Rect> restBounds(platform::DisplayObject& t) {
+    std::vector<std::pair<double*, double>> saved;
+    for (platform::DisplayObject* p = &t; p; p = p->parent())
+      for (auto [property, field] : {std::pair{"scaleX", &p->scaleX}, std::pair{"scaleY", &p->scaleY}})
+        if (auto to = platform::tweens().goingTo(p, property)) {
+          saved.emplace_back(field, *field);
+          *field = *to;
+        }
+    auto b = t.stageBounds();
+    for (auto& [field, value] : saved) *field = value;
+    return b;
   }
 
   // "page LABEL" whenever the loaded module's root clip changes its current label.

@@ -7,12 +7,9 @@
 namespace shopping {
 
 using namespace module::moves;
-using platform::Ease;
-using platform::TransitionKind;
 
 using module::Clip;
 using module::HandOff;
-using module::Miss;
 using module::PointerEvent;
 using module::PointerKind;
 using platform::numbered;
@@ -25,51 +22,9 @@ constexpr int kArrowOff = 1, kArrowGood = 2, kArrowScanner = 3, kArrowBag = 4;
 constexpr double kOutLeft = -500, kOutBelow = 900;
 }  // namespace
 
-const CheckoutRecipe kCheckoutRecipe2{
-    {50, 8},
-    {"02 . 20", "01 . 15", "03 . 75", "05 . 50", "02 . 30", "04 . 00", "06 . 25", "03 . 20"},
-    "28 . 35",
-    {11, 21, 31, 41, 51, 61, 71, 80},
-    {2, 12, 22, 32, 42, 52, 62, 72},
-    21,
-    2,
-    {11, 18},
-    25,
-    "effectsound",
-    116,
-    400,
-    127,
-    false,
-    714,
-    false,
-    {},
-    0, 58, 59, 60,
-};
-
-const CheckoutRecipe kCheckoutRecipe3{
-    {85, 10},
-    {"06 . 50", "04 . 15", "05 . 75", "06 . 85", "08 . 15", "03 . 00", "04 . 50", "05 . 20", "07 . 45", "08 . 35"},
-    "59 . 90",
-    {15, 29, 43, 57, 71, 85, 99, 113, 127, 141},
-    {3, 17, 31, 45, 59, 73, 88, 101, 115, 129},
-    24,
-    3,
-    {17},
-    30,
-    "dressupsound",
-    156,
-    600,
-    85,
-    true,
-    646,
-    true,
-    {{3, "thankyou"}},
-    95, 96, 97, 98,
-};
-
 CheckoutPage::CheckoutPage(module::RecipeModule& m, const CheckoutRecipe& recipe)
     : Page(m, kLabel), r(recipe), guide(*this, "arrDc", module::Guide::Options{"clicksound", "rollsound1", {}}) {
-  guide.handOffs(r.printsBill ? paymentRecipe3() : paymentRecipe2());
+  guide.handOffs(handOffs());
   auto& reg = platform::classes();
   if (!reg.find("page_purpage1")) return;
   std::vector<std::string> names = {"modelDc", "packmc01", "oviArr", "lasermc", "hitmc01", "paymentmc1", "pricetxt",
@@ -98,9 +53,7 @@ void CheckoutPage::enter() {
   }
   std::map<int, std::string> looks;
   module::addCarryLooks(looks, r.goods, "till_held");
-  if (r.billCode) looks[r.billCode] = "till_heldBill";
-  looks[r.cardCode] = looks[r.cardBackCode] = "till_heldCard";
-  looks[r.bagCode] = "till_heldBag";
+  for (const PaymentRow& row : r.payment) looks[row.code] = row.carryLook;
   m.setCarryLooks(std::move(looks));
   bindFrameActions();
   goodNo = 0;
@@ -123,8 +76,7 @@ void CheckoutPage::enter() {
   chain({{700, [this] {  // funX1
             m.cue(r.arrivalCue);
             Clip& customer = el("modelDc");
-            play(tween("x", r.customerX, 0.7), customer);
-            play(photoIn(1), customer);
+            play(together({tween("x", r.customerX, 0.7), photoIn(1)}), customer);
             el("oviArr").stopAt(kArrowGood);
           }},
          {r.arrivalToPanelMs, [this] { m.cue("panel2sound"); }},  // funX22
@@ -153,9 +105,11 @@ void CheckoutPage::bindFrameActions() {
   script(el("cardMc"))
       .cues("eatsound", {r.machineEatFrame})
       .cues("cutsound", r.machineCutFrames)
-      .end(r.machineEnd, [this] { guide.offer("billhit3"); });  // the card back offered: funX12 (R2), funX16 (R3)
+      .end(r.machineEnd, [this] { guide.offer(cardBack_); });  // funX12 (recipe 2), funX16 (recipe 3)
   if (r.printsBill)
-    script(el("paymentmc1.billMc")).cues("cutsound", {3, 9}).end(15, [this] { guide.offer("billhit"); });  // funX13
+    script(el("paymentmc1.billMc")).cues("cutsound", {3, 9}).end(15, [this] {  // funX13
+      guide.offer(r.payment.front().tapArea);
+    });
 }
 
 void CheckoutPage::setPrice(const std::string& text) {
@@ -189,8 +143,8 @@ void CheckoutPage::showTotal() {
     el("paymentmc1.billMc").playFrom(2);  // funX12; its end offers the bill
     return;
   }
-  el("modelDc").stopAt(3);                            // funX10
-  after(500, [this] { guide.offer("billhit1"); });    // funX11
+  el("modelDc").stopAt(3);                                           // funX10
+  after(500, [this] { guide.offer(r.payment.front().tapArea); });    // funX11
 }
 
 void CheckoutPage::purchaesdownFunc1(PointerEvent& e) {
@@ -249,89 +203,54 @@ void CheckoutPage::finalBubble() {
   showBubble(final);
 }
 
-// Each row: offered on the arrow's frame, its tap area, the code picked, the looks and effects of
-// the pick, the arrow's frame while carried, the drop target, the looks and effects of a good drop,
-// and what a failed drop does. A good drop's timed steps are one sequence of moves.
-std::vector<HandOff> CheckoutPage::paymentRecipe2() {
-  return {
-      {.offerFrame = 2, .tapArea = "billhit1", .code = 58, .pickLooks = {{"modelDc", 1}}, .carriedFrame = 3,
-       .target = "arrDc.billhit2", .dropLooks = {{"modelDc", 1}}, .onDrop = [this] { el("cardMc").playFrom(2); },
-       .miss = Miss::RestoresOffer, .missLooks = {{"modelDc", 3}}},
-      {.offerFrame = 4, .tapArea = "billhit3", .code = 59, .pickLooks = {{"cardMc", "end1"}}, .carriedFrame = 5,
-       .target = "arrDc.billhit4", .dropLooks = {{"modelDc", 4}, {"cardMc", "end1"}},
-       .onDrop = [this] {
-         setPrice(kZero);
-         play(seq({delay(300), call([this] {  // funX13
-                     m.speak("thankyou");
-                     m.cue("bubblesound");
-                     el("modelDc").stopAt(1);
-                     Clip& bubble = el("drmMc1");
-                     bubble.stopAt(1);
-                     showBubble(bubble);
-                   }),
-                   delay(3300), start(at("drmMc1", zoomOut(0.6))), call([this] { guide.offer("billhit5"); })}));  // funX14
-       },
-       .miss = Miss::RestoresOffer, .missLooks = {{"cardMc", "end"}}},
-      {.offerFrame = 6, .tapArea = "billhit5", .code = 60, .pickLooks = {{"modelDc", 5}},
-       .onPick = [this] { el("bagmc").visible = false; }, .carriedFrame = 5, .target = "arrDc.billhit4",
-       .dropLooks = {{"modelDc", 1}},
-       .onDrop = [this] { play(seq({delay(300), call([this] { finalBubble(); })})); },  // funX15
-       .miss = Miss::StaysCarried},
-  };
+// The recipe's payment rows on the guide: a good drop starts the card machine, clears the till
+// and plays the row's beats as one sequence of moves.
+std::vector<HandOff> CheckoutPage::handOffs() {
+  std::vector<HandOff> rows;
+  for (std::size_t k = 0; k < r.payment.size(); ++k) {
+    const PaymentRow& p = r.payment[k];
+    if (p.startsCardMachine && k + 1 < r.payment.size()) cardBack_ = r.payment[k + 1].tapArea;
+    HandOff h{.offerFrame = p.offerFrame,
+              .tapArea = p.tapArea,
+              .code = p.code,
+              .pickLooks = p.pickLooks,
+              .carriedFrame = p.carriedFrame,
+              .target = p.target,
+              .dropLooks = p.dropLooks,
+              .miss = p.miss,
+              .missLooks = p.missLooks};
+    if (p.hidesBag) h.onPick = [this] { el("bagmc").visible = false; };
+    h.onDrop = [this, &p] {
+      if (p.startsCardMachine) el("cardMc").playFrom(2);
+      if (p.clearsTill) setPrice(kZero);
+      std::vector<module::Move> beats;
+      for (const PaymentBeat& b : p.beats) {
+        beats.push_back(delay(b.delayMs));
+        beats.push_back(call([this, &b] { runBeat(b); }));
+      }
+      if (!beats.empty()) play(seq(std::move(beats)));
+    };
+    rows.push_back(std::move(h));
+  }
+  return rows;
 }
 
-std::vector<HandOff> CheckoutPage::paymentRecipe3() {
-  return {
-      {.offerFrame = 2, .tapArea = "billhit", .code = 95, .pickLooks = {{"paymentmc1.billMc", "end1"}},
-       .carriedFrame = 3, .target = "arrDc.billhit1", .dropLooks = {{"modelDc", 4}, {"paymentmc1.billMc", "end1"}},
-       .onDrop = [this] {
-         setPrice(kZero);
-         m.cue("correctsound");
-         Clip& bubble = el("drmMc1");
-         bubble.stopAt(3);
-         showBubble(bubble);
-         play(seq({delay(3000), call([this] { m.cue("correctsound"); }), start(at("drmMc1", zoomOut(0.6))),  // funX14
-                   call([this] { el("modelDc").stopAt(1); }), delay(700), call([this] {  // funX15
-                     el("modelDc").stopAt(3);
-                     guide.offer("billhit1");
-                   })}));
-       },
-       .miss = Miss::RestoresOffer, .missLooks = {{"paymentmc1.billMc", "end"}}},
-      {.offerFrame = 4, .tapArea = "billhit1", .code = 96, .pickLooks = {{"modelDc", 1}}, .carriedFrame = 5,
-       .target = "arrDc.billhit2", .dropLooks = {{"modelDc", 1}}, .onDrop = [this] { el("cardMc").playFrom(2); },
-       .miss = Miss::RestoresOffer, .missLooks = {{"modelDc", 3}}},
-      {.offerFrame = 6, .tapArea = "billhit3", .code = 97, .pickLooks = {{"cardMc", "end1"}}, .carriedFrame = 3,
-       .target = "arrDc.billhit1", .dropLooks = {{"modelDc", 5}, {"cardMc", "end1"}},
-       .onDrop = [this] {
-         play(seq({delay(300), call([this] {  // funX17
-                     m.cue("bubblesound");
-                     el("modelDc").stopAt(1);
-                     Clip& bubble = el("drmMc1");
-                     bubble.stopAt(1);
-                     showBubble(bubble);
-                   }),
-                   delay(3300), call([this] { m.cue("correctsound"); }), start(at("drmMc1", zoomOut(0.6))),  // funX18
-                   call([this] { guide.offer("billhit5"); })}));
-       },
-       .miss = Miss::RestoresOffer, .missLooks = {{"cardMc", "end"}}},
-      {.offerFrame = 7, .tapArea = "billhit5", .code = 98, .pickLooks = {{"modelDc", 6}},
-       .onPick = [this] { el("bagmc").visible = false; }, .carriedFrame = 3, .target = "arrDc.billhit1",
-       .dropLooks = {{"modelDc", 1}},
-       .onDrop = [this] {
-         play(seq({delay(300), call([this] {  // funX19
-                     finalBubble();
-                     m.speak("welldone");
-                   })}));
-       },
-       .miss = Miss::StaysCarried},
-  };
+void CheckoutPage::runBeat(const PaymentBeat& b) {
+  if (!b.voice.empty()) m.speak(b.voice);
+  if (!b.cue.empty()) m.cue(b.cue);
+  if (b.closesBubble) play(zoomOut(0.6), el("drmMc1"));
+  if (b.customer) el("modelDc").stopAt(b.customer);
+  if (b.bubble) {
+    Clip& bubble = el("drmMc1");
+    bubble.stopAt(b.bubble);
+    showBubble(bubble);
+  }
+  if (b.finalBubble) finalBubble();
+  if (!b.offers.empty()) guide.offer(b.offers);
 }
 
-std::unique_ptr<module::Page> makeRecipe2Checkout(module::RecipeModule& m) {
-  return std::make_unique<CheckoutPage>(m, kCheckoutRecipe2);
-}
-std::unique_ptr<module::Page> makeRecipe3Checkout(module::RecipeModule& m) {
-  return std::make_unique<CheckoutPage>(m, kCheckoutRecipe3);
+std::unique_ptr<module::Page> makeCheckoutPage(module::RecipeModule& m, const CheckoutRecipe& recipe) {
+  return std::make_unique<CheckoutPage>(m, recipe);
 }
 
 }  // namespace shopping

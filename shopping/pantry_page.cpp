@@ -13,7 +13,6 @@ using module::Clip;
 using module::PointerEvent;
 using module::PointerKind;
 using platform::Ease;
-using platform::TransitionKind;
 using platform::numbered;
 
 namespace {
@@ -53,7 +52,7 @@ void PantryPage::enter() {
   Clip& dream = el("dreamClip");
   script(dream).at(1, [this] { m.speak("goshop"); });
   dream.stopAt(1);
-  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
+  play(zoomIn(0.7), dream);
   el("starmc").stopAt(3);
   for (int k = 1; k <= kIngredients.count; ++k) {
     el(std::string(kBasket) + "." + numbered("item", k)).visible = false;
@@ -72,7 +71,7 @@ void PantryPage::enter() {
 }
 
 void PantryPage::start01() {
-  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamClip"));
+  play(zoomOut(0.7), el("dreamClip"));
   el("starmc").stopAt(1);
 }
 
@@ -145,7 +144,7 @@ void PantryPage::upfun02(PointerEvent&) {
     food.pointerEnabled = false;
     Clip& item = basket.needClip(numbered("item", k));
     item.visible = true;
-    play(in(TransitionKind::Zoom, 1, Ease::ElasticOut), item);
+    play(zoomIn(1, Ease::ElasticOut), item);
     el(std::string(kStrip) + "." + numbered("foodMc", k)).stopAt(2);
     purchaseFunc();
     el("starmc").stopAt(1);
@@ -198,7 +197,7 @@ void PantryPage::praise(int k) {
 void PantryPage::purchaseFunc() {
   purchaseCount += 1;
   if (purchaseCount == kIngredients.count) {
-    play(out(TransitionKind::Fly, 0.7, Ease::StrongOut, 8), el("pannelClip"));
+    play(flyOut(8, 0.7), el("pannelClip"));
     after(1300, [this] { purchaseFunc01(); });
   }
 }
@@ -206,7 +205,7 @@ void PantryPage::purchaseFunc() {
 void PantryPage::purchaseFunc01() {
   Clip& dream = el("dreamClip");
   dream.stopAt(2);
-  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
+  play(zoomIn(0.7), dream);
   m.cue("giftsound");
   m.offer(dream.need("nextBut1"));
 }

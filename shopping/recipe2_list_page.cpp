@@ -34,30 +34,36 @@ constexpr double kShelfOnEntry = 1187;
 // The shelf arrows: the first row whose arrow is tapped while the shelf stands exactly at `at`
 // acts. The shelf slides to `to`; the shopper flies in again from `shopperFrom`.
 struct ShelfRule {
-  const char* arrow;
-  double at, to;
-  const char* shows;   // an arrow shown ("" none)
-  const char* hides;   // an arrow hidden ("" none)
-  int backArrowFrame;  // bgArrow1 stops there (0: unchanged)
-  int shopperFrom;
+  const char* arrow = "";
+  double at = 0, to = 0;
+  const char* shows = "";  // an arrow shown ("" none)
+  const char* hides = "";  // an arrow hidden ("" none)
+  int backArrowFrame = 0;  // bgArrow1 stops there (0: unchanged)
+  int shopperFrom = 5;
 };
 const ShelfRule kShelfRules[] = {
-    {"bgArrow", 1187, 427, "bgArrow1", "", 0, 4},
-    {"bgArrow", 427, -393, "", "bgArrow", 0, 4},
-    {"bgArrow1", -393, 427, "bgArrow", "", 2, 6},
-    {"bgArrow1", 427, 1187, "", "bgArrow1", 1, 6},
+    {.arrow = "bgArrow", .at = kShelfOnEntry, .to = 427, .shows = "bgArrow1", .shopperFrom = 4},
+    {.arrow = "bgArrow", .at = 427, .to = -393, .hides = "bgArrow", .shopperFrom = 4},
+    {.arrow = "bgArrow1", .at = -393, .to = 427, .shows = "bgArrow", .backArrowFrame = 2, .shopperFrom = 6},
+    {.arrow = "bgArrow1", .at = 427, .to = kShelfOnEntry, .hides = "bgArrow1", .backArrowFrame = 1, .shopperFrom = 6},
 };
 
 // What follows an accepted good, by the count of goods in the trolley: the bubble shows
 // `bubbleFrame`; a praise bubble (frame 10) holds for 3000 ms, zooms out, and 600 ms later the
 // bubble shows `afterPraise`. The eighth good ends the page instead.
 struct NextWanted {
-  int count;
-  int bubbleFrame;
-  int afterPraise;  // 0: no praise pause
+  int count = 0;
+  int bubbleFrame = 0;
+  int afterPraise = 0;  // 0: no praise pause
 };
 const NextWanted kNextWanted[] = {
-    {1, 2, 0}, {2, kPraiseFrame, 3}, {3, 4, 0}, {4, 5, 0}, {5, kPraiseFrame, 6}, {6, 7, 0}, {7, 8, 0},
+    {.count = 1, .bubbleFrame = 2},
+    {.count = 2, .bubbleFrame = kPraiseFrame, .afterPraise = 3},
+    {.count = 3, .bubbleFrame = 4},
+    {.count = 4, .bubbleFrame = 5},
+    {.count = 5, .bubbleFrame = kPraiseFrame, .afterPraise = 6},
+    {.count = 6, .bubbleFrame = 7},
+    {.count = 7, .bubbleFrame = 8},
 };
 constexpr double kPraiseHoldMs = 3000, kPraiseGapMs = 600, kNextWantedMs = 600;
 

@@ -14,8 +14,6 @@
 namespace shopping {
 
 using namespace module::moves;
-using platform::Ease;
-using platform::TransitionKind;
 
 namespace {
 
@@ -43,10 +41,16 @@ struct ListEntry {
   std::vector<double> acceptedAt;
 };
 const ListEntry kList[kEntries] = {
-    {9, {kListTop}},           {1, {kListTop}},    {2, {kListTop}},
-    {6, {kListSecond}},        {19, {kListSecond}}, {7, {kListSecond}},
-    {16, {kListThird}},        {21, {kListThird, kListLast}}, {20, {kListThird, kListLast}},
-    {17, {kListLast}},
+    {.good = 9, .acceptedAt = {kListTop}},
+    {.good = 1, .acceptedAt = {kListTop}},
+    {.good = 2, .acceptedAt = {kListTop}},
+    {.good = 6, .acceptedAt = {kListSecond}},
+    {.good = 19, .acceptedAt = {kListSecond}},
+    {.good = 7, .acceptedAt = {kListSecond}},
+    {.good = 16, .acceptedAt = {kListThird}},
+    {.good = 21, .acceptedAt = {kListThird, kListLast}},
+    {.good = 20, .acceptedAt = {kListThird, kListLast}},
+    {.good = 17, .acceptedAt = {kListLast}},
 };
 
 // The list arrows: each row acts when its arrow (with the hand cursor) is tapped while the strip
@@ -58,12 +62,12 @@ struct ListRule {
   ListLook also;
 };
 const ListRule kListRules[] = {
-    {"No1", kListTop, kListSecond, ListLook::BackActive},
-    {"No1", kListSecond, kListThird, ListLook::None},
-    {"No1", kListThird, kListLast, ListLook::OnDimmed},
-    {"bo1", kListLast, kListThird, ListLook::OnActive},
-    {"bo1", kListThird, kListSecond, ListLook::None},
-    {"bo1", kListSecond, kListTop, ListLook::BackDimmed},
+    {.arrow = "No1", .at = kListTop, .to = kListSecond, .also = ListLook::BackActive},
+    {.arrow = "No1", .at = kListSecond, .to = kListThird, .also = ListLook::None},
+    {.arrow = "No1", .at = kListThird, .to = kListLast, .also = ListLook::OnDimmed},
+    {.arrow = "bo1", .at = kListLast, .to = kListThird, .also = ListLook::OnActive},
+    {.arrow = "bo1", .at = kListThird, .to = kListSecond, .also = ListLook::None},
+    {.arrow = "bo1", .at = kListSecond, .to = kListTop, .also = ListLook::BackDimmed},
 };
 
 // The counts after which the praise bubble shows, and the count that ends the page.
@@ -109,14 +113,12 @@ class Recipe3ListPage : public module::Page {
               m.cue("effectsound");
               Clip& shopper = el("modelMc1");
               shopper.x = 131;
-              play(flyIn(4, 0.7), shopper);
-              play(photoIn(1.2), shopper);
+              play(together({flyIn(4, 0.7), photoIn(1.2)}), shopper);
             }},
            {400, [this] {  // funN1
               m.cue("effectsound");
               Clip& panel = el("panelMc");
-              play(tween("x", kPanelIn, 1), panel);
-              play(photoIn(1.2), panel);
+              play(together({tween("x", kPanelIn, 1), photoIn(1.2)}), panel);
             }},
            {400, [this] {  // funN3
               m.cue("panel2sound");
@@ -210,7 +212,7 @@ class Recipe3ListPage : public module::Page {
       el("modelMc1.trollyMc.starEff").playFrom(2);
       Clip& thing = el("modelMc1.trollyMc." + numbered("things", entry));
       thing.visible = true;
-      play(in(TransitionKind::Zoom, 1, Ease::StrongOut), thing);
+      play(zoomIn(1), thing);
       countGfun();
       return;
     }

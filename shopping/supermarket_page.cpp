@@ -11,8 +11,6 @@ using module::Clip;
 using module::DisplayObject;
 using module::PointerEvent;
 using module::PointerKind;
-using platform::Ease;
-using platform::TransitionKind;
 using platform::numbered;
 
 namespace {
@@ -104,7 +102,7 @@ std::vector<module::HandOff> SupermarketPage::payment() {
   back.onDrop = [this] {
     Clip& dream = el("dreamMc1");
     dream.stopAt(2);
-    play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
+    play(zoomIn(0.7), dream);
     after(1900, [this] { stepfour8(); });
   };
   back.miss = Miss::StaysCarried;
@@ -130,8 +128,8 @@ void SupermarketPage::enter() {
   itemCount = 1;
   el("zoomMc1").visible = false;
   el("dreamMc1").stopAt("end");
-  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 6), el("trolleyMc"));
-  play(in(TransitionKind::Fly, 0.7, Ease::StrongOut, 6), el("model1"));
+  play(flyIn(6, 1), el("trolleyMc"));
+  play(flyIn(6, 0.7), el("model1"));
   after(1200, [this] { startFun5(); });
   on(PointerKind::Down, "downfun04", [this](PointerEvent& e) { downfun04(e); });
   on(PointerKind::Up, "upFun04", [this](PointerEvent& e) { upFun04(e); });
@@ -214,7 +212,7 @@ void SupermarketPage::downfun04(PointerEvent& e) {
     // start the payment again.
     t->asClip()->stopAt(1);
     t->pointerEnabled = false;
-    play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("zoomMc1"));
+    play(zoomOut(0.7), el("zoomMc1"));
     el("machieAnim").visible = true;
     after(1100, [this] { stepfour12(); });
   }
@@ -281,7 +279,7 @@ void SupermarketPage::stepfour4() {
 
 void SupermarketPage::stepfour5() {
   el("model1").stopAt(1);
-  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamMc1"));
+  play(zoomOut(0.7), el("dreamMc1"));
   after(1200, [this] { stepfour6(); });
 }
 
@@ -295,7 +293,7 @@ void SupermarketPage::stepfour10() {
   Clip& pad = el("zoomMc1");
   pad.visible = true;
   el("machieAnim").visible = false;
-  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), pad);
+  play(zoomIn(1), pad);
   for (int i = 1; i <= 4; ++i) m.offer(pad.need(numbered("mc", i)), false);
   after(1200, [this] { stepfour11(); });
 }
@@ -315,14 +313,14 @@ void SupermarketPage::stepfour7() {
 
 void SupermarketPage::stepfour8() {
   el("model1").stopAt(1);
-  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamMc1"));
+  play(zoomOut(0.7), el("dreamMc1"));
   after(1200, [this] { stepfour9(); });
 }
 
 void SupermarketPage::stepfour9() {
   Clip& dream = el("dreamMc1");
   dream.stopAt(3);
-  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), dream);
+  play(zoomIn(0.7), dream);
   m.cue("giftsound");
   m.offer(dream.need("nextBut"));
 }

@@ -47,8 +47,52 @@
     });
   }
 
+  // Everything the start needs is asked for at once, before the program's own script has even
+  // run: the program compiled while it streams in (WebAssembly.compileStreaming, off the page's
+  // thread; the browser keeps the compiled code for the next visit), the shell's files and the
+  // settings file beside it.
+  var marks = [];  // [name, ms since the navigation's start] (Module.marks below)
+  function mark(name) { marks.push([name, performance.now()]); }
+  var compiled = (function () {
+    function fromBytes() {
+      return fetch('cupcake.wasm', {credentials: 'same-origin'}).then(function (r) {
+        if (!r.ok) throw new Error('cupcake.wasm could not be fetched (' + r.status + ')');
+        return r.arrayBuffer();
+      }).then(function (b) { return WebAssembly.compile(b); });
+    }
+    if (typeof WebAssembly.compileStreaming !== 'function') return fromBytes();
+    // A server that sends it with another type than application/wasm: compiled from its bytes.
+    return WebAssembly.compileStreaming(fetch('cupcake.wasm', {credentials: 'same-origin'})).catch(fromBytes);
+  })();
+  compiled.then(function () { mark('compiled'); }, function () {});
+  var early = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
+               scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
+  Promise.all(early).then(function () { mark('files'); });
+  // The first sound context of a page takes tens of milliseconds to make (the browser starts its
+  // audio service), so one is made now, while the files arrive; the program's sound takes it
+  // (SDL uses the one it finds). A script run plays no sound.
+  var sdl;
+  if (!scriptPath) {
+    var AudioCtx = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (AudioCtx) sdl = {audioContext: new AudioCtx()};
+    } catch (e) { /* no sound: SDL makes its own attempt and reports it */ }
+  }
+
   var Module = {
     canvas: document.getElementById('canvas'),
+    SDL2: sdl,
+    // The program compiled above, instantiated with the imports its script gives.
+    instantiateWasm: function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(function (e) {
+        status('The game could not be loaded.');
+        if (scriptPath) log('script failed: ' + e.message);
+        console.error('cupcake: ' + e.message);
+      });
+      return {};
+    },
     noInitialRun: true,
     print: function (text) {
       if (scriptPath) console.log('cupcake-log: ' + text);
@@ -72,12 +116,13 @@
       fetchBytes(url, function (loaded, total) { Module._cupcake_fetch_progress(id, loaded, total); }, give,
                  function (code) { Module._cupcake_fetch_failed(id, code); });
     },
-    // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
-    // 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
+    // Timings (bench/web_bench.mjs): the page marks when the program is compiled ('compiled'),
+    // its files have come ('files') and the store is read ('store'); the program marks moments
+    // ('main', 'module-start', 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
-    marks: [],
-    cupcakeMark: function (name) { Module.marks.push([name, performance.now()]); },
+    marks: marks,
+    cupcakeMark: mark,
     cupcakeFrame: function (startMs) {
       if (Module.marks.length === 0 || Module.marks[Module.marks.length - 1][0] !== 'frame') Module.cupcakeMark('frame');
       if (!Module.frameTimes) return;
@@ -103,11 +148,11 @@
       var stored = new Promise(function (resolve) {
         Module.FS.syncfs(true, function (err) {
           if (err) console.error('cupcake: the store could not be read: ' + err);
+          mark('store');
           resolve();
         });
       });
-      var wanted = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
-                    scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
+      var wanted = early;
       if (scriptPath) {
         // A script run finds each module's file at once, as a headless run on the desktop does.
         ['recipe1', 'recipe2', 'recipe3'].forEach(function (r) {
@@ -138,8 +183,18 @@
         if (Module.FS.analyzePath('/game/settings.json').exists) args.push('--settings', 'settings.json');
       }
       status('');
-      var code;
       Module.cupcakeMark('main');
+      // A context made before the page had loaded may be held back where one made now would run
+      // (a browser's rule for sound without a tap): the program gets a context made now, as it
+      // would have made it itself, and made quickly now that the audio service is up.
+      var early = sdl && sdl.audioContext;
+      if (early && early.state !== 'running') {
+        try {
+          sdl.audioContext = new (window.AudioContext || window.webkitAudioContext)();
+          early.close();
+        } catch (e) { sdl.audioContext = early; }
+      }
+      var code;
       try {
         code = Module.callMain(args);
       } catch (e) {

@@ -52,7 +52,7 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The baking page "gamePage".
   m.addPage(baking::makeRecipe2BakingPage(m));
   // The checkout page "purpage1".
-  m.addPage(shopping::makeRecipe2Checkout(m));
+  m.addPage(shopping::makeCheckoutPage(m, shopping::kCheckoutRecipe2));
   // The decorating page "decoPage".
   m.addPage(decorating::makeRecipes23DecoPage(m, decorating::kDecoRecipe2));
   *root = r;

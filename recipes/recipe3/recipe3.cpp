@@ -54,7 +54,7 @@ extern "C" __attribute__((visibility("default"))) void cupcake_module_create(pla
   // The baking page "gamepage".
   m.addPage(baking::makeRecipe3BakingPage(m));
   // The checkout page "purpage1".
-  m.addPage(shopping::makeRecipe3Checkout(m));
+  m.addPage(shopping::makeCheckoutPage(m, shopping::kCheckoutRecipe3));
   // The decorating page "decoPage".
   m.addPage(decorating::makeRecipes23DecoPage(m, decorating::kDecoRecipe3));
   *root = r;

@@ -228,6 +228,7 @@ TEST(ModuleFrameRecipes, Recipe3TitleComesAfter800msOnlyOnTheFinalPage) {
   h.kit().wait(20);
   EXPECT_TRUE(title.visible);
   EXPECT_TRUE(host.called("playsound panel2"));
+  EXPECT_TRUE(platform::tweens().running(&title, "scaleX")) << "it zooms in";
 
   // Leaving before the step fires: the step does nothing.
   m.goPage("menupage1");

@@ -376,6 +376,43 @@ TEST_F(PageTools, MovesRunInSequenceAndSideBySideForTheirTimes) {
   EXPECT_EQ(log[0].first, "e");
 }
 
+// A player held by something that is no page (the module frame, a list): a path its finder does
+// not know is skipped and the sequence goes on at its time; what is still to come never runs
+// after a stop(), after the player's end, or while the player's own condition fails.
+TEST_F(PageTools, AMovePlayerOutsideAPageIsBoundToItsOwnersVisitOrLifetime) {
+  using namespace module::moves;
+  enterPage();
+  platform::DisplayObject& item = content().need("item1");
+  enum class Then { Nothing, Stop, End, NotRunning };
+  const std::pair<Then, bool> cases[] = {
+      {Then::Nothing, true}, {Then::Stop, false}, {Then::End, false}, {Then::NotRunning, false}};
+  for (auto [then, runs] : cases) {
+    std::vector<double> ran;
+    bool running = true;
+    auto player = std::make_unique<module::MovePlayer>(
+        [&](const std::string& path) { return path == "item1" ? &item : nullptr; }, [&] { return running; });
+    const double t0 = platform::clock().now();
+    item.x = 100;
+    player->play(seq({at("gone", tween("x", 0, 0.2)), delay(300), at("item1", tween("x", 250, 0)),
+                      call([&] { ran.push_back(platform::clock().now() - t0); })}));
+    if (then == Then::Stop) player->stop();
+    if (then == Then::End) player.reset();
+    if (then == Then::NotRunning) running = false;
+    kit().wait(700);
+    ASSERT_EQ(ran.size(), runs ? 1u : 0u) << static_cast<int>(then);
+    EXPECT_DOUBLE_EQ(item.x, runs ? 250 : 100) << static_cast<int>(then);
+    if (runs) EXPECT_NEAR(ran[0], 200 + 300, harness::kFrameMs);
+  }
+  // A player stopped plays what comes after the stop.
+  module::MovePlayer player([](const std::string&) { return nullptr; });
+  int calls = 0;
+  player.play(seq({delay(100), call([&] { ++calls; })}));
+  player.stop();
+  player.play(seq({delay(100), call([&] { ++calls; })}));
+  kit().wait(300);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(CodeRange, RefusesWhatLiesOutsideIt) {
   constexpr CodeRange goods{50, 8};
   static_assert(goods.code(1) == 50 && goods.code(8) == 57 && goods.index(57) == 8 && goods.last() == 57);

@@ -1,5 +1,5 @@
 // Pointer targeting and events: innermost target, pointerChildren false, disabled and invisible
-// elements passed through, bubbling, keyed handlers, following, overlap.
+// elements passed through, alpha 0 still hit, bubbling, keyed handlers, following, overlap.
 #include "engine_fixture.h"
 #include "platform/display.h"
 
@@ -48,11 +48,14 @@ TEST_F(PointerTest, TargetIsTheInnermostEnabledElementDrawnThere) {
       {"disabled with pointerChildren false hides its children too",
        [&] { front->pointerChildren = false; front->pointerEnabled = false; }, 240, 240, "back"},
       {"an invisible element is never a target", [&] { front->visible = false; }, 120, 120, "back"},
+      // A hit pad around small art is drawn at alpha 0 and still takes the press.
+      {"an element drawn at alpha 0 is still a target", [&] { inner->alpha = 0; }, 120, 120, "inner"},
   };
   for (auto& c : cases) {
     front->pointerChildren = true;
     front->pointerEnabled = inner->pointerEnabled = true;
     front->visible = true;
+    inner->alpha = 1;
     c.setup();
     DisplayObject* t = stage().targetAt(c.x, c.y);
     ASSERT_NE(t, nullptr) << c.what;

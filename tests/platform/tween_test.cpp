@@ -30,8 +30,11 @@ TEST_F(TweenTest, ANewTweenOfTheSamePropertyReplacesTheOldWhoseCompletionNeverRu
   tweenTo(*c, "y", 100, 1.0, Ease::Linear, [&] { ++other; });
   platform::clock().advance(300);
   double mid = c->x;
+  EXPECT_EQ(tweens().goingTo(c.get(), "x"), 100);
   tweenTo(*c, "x", 0, 0.5, Ease::Linear, [&] { ++second; });
+  EXPECT_EQ(tweens().goingTo(c.get(), "x"), 0);  // where the replacing tween goes
   platform::clock().advance(2000);
+  EXPECT_EQ(tweens().goingTo(c.get(), "x"), std::nullopt);
   EXPECT_GT(mid, 0);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);

@@ -38,8 +38,11 @@ class ShellTest : public ::testing::Test {
     std::string text;  // "kind details"
   };
 
+  // Where the game's files are (a test may lay out a game of its own).
+  virtual platform::EngineOptions engine() const { return {true, GAME_ROOT}; }
+
   void SetUp() override {
-    platform::initEngine({true, GAME_ROOT});
+    platform::initEngine(engine());
     dir_ = std::filesystem::temp_directory_path() /
            ("cupcake-shell-" + std::to_string(::getpid()) + "-" +
             folderName(::testing::UnitTest::GetInstance()->current_test_info()->name()));

@@ -146,7 +146,6 @@ if (want('settings')) {
 
 // Screenshots of one page per task against the desktop's pictures of the same moments.
 const SHOT_SCRIPTS = ['gallery_level1', 'gallery_level3', 'gallery_decoPage'];
-const LOOSE_SHOTS = new Set(['decoPage_08_final_page_burst.png']);
 if (args['desktop-shots']) {
   for (const n of SHOT_SCRIPTS) {
     if (!want(n)) continue;
@@ -184,11 +183,7 @@ if (args['desktop-shots']) {
         fs.writeFileSync(path.join(OUT, 'shots', n, f), Buffer.from(cmp.png, 'base64'));
       }
       // The same picture: no channel more than 8 levels off, except on under 0.1% of the pixels.
-      // The final page's burst is held to 2%: the desktop's resampled turning stars are not yet
-      // drawn the same by every desktop build of the same sources (one star's turn differs by
-      // about 0.8% of the pixels), while the browser's picture is the same every time.
-      const share = LOOSE_SHOTS.has(f) ? 0.02 : 0.001;
-      const ok = !cmp.missing && !cmp.size && cmp.over <= cmp.pixels * share;
+      const ok = !cmp.missing && !cmp.size && cmp.over <= cmp.pixels / 1000;
       results.push({ f, ok, cmp });
     }
     const bad = results.filter(x => !x.ok);

@@ -3,7 +3,8 @@
 
 pack.py OUT ROOT PATH... packs every file under ROOT/PATH (a folder, recursively, or a file) with
 its path relative to ROOT, leaving out the build system's own files and the desktop's libraries.
-With --ogg-cache DIR, WAV sounds are packed as Ogg Vorbis made by sox (cached in DIR by content).
+With --ogg-cache DIR, WAV sounds are packed as Ogg Vorbis made by sox (cached in DIR by content),
+music at half its sample rate (MUSIC_SECONDS below).
 """
 import argparse
 import concurrent.futures
@@ -12,6 +13,7 @@ import os
 import shutil
 import subprocess
 import sys
+import wave
 
 SKIP_DIRS = {'CMakeFiles'}
 SKIP_NAMES = {'Makefile', 'CMakeLists.txt'}
@@ -31,13 +33,30 @@ def files_under(root, rel):
             yield os.path.relpath(os.path.join(d, n), root)
 
 
+# Music (a sound of at least this long) is packed at half the sample rate when that keeps its
+# length to the sample: its end event comes at the same game time, and the shell's four songs
+# weigh about 0.47 MB less (their sound above 11 kHz lies 21 dB or more below the rest).
+MUSIC_SECONDS = 10
+
+
+def half_rate(wav):
+    try:
+        with wave.open(wav) as w:
+            rate, frames = w.getframerate(), w.getnframes()
+    except (wave.Error, EOFError):
+        return None
+    return rate // 2 if frames >= MUSIC_SECONDS * rate and rate % 2 == 0 and frames % 2 == 0 else None
+
+
 def to_ogg(wav, cache):
     with open(wav, 'rb') as f:
-        key = hashlib.sha1(f.read()).hexdigest()
+        data = f.read()
+    rate = half_rate(wav)
+    key = hashlib.sha1(data + (b'rate %d' % rate if rate else b'')).hexdigest()
     out = os.path.join(cache, key + '.ogg')
     if not os.path.exists(out):
         tmp = out + '.part.ogg'
-        subprocess.run(['sox', wav, '-C', '3', tmp], check=True)
+        subprocess.run(['sox', wav, '-C', '3', tmp] + (['rate', str(rate)] if rate else []), check=True)
         os.replace(tmp, out)
     return out
 

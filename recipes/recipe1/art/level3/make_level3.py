@@ -212,8 +212,11 @@ def art_glow():
 
 
 def art_place():
-    return svg("place", 120, 36, [E(60, 18, 56, 15, "#ffffff", stroke=PAL["woodDark"], sw=3, op=0.6,
-                                    stroke_dasharray="8 6")])
+    svg("place", 120, 36, [E(60, 18, 56, 15, "#ffffff", stroke=PAL["woodDark"], sw=3, op=0.6,
+                             stroke_dasharray="8 6")])
+    # The tray's place is a tap target: its hit pad (drawn at alpha 0) is the tray's footprint, so
+    # that a finger on a phone finds it (the dashed oval alone is too thin there).
+    svg("place_pad", 200, 60, [R(0, 0, 200, 60, PAL["white"], rx=14, stroke="none")])
 
 
 # ---------------------------------------------------------------- packs
@@ -831,7 +834,7 @@ def build_library():
     cls("l3_trayTable", 5, [sym("oventray_raw", 0, 0, frames=1),
                             kid("l3_glow", None, 0, 6, frames=2), kid("l3_bob_oventray_raw", None, 0, 0, frames=2),
                             # 3 (the tray in the oven) nothing; 4 its place pulses for the baked tray
-                            kid("l3_placeWait", None, 0, 6, frames=4),
+                            kid("l3_placeWait", None, 0, 6, frames=4), sym("place_pad", 0, 6, frames=4, anchor="c", alpha=0),
                             sym("oventray_baked", 0, 0, frames=5)])
     cls("l3_bob_oventray_raw", 20, [sym("oventray_raw", 0, 0, keys=[K(1, y=0, ease="strongInOut"), K(10, y=-8, ease="strongInOut"), K(20, y=0)])], play=True)
     pulse("l3_placeWait", "place", 20, 0.9, 1.15)

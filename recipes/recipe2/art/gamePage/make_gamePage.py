@@ -306,6 +306,9 @@ def art_cups_oven_stand():
                                            rect(-4, -20, 8, 20, PAL["outline"], 4, "none")])
     svg("switch_on", (-26, -26, 52, 52), [circle(0, 0, 24, "#ffffff", PAL["greenDark"]), circle(0, 0, 14, PAL["green"]),
                                           rect(-4, 0, 8, 20, PAL["outline"], 4, "none"), circle(0, 0, 5, "#eaffea", "none")])
+    # The switch's hit pad (drawn at alpha 0): a disc wider than the knob, so that a finger on a phone
+    # finds it; the knob keeps its size on the oven's panel.
+    svg("switch_pad", (-36, -36, 72, 72), [circle(0, 0, 36, "#ffffff", "none")])
     svg("flame", (-36, -50, 72, 52), [path("M-26,0 Q-34,-24 -18,-40 Q-16,-22 -6,-28 Q-2,-46 10,-48 Q8,-28 20,-32 Q34,-18 24,0 Z",
                                            PAL["orange"], PAL["orangeDark"], 3),
                                       path("M-14,0 Q-18,-14 -8,-22 Q-4,-10 4,-18 Q12,-8 10,0 Z", PAL["yellow"], "none")])
@@ -686,7 +689,7 @@ def build_items():
                         sym("door_open", 0, 0, frames=[5, 8], keys=[K(5, scaleY=0.4, ease="bounceOut"), K(8, scaleY=1)])],
         play=True, stops=[8])
     cls("ovenDoor", 2, [kid("doorShut", None, 0, 0, frames=1), kid("doorOpen", None, 0, 0, frames=2)])
-    cls("switch", 2, [sym("switch_off", 0, 0, frames=1), sym("switch_on", 0, 0, frames=2)])
+    cls("switch", 2, [sym("switch_off", 0, 0, frames=1), sym("switch_on", 0, 0, frames=2), sym("switch_pad", 0, 0, alpha=0)])
     pulse("switchHint", "tapring", 16, 0.55, 0.75)
     cls("oven", 1, [sym("oven", 0, 0), kid("flame", "fireMc", 0, -34), kid("ovenTray", "foodMc", 0, -84),
                     kid("ovenDoor", "doorMc", 0, -24), kid("switch", "onMc", 110, -260), kid("switchHint", "str", 110, -260)])
