@@ -112,6 +112,15 @@ struct Target {
           SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
           SDL_RenderCopy(r, c.texture, nullptr, nullptr);
           break;
+        case RecordedCall::Tint:
+          SDL_RenderFlush(r);
+          if (SDL_Surface* s = renderer->softwareSurface()) tintSurface(s, c.rect, c.colour);
+          break;
+        case RecordedCall::Blend:
+          SDL_RenderFlush(r);
+          if (SDL_Surface* s = renderer->softwareSurface())
+            blendSurface(s, c.rect, c.pixels, c.at.x, c.at.y, static_cast<Uint8>(c.colour));
+          break;
         case RecordedCall::Geometry:
           SDL_SetTextureBlendMode(c.texture, c.blend);
           SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),

@@ -6,6 +6,10 @@
 #include <SDL2/SDL_ttf.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -29,6 +33,13 @@ namespace {
 
 // A graphic drawn larger than this many times the window's scale uses a raster at twice it.
 constexpr double kLargeRasterAt = 1.3;
+// Blended one-to-one copies drawn by the CPU's vector unit where there is one (SDL's blit is
+// faster than plain C).
+#if defined(__SSE2__)
+constexpr bool kCpuBlend = true;
+#else
+constexpr bool kCpuBlend = false;
+#endif
 // A window resize re-rasterizes the art once the size has held this long.
 constexpr Uint32 kResizeSettleMs = 150;
 // Text textures unused for this many frames are dropped.
@@ -123,6 +134,107 @@ void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int p
   }
 }
 
+}  // namespace
+
+void tintSurface(SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
+  SDL_Rect whole{0, 0, s->w, s->h}, r;
+  if (!SDL_IntersectRect(&area, &whole, &r)) return;
+  const unsigned a = colour >> 24, keep = 255 - a;
+  // Each channel becomes (source x a + destination x (255 - a)) / 255, rounded; the source's alpha
+  // channel is 255, so the destination's alpha is covered as a blend covers it.
+  const unsigned add[4] = {(colour & 0xff) * a + 128, ((colour >> 8) & 0xff) * a + 128, ((colour >> 16) & 0xff) * a + 128,
+                           255 * a + 128};
+  auto one = [&](Uint32 d) {
+    Uint32 out = 0;
+    for (int k = 0; k < 4; ++k) {
+      unsigned t = ((d >> (8 * k)) & 0xff) * keep + add[k];
+      out |= ((t + (t >> 8)) >> 8) << (8 * k);
+    }
+    return out;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), mul = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i plus = _mm_set_epi16(static_cast<short>(add[3]), static_cast<short>(add[2]), static_cast<short>(add[1]),
+                                     static_cast<short>(add[0]), static_cast<short>(add[3]), static_cast<short>(add[2]),
+                                     static_cast<short>(add[1]), static_cast<short>(add[0]));
+#endif
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + r.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= r.w; x += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), mul), plus);
+      __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), mul), plus);
+      lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < r.w; ++x) row[x] = one(row[x]);
+  }
+}
+
+void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
+  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
+  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
+  const unsigned mod = alpha;
+  // Each channel becomes (source x A + destination x (255 - A)) / 255, rounded, where A is the
+  // source pixel's alpha times `alpha` / 255; the alpha channel as if the source's were 255.
+  auto one = [&](Uint32 sp, Uint32 d) -> Uint32 {
+    unsigned t = (sp >> 24) * mod + 128, a = (t + (t >> 8)) >> 8;
+    if (a == 0) return d;
+    if (a == 255) return sp | 0xff000000u;
+    sp |= 0xff000000u;
+    Uint32 out = 0;
+    for (int k = 0; k < 4; ++k) {
+      unsigned v = ((sp >> (8 * k)) & 0xff) * a + ((d >> (8 * k)) & 0xff) * (255 - a) + 128;
+      out |= ((v + (v >> 8)) >> 8) << (8 * k);
+    }
+    return out;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u)), modv = _mm_set1_epi32(static_cast<int>(mod));
+#endif
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch) + r.x;
+    const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                       static_cast<std::ptrdiff_t>(row - y) * src->pitch) + (r.x - x);
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= r.w; i += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
+      __m128i a = _mm_srli_epi32(sv, 24);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // nothing to draw
+      if (mod != 255) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, modv), half);
+        a = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+      } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);  // all opaque: a copy
+        continue;
+      }
+      sv = _mm_or_si128(sv, alphaBits);
+      __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's A in both halves
+      __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), aLo),
+                                               _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full, aLo))),
+                                 half);
+      __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), aHi),
+                                               _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full, aHi))),
+                                 half);
+      lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < r.w; ++i) d[i] = one(sp[i], d[i]);
+  }
+}
+
+namespace {
+
 // r, g, b become white, alpha stays: the photo flash's silhouette.
 const ColorMatrix kWhite{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0}};
 
@@ -167,8 +279,10 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override {
     if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     symbols().releaseTextures(r_);
-    for (auto& [key, t] : transformed_)
+    for (auto& [key, t] : transformed_) {
       if (t.texture) SDL_DestroyTexture(t.texture);
+      if (t.surface) SDL_FreeSurface(t.surface);
+    }
     for (auto& [key, e] : texts_)
       if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
@@ -225,6 +339,8 @@ class SdlRenderer final : public Renderer {
     symbols().endFrame();
     for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
     dropped_.clear();
+    for (SDL_Surface* s : droppedSurfaces_) SDL_FreeSurface(s);
+    droppedSurfaces_.clear();
     if (frame_ % 60 == 0) {
       dropStaleTexts();
       dropStaleTransformed();
@@ -232,6 +348,8 @@ class SdlRenderer final : public Renderer {
   }
 
   std::size_t resampledRasters() const override { return transformed_.size(); }
+
+  SDL_Surface* softwareSurface() const override { return drawSurface(); }
 
   void present() override {
     if (!window_) return;
@@ -370,6 +488,31 @@ class SdlRenderer final : public Renderer {
         drawTransformed(g, *h, m, scale, c, opaque))
       return;
     quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source, tw, th);
+    if (kCpuBlend && !filter && !(opaque && c.a == 255) && drawSurface() && oneToOne(m, vb.x, vb.y, x1, y1, tw, th))
+      if (const SDL_Surface* r = store.raster(*h, scale); r && r->w == tw && r->h == th) {
+        // A blended one-to-one copy: the CPU blends it, about three times faster than SDL's blit
+        // (ten times with an alpha below 1).
+        Item& it = items_.back();
+        it.pixels = r;
+        it.alpha = c.a;
+        it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * vb.x + m.tx + 0.5)), static_cast<int>(std::floor(m.d * vb.y + m.ty + 0.5)), tw, th};
+      }
+    if (software_ && !canvas_ && !filter && !opaque && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)
+      if (Uint32 colour = uniformColour(*h, scale, tex, source, tw, th)) {
+        // A layer of one translucent colour (a dimming layer over the whole screen): the CPU blends
+        // it, several times faster than SDL's blit of its pixels.
+        Item& it = items_.back();
+        unsigned a = ((colour >> 24) * c.a + 127) / 255;
+        double ox0, oy0, ox1, oy1;
+        m.apply(vb.x, vb.y, ox0, oy0);
+        m.apply(x1, y1, ox1, oy1);
+        int rx0 = static_cast<int>(std::lround(ox0)), ry0 = static_cast<int>(std::lround(oy0));
+        it.rect = SDL_Rect{rx0, ry0, static_cast<int>(std::lround(ox1)) - rx0, static_cast<int>(std::lround(oy1)) - ry0};
+        if (a > 0 && it.rect.w > 0 && it.rect.h > 0) {
+          it.tint = (colour & 0xffffff) | a << 24;
+          it.pixels = nullptr;
+        }
+      }
     if (flash > 0) {
       ColorMatrix white = filter ? filter->then(kWhite) : kWhite;
       SDL_Texture* wt = store.texture(*h, r_, scale, &white);
@@ -377,6 +520,28 @@ class SdlRenderer final : public Renderer {
         quad(wt, SDL_BLENDMODE_ADD, m, vb.x, vb.y, x1, y1, SDL_Color{255, 255, 255, toByte(alpha * flash)}, ~source, tw,
              th);
     }
+  }
+
+  // The colour of a large picture whose every pixel is one translucent colour, or 0 (checked once
+  // per texture; `source` tells a texture made again at the same address apart).
+  Uint32 uniformColour(const SymbolHandle& h, PixelScale scale, SDL_Texture* tex, std::uint64_t source, int tw, int th) {
+    if (static_cast<long>(tw) * th * 8 < static_cast<long>(w_) * h_) return 0;  // small: not worth it
+    auto found = uniform_.find(tex);
+    if (found != uniform_.end() && found->second.first == source) return found->second.second;
+    if (uniform_.size() >= 64) uniform_.clear();
+    Uint32 colour = 0;
+    if (const SDL_Surface* r = symbols().raster(h, scale); r && r->w == tw && r->h == th) {
+      auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(r->pixels) + static_cast<std::ptrdiff_t>(y) * r->pitch)[x];
+      };
+      const Uint32 first = at(0, 0);
+      bool same = (first >> 24) > 0 && (first >> 24) < 255;
+      for (int y = 0; same && y < r->h; ++y)
+        for (int x = 0; same && x < r->w; ++x) same = at(x, y) == first;
+      if (same) colour = first;
+    }
+    uniform_[tex] = {source, colour};
+    return colour;
   }
 
   // A picture under a transform other than a one-to-one copy, from a raster resampled under that
@@ -401,14 +566,15 @@ class SdlRenderer final : public Renderer {
     TransformedKey key{&h, src, q(local.a), q(local.b), q(local.c), q(local.d)};
     Transformed& t = transformed_[key];
     if (t.handle != &h) {  // new, or a raster of an earlier load of the symbol at the same address
-      if (t.texture) dropped_.push_back(t.texture);
+      release(t);
       t = Transformed{g.symbol, &h};
     }
     bool upright = m.b == 0 && m.c == 0;
     bool due = !upright || (t.seen > 0 && t.lastFrame + 1 >= frame_);
     t.lastFrame = frame_;
     ++t.seen;
-    if (!t.texture) {
+    const bool cpu = kCpuBlend && drawSurface();
+    if (!t.texture && !t.surface) {
       if (!due) return false;
       Affine linear{key.a / 1e4, key.b / 1e4, key.c / 1e4, key.d / 1e4, 0, 0};
       double xs[4], ys[4];
@@ -427,17 +593,29 @@ class SdlRenderer final : public Renderer {
       if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
       linear.tx = -x0;
       linear.ty = -y0;
-      t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
       void* pixels = nullptr;
       int pitch = 0;
-      if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
-        if (t.texture) SDL_DestroyTexture(t.texture);
-        transformed_.erase(key);
-        return false;
+      if (cpu) {
+        t.surface = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!t.surface) {
+          transformed_.erase(key);
+          return false;
+        }
+        pixels = t.surface->pixels;
+        pitch = t.surface->pitch;
+      } else {
+        t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
+        if (!t.texture || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) {
+          if (t.texture) SDL_DestroyTexture(t.texture);
+          transformed_.erase(key);
+          return false;
+        }
       }
       resample(src, linear, static_cast<Uint32*>(pixels), pitch, w, hgt);
-      SDL_UnlockTexture(t.texture);
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      if (t.texture) {
+        SDL_UnlockTexture(t.texture);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      }
       t.w = w;
       t.h = hgt;
       t.x0 = x0;
@@ -447,8 +625,28 @@ class SdlRenderer final : public Renderer {
     Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
     // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
     bool unblended = opaque && upright && c.a == 255;
+    if (t.surface && !cpu) {  // no longer drawn by the CPU (a canvas since): a texture of its pixels
+      t.texture = SDL_CreateTextureFromSurface(r_, t.surface);
+      if (!t.texture) return false;
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
     quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, t.serial, t.w, t.h);
+    if (cpu && t.surface) {
+      Item& it = items_.back();
+      it.pixels = t.surface;
+      it.alpha = c.a;
+      it.rect = SDL_Rect{static_cast<int>(px) + t.x0, static_cast<int>(py) + t.y0, t.w, t.h};
+    }
     return true;
+  }
+
+  // Lets go of a resampled raster's pixels once this frame is drawn.
+  template <class Entry>
+  void release(Entry& t) {
+    if (t.texture) dropped_.push_back(t.texture);
+    if (t.surface) droppedSurfaces_.push_back(t.surface);
+    t.texture = nullptr;
+    t.surface = nullptr;
   }
 
   // Drops the resampled rasters of symbols no longer loaded (their rasters are gone), so a
@@ -457,7 +655,7 @@ class SdlRenderer final : public Renderer {
     unloadsSeen_ = symbols().unloads();
     for (auto it = transformed_.begin(); it != transformed_.end();) {
       if (symbols().handle(it->second.symbol) != it->second.handle) {
-        if (it->second.texture) dropped_.push_back(it->second.texture);
+        release(it->second);
         it = transformed_.erase(it);
       } else {
         ++it;
@@ -470,7 +668,7 @@ class SdlRenderer final : public Renderer {
     for (auto it = transformed_.begin(); it != transformed_.end();) {
       std::uint64_t keep = all ? 0 : kTextKeepFrames;
       if (frame_ - it->second.lastFrame > keep) {
-        if (it->second.texture) dropped_.push_back(it->second.texture);
+        release(it->second);
         it = transformed_.erase(it);
       } else {
         ++it;
@@ -582,6 +780,12 @@ class SdlRenderer final : public Renderer {
     std::uint64_t key;    // what it draws where: equal keys draw equal pixels
     bool coversOutput;    // unblended and over the whole output
     SDL_Rect solid;       // the pixels it replaces whole (unblended and upright), or empty
+    // Drawn by the CPU instead (the software renderer): one translucent colour over `rect` (tint),
+    // or the pixels of `pixels` at `rect`'s corner with `alpha` (a blended one-to-one copy).
+    Uint32 tint = 0;
+    const SDL_Surface* pixels = nullptr;
+    Uint8 alpha = 255;
+    SDL_Rect rect{};
   };
 
   // Records one quad of the frame; the frame is submitted once the tree has been walked. An
@@ -661,6 +865,26 @@ class SdlRenderer final : public Renderer {
       SDL_Rect shown = it.box;
       if (area && !SDL_IntersectRect(area, &it.box, &shown)) continue;
       if (hidden(shown, i, occluders)) continue;
+      if (it.tint || it.pixels) {
+        if (SDL_Surface* surface = drawSurface()) {
+          flush();
+          SDL_RenderFlush(r_);
+          SDL_Rect on = it.rect;
+          if (area && !SDL_IntersectRect(area, &it.rect, &on)) continue;
+          RecordedCall done = call(it.tint ? RecordedCall::Tint : RecordedCall::Blend, on);
+          if (it.tint) {
+            tintSurface(surface, on, it.tint);
+            done.colour = it.tint;
+          } else {
+            blendSurface(surface, on, it.pixels, it.rect.x, it.rect.y, it.alpha);
+            done.pixels = it.pixels;
+            done.at = SDL_Point{it.rect.x, it.rect.y};
+            done.colour = it.alpha;
+          }
+          if (record_) record_->push_back(done);
+          continue;
+        }
+      }
       // Consecutive quads of one texture and blend go to SDL in one call.
       if (it.texture != batchTex_ || it.blend != batchBlend_) {
         flush();
@@ -676,6 +900,13 @@ class SdlRenderer final : public Renderer {
       SDL_RenderSetClipRect(r_, nullptr);
       if (record_) record_->push_back(call(RecordedCall::Unclip));
     }
+  }
+
+  // The surface SDL's software renderer draws into (the headless target or the window's own), or
+  // null where the frame is drawn by a GPU renderer.
+  SDL_Surface* drawSurface() const {
+    if (!software_ || canvas_) return nullptr;
+    return target_ ? target_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
   }
 
   // True when an occluder after item `index` covers all of `shown`.
@@ -851,14 +1082,17 @@ class SdlRenderer final : public Renderer {
     std::string symbol;                   // whose raster it was resampled from
     const SymbolHandle* handle = nullptr;  // that symbol's entry in the store then
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // its pixels instead, where the CPU blends them
     int w = 0, h = 0, x0 = 0, y0 = 0;  // its size, and its corner from the picture's place
     std::uint64_t lastFrame = 0, seen = 0;
     std::uint64_t serial = 0;  // tells this resampling from earlier ones (the quads' comparison)
   };
   std::unordered_map<TransformedKey, Transformed, TransformedKeyHash> transformed_;  // resampled rasters
   std::uint64_t transformedSerial_ = 0;
+  std::unordered_map<const SDL_Texture*, std::pair<std::uint64_t, Uint32>> uniform_;  // see uniformColour
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
+  std::vector<SDL_Surface*> droppedSurfaces_;
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
 };
 

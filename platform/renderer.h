@@ -28,13 +28,18 @@ struct ShotSummary {
 // engine's calls (same textures, vertices, blend modes, clips and clears).
 struct RecordedCall {
   // Target: the render target becomes `texture` (null: the screen); Copy: `texture` is copied
-  // over the whole output, unblended.
-  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry, Target, Copy } kind = Geometry;
-  SDL_Rect rect{};  // ClipTo and Fill
+  // over the whole output, unblended; Tint: `colour` blended over `rect` of the software
+  // renderer's surface by tintSurface, Blend: `pixels` at `at` blended there by blendSurface
+  // within `rect` with alpha `colour` (each after the calls before it have been flushed).
+  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry, Target, Copy, Tint, Blend } kind = Geometry;
+  SDL_Rect rect{};  // ClipTo, Fill, Tint and Blend
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  Uint32 colour = 0;  // Tint: ARGB8888, straight alpha; Blend: the alpha (0..255)
+  const SDL_Surface* pixels = nullptr;
+  SDL_Point at{};
 };
 
 class Renderer {
@@ -54,11 +59,20 @@ class Renderer {
   // The SDL renderer it draws with, and (with a list, until called with null) the calls each
   // frame makes to it, the list cleared at each frame's start.
   virtual SDL_Renderer* sdlRenderer() const = 0;
+  // The surface a software renderer draws into, null for a GPU renderer.
+  virtual SDL_Surface* softwareSurface() const { return nullptr; }
   virtual void recordCalls(std::vector<RecordedCall>* into) = 0;
 
  protected:
   ShotSummary lastShot_;
 };
+
+// Blends `colour` (ARGB8888, straight alpha) over `area` of an ARGB8888 surface, as a blended
+// picture of that one colour draws: what the software renderer does for a dimming layer.
+void tintSurface(SDL_Surface* surface, const SDL_Rect& area, Uint32 colour);
+// Blends the ARGB8888 pixels of `src` (straight alpha) with their top left corner at (x, y) over
+// `dst`, within `clip`, their alpha times `alpha` / 255, as SDL blends a texture's pixels.
+void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha);
 
 // The summary of an RGB24 picture.
 ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int pitch);

@@ -174,6 +174,61 @@ TEST_F(Renderer, ATurnedPictureIsDrawnAsItIsAloneWhateverElseIsDrawn) {
   }
 }
 
+// The CPU's blends of the software renderer (a blended copy with an alpha, a layer of one colour)
+// give what SDL's own blit gives, within a level or two, on every pixel of a row (seven pixels:
+// four at once and three one by one), and touch nothing outside their clip.
+TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
+  struct Case {
+    Uint32 src, dst;
+    Uint8 alpha;
+  };
+  const Case cases[] = {{0x80ff0000, 0xff0000ff, 255}, {0xff20c040, 0xff808080, 255}, {0x00ffffff, 0xff123456, 255},
+                        {0xc0ffffff, 0xff000000, 242}, {0x40102030, 0xffe0d0c0, 128}, {0xff00ff00, 0x80ff00ff, 7},
+                        {0x8c5a3a2a, 0xfff0f0f0, 255}};
+  auto surface = [](Uint32 fill) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, fill);
+    return s;
+  };
+  auto px = [](SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+  };
+  auto close = [](Uint32 a, Uint32 b) {
+    for (int k = 0; k < 32; k += 8)
+      if (std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff)) > 2) return false;
+    return true;
+  };
+  for (const Case& c : cases) {
+    SDL_Surface *src = surface(c.src), *want = surface(c.dst), *mine = surface(c.dst), *tinted = surface(c.dst);
+    SDL_Surface* varied = surface(0);  // the case's colour with another alpha on every pixel
+    for (int x = 0; x < 7; ++x)
+      reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(varied->pixels) + varied->pitch)[x] =
+          (c.src & 0xffffff) | ((c.src >> 24) * (7 - x) / 7) << 24;
+    SDL_Surface *wantVaried = surface(c.dst), *mineVaried = surface(c.dst);
+    SDL_SetSurfaceBlendMode(varied, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(varied, c.alpha);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(src, c.alpha);
+    SDL_Rect row{0, 1, 7, 1};  // the middle row only
+    SDL_BlitSurface(src, &row, want, &row);
+    blendSurface(mine, row, src, 0, 0, c.alpha);
+    SDL_BlitSurface(varied, &row, wantVaried, &row);
+    blendSurface(mineVaried, row, varied, 0, 0, c.alpha);
+    Uint32 a = ((c.src >> 24) * c.alpha + 127) / 255;
+    tintSurface(tinted, row, (c.src & 0xffffff) | a << 24);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 7; ++x) {
+        EXPECT_TRUE(close(px(mine, x, y), px(want, x, y)))
+            << std::hex << c.src << " over " << c.dst << " alpha " << std::dec << int(c.alpha) << " at " << x << "," << y
+            << ": " << std::hex << px(mine, x, y) << " against SDL's " << px(want, x, y);
+        EXPECT_TRUE(close(px(tinted, x, y), px(want, x, y))) << "tint " << std::hex << c.src << " at " << x << "," << y;
+        EXPECT_TRUE(close(px(mineVaried, x, y), px(wantVaried, x, y)))
+            << "alphas varied, " << std::hex << c.src << " at " << std::dec << x << "," << y;
+      }
+    for (SDL_Surface* s : {src, want, mine, tinted, varied, wantVaried, mineVaried}) SDL_FreeSurface(s);
+  }
+}
+
 // A resampled raster lives no longer than its symbol: after an unload the next frame keeps none
 // of the unloaded symbols' (the raster store's memory does not grow over loads and unloads), and
 // one of a symbol still loaded stays.
