@@ -61,6 +61,9 @@ function(add_web_game)
   target_compile_definitions(cupcake PRIVATE CUPCAKE_VERSION="${PROJECT_VERSION}")
   target_link_options(cupcake PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
                       -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web -lidbfs.js
+                      # Only the WebGL extensions SDL's renderer uses, not every one the browser has
+                      # (enabling them all one by one is tens of milliseconds of every start).
+                      -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
                       --js-library ${CMAKE_SOURCE_DIR}/web/library.js
                       "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','UTF8ToString','addRunDependency','removeRunDependency']"
                       "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_cupcake_fetch_progress','_cupcake_fetch_done','_cupcake_fetch_failed']")

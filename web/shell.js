@@ -51,6 +51,8 @@
   // run: the program compiled while it streams in (WebAssembly.compileStreaming, off the page's
   // thread; the browser keeps the compiled code for the next visit), the shell's files and the
   // settings file beside it.
+  var marks = [];  // [name, ms since the navigation's start] (Module.marks below)
+  function mark(name) { marks.push([name, performance.now()]); }
   var compiled = (function () {
     function fromBytes() {
       return fetch('cupcake.wasm', {credentials: 'same-origin'}).then(function (r) {
@@ -62,8 +64,10 @@
     // A server that sends it with another type than application/wasm: compiled from its bytes.
     return WebAssembly.compileStreaming(fetch('cupcake.wasm', {credentials: 'same-origin'})).catch(fromBytes);
   })();
+  compiled.then(function () { mark('compiled'); }, function () {});
   var early = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
                scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
+  Promise.all(early).then(function () { mark('files'); });
   // The first sound context of a page takes tens of milliseconds to make (the browser starts its
   // audio service), so one is made now, while the files arrive; the program's sound takes it
   // (SDL uses the one it finds). A script run plays no sound.
@@ -112,12 +116,13 @@
       fetchBytes(url, function (loaded, total) { Module._cupcake_fetch_progress(id, loaded, total); }, give,
                  function (code) { Module._cupcake_fetch_failed(id, code); });
     },
-    // Timings (bench/web_bench.mjs): the program marks moments ('main', 'module-start',
-    // 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
+    // Timings (bench/web_bench.mjs): the page marks when the program is compiled ('compiled'),
+    // its files have come ('files') and the store is read ('store'); the program marks moments
+    // ('main', 'module-start', 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
-    marks: [],
-    cupcakeMark: function (name) { Module.marks.push([name, performance.now()]); },
+    marks: marks,
+    cupcakeMark: mark,
     cupcakeFrame: function (startMs) {
       if (Module.marks.length === 0 || Module.marks[Module.marks.length - 1][0] !== 'frame') Module.cupcakeMark('frame');
       if (!Module.frameTimes) return;
@@ -143,6 +148,7 @@
       var stored = new Promise(function (resolve) {
         Module.FS.syncfs(true, function (err) {
           if (err) console.error('cupcake: the store could not be read: ' + err);
+          mark('store');
           resolve();
         });
       });
