@@ -38,7 +38,9 @@ cp web/index.html web/shell.js web/shell.css web/page.js "$SITE.new/"
 cp "$WEB/game/cupcake.js" "$WEB/game/cupcake.wasm" "$SITE.new/"
 OGG=(--ogg-cache "$WEB/ogg-cache")
 python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/game.pack" "$DESKTOP" assets fonts
-for r in recipe1 recipe2 recipe3; do
+# The recipes are the registry's (recipes/recipes.json).
+RECIPES=$(python3 -c 'import json; print(" ".join(r["module"] for r in json.load(open("recipes/recipes.json"))["recipes"]))')
+for r in $RECIPES; do
   python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/recipes/$r/$r.pack" "$DESKTOP/recipes/$r" .
 done
 # The manifest, the icons and the service worker that keeps every file above for offline play
