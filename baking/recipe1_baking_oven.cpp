@@ -5,15 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/transitions.h"
-
 namespace baking {
 
 using namespace module::moves;
-
 using platform::Ease;
-using platform::PointerKind;
-using platform::TransitionKind;
 
 // ---- picks and drops ---------------------------------------------------------------------------
 
@@ -32,7 +27,7 @@ std::vector<module::PickRow> Recipe1BakingPage::ovenPicks() {
       {.code = kTray, .looks = {{"starClip", 9}, {T("foodMc1"), 3}}, .item = T("foodMc1"), .look = 2, .when = inPhase(7)},
       {.code = kCreamTool,
        .effects = [this] {
-         play(in(TransitionKind::Fade, 1, Ease::StrongOut), el("mouseMc"));
+         play(fadeIn(1), el("mouseMc"));
          star(10);
          el(T("creamTool")).stopAt(3);
        },
@@ -72,7 +67,7 @@ std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
                .looks = {{T("foodMc1"), 5}},
                .effects = [this] {
                  el(T("foodMc1")).pointerEnabled = false;
-                 play(out(TransitionKind::Fly, 1, Ease::StrongOut, 6), el(T("ovenMc")));
+                 play(flyOut(6, 1), el(T("ovenMc")));
                  after(1000, [this] { stepone38(); });
                },
                .miss = Miss::StaysCarried,
@@ -82,7 +77,7 @@ std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
                .zone = "arrowMc1.hitClip",
                .looks = {{"arrowMc1", 1}},
                .effects = [this] {
-                 play(in(TransitionKind::Photo, 1, Ease::Linear), el(T("cakeClip.bunMc")));
+                 play(photoIn(1, Ease::Linear), el(T("cakeClip.bunMc")));
                  Clip& tool = el(T("creamTool"));
                  tool.stopAt(2);
                  tool.pointerEnabled = true;
@@ -178,8 +173,7 @@ void Recipe1BakingPage::stepone33() {
   Clip& t = table();
   t.stopAt(6);
   DisplayObject& bowl = t.need("foodAnim");
-  play(tween("x", 70, 1, Ease::StrongOut), bowl);
-  play(tween("y", 11, 1, Ease::StrongOut), bowl);
+  play(together({tween("x", 70, 1), tween("y", 11, 1)}), bowl);
   play(flyIn(6, 1), t.need("fillMc"));
   Clip& scoop = t.needClip("spMc");
   play(flyIn(4, 1), scoop);
@@ -213,8 +207,8 @@ void Recipe1BakingPage::stepone35() {
     return;
   }
   m.dropCarry();
-  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), t.need("foodAnim"));
-  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), t.need("spMc"));
+  play(zoomOut(1), t.need("foodAnim"));
+  play(zoomOut(1), t.need("spMc"));
   after(1000, [this] { stepone36(); });
 }
 
@@ -262,7 +256,7 @@ void Recipe1BakingPage::wirePhase8() {
 }
 
 void Recipe1BakingPage::stepone41() {
-  play(out(TransitionKind::Fade, 1, Ease::StrongOut), el("mouseMc"));
+  play(fadeOut(1), el("mouseMc"));
   Clip& tool = table().needClip("creamTool");
   tool.stopAt(1);
   tool.pointerEnabled = false;
@@ -271,7 +265,7 @@ void Recipe1BakingPage::stepone41() {
   cue("giftsound");
   m.dropCarry();
   m.offer(bubble.need("nextBut1"));
-  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), bubble);
+  play(zoomIn(0.7), bubble);
 }
 
 }  // namespace baking

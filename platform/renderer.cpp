@@ -341,6 +341,7 @@ class SdlRenderer final : public Renderer {
     dropped_.clear();
     for (SDL_Surface* s : droppedSurfaces_) SDL_FreeSurface(s);
     droppedSurfaces_.clear();
+    droppedText_.clear();
     if (frame_ % 60 == 0) {
       dropStaleTexts();
       dropStaleTransformed();
@@ -402,6 +403,12 @@ class SdlRenderer final : public Renderer {
     int w = 0, h = 0;
     std::uint64_t lastFrame = 0;
     std::uint64_t serial = 0;  // tells this rendering from earlier ones of the field
+    // Where the CPU blends text (the software renderer): the white rendering, and a copy of it in
+    // the text's colour at the size it is drawn, resampled once that size has held two frames.
+    std::shared_ptr<SDL_Surface> white, drawn;
+    int drawnW = 0, drawnH = 0, askedW = 0, askedH = 0;
+    Uint32 drawnColour = 0;
+    std::uint64_t askedFrame = 0;
   };
 
   void applyScale(int w, int h) {
@@ -699,7 +706,10 @@ class SdlRenderer final : public Renderer {
       e.texture = SDL_CreateTextureFromSurface(r_, surf);
       e.w = surf->w;
       e.h = surf->h;
-      SDL_FreeSurface(surf);
+      if (kCpuBlend && software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888)
+        e.white.reset(surf, SDL_FreeSurface);
+      else
+        SDL_FreeSurface(surf);
       if (!e.texture) return;
       SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
@@ -718,8 +728,39 @@ class SdlRenderer final : public Renderer {
       r = out[0], g = out[1], b = out[2], a = out[3];
     }
     if (offScreen(m, x0, 0, x0 + w, h)) return;
-    quad(e.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h,
-         SDL_Color{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)}, e.serial);
+    SDL_Color c{toByte(r / 255), toByte(g / 255), toByte(b / 255), toByte(alpha * a / 255)};
+    quad(e.texture, SDL_BLENDMODE_BLEND, m, x0, 0, x0 + w, h, c, e.serial);
+    if (e.white && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && drawSurface()) {
+      // Upright text: its pixels at the drawn size in its colour, blended by the CPU (SDL's
+      // stretched blit of text under the window's uneven scale is its slowest path).
+      int dw = static_cast<int>(std::lround(m.a * w)), dh = static_cast<int>(std::lround(m.d * h));
+      Uint32 colour = static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+      bool ready = e.drawn && e.drawnW == dw && e.drawnH == dh && e.drawnColour == colour;
+      bool held = (dw == e.w && dh == e.h) || (e.askedW == dw && e.askedH == dh && e.askedFrame + 1 >= frame_);
+      e.askedW = dw, e.askedH = dh, e.askedFrame = frame_;
+      if (!ready && held && dw > 0 && dh > 0 && static_cast<long>(dw) * dh <= kMaxTransformedPixels) {
+        std::shared_ptr<SDL_Surface> out(SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888),
+                                         SDL_FreeSurface);
+        if (out) {
+          resample(e.white.get(), Affine{static_cast<double>(dw) / e.w, 0, 0, static_cast<double>(dh) / e.h, 0, 0},
+                   static_cast<Uint32*>(out->pixels), out->pitch, dw, dh);
+          for (int y = 0; y < dh; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < dw; ++x) row[x] = (row[x] & 0xff000000u) | colour;
+          }
+          if (e.drawn) droppedText_.push_back(e.drawn);  // an item of this frame may show it still
+          e.drawn = out;
+          e.drawnW = dw, e.drawnH = dh, e.drawnColour = colour;
+          ready = true;
+        }
+      }
+      if (ready) {
+        Item& it = items_.back();
+        it.pixels = e.drawn.get();
+        it.alpha = c.a;
+        it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * x0 + m.tx + 0.5)), static_cast<int>(std::floor(m.ty + 0.5)), dw, dh};
+      }
+    }
   }
 
   TTF_Font* font(const std::string& name, int px) {
@@ -1093,6 +1134,7 @@ class SdlRenderer final : public Renderer {
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
   std::vector<SDL_Surface*> droppedSurfaces_;
+  std::vector<std::shared_ptr<SDL_Surface>> droppedText_;
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
 };
 
@@ -1115,6 +1157,32 @@ std::unique_ptr<Renderer> makeHeadlessRenderer(int width, int height, bool chang
   return std::make_unique<SdlRenderer>(nullptr, r, target, changesOnly, canvas);
 }
 
+namespace {
+
+// True when the renderer draws through an OpenGL whose rasterizer is itself software (Mesa's
+// llvmpipe or softpipe: a virtual machine, a remote or virtual display). There every frame's
+// copy of the canvas and every swap is CPU work over the whole window, while SDL's software
+// renderer sends only the changed areas of the window's own memory.
+bool onSoftwareGl(SDL_Renderer* r) {
+#ifdef __EMSCRIPTEN__
+  (void)r;
+  return false;  // the browser's WebGL is the page's own business
+#else
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A software renderer (the fallback, or the one SDL_RENDER_DRIVER names) draws into the
@@ -1122,6 +1190,13 @@ std::unique_ptr<Renderer> makeWindowRenderer(SDL_Window* window) {
   // software one itself where the software renderer is used, would copy again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // On an OpenGL drawn by the CPU the software renderer is cheaper at everything (unless a renderer
+  // was asked for by name, SDL_RENDER_DRIVER).
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (r && !(asked && *asked) && onSoftwareGl(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
     eventLog().error(std::string("window renderer not created: ") + SDL_GetError());

@@ -13,10 +13,16 @@
 // - lifecycle: the page hidden logs the deactivate, shown again the activate;
 // - offline: after a first visit the server stops and the page reloads: home menu, a recipe's
 //   first page and the store's keys are there;
+// - tween: while the exit dialog's bounce plays at 1280x800, every pass of the loop draws a new
+//   picture (counted in animation frames);
+// - full screen: the first tap asks for full screen and then landscape, and gets full screen;
 // - sizes: screenshots at 1280x800, 1024x768 and 915x412 (device pixel ratio 2.625), the canvas at
-//   the device's pixels;
+//   the device's pixels; the two smallest targets at least 40 CSS px at 915x412;
+// - versions: a second build replaces the first whole, never mixed, also when it is put on the
+//   server while the first is being stored;
 // and measures (figures, not checks): the second visit's start from the service worker against
 // the first, and the frames drawn while a tween plays at 1280x800.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
@@ -53,19 +59,21 @@ function figure(text) {
 }
 
 // ---- a page of the game ----------------------------------------------------------------------
-// Opens index.html with the query in a fresh profile (or `context`); collects the console's
+// Opens index.html with the query in a fresh profile (or `context`), the screen in landscape when
+// it is wider than high; `init` runs in the page before its own scripts; collects the console's
 // "cupcake-log: " lines with the real time they came at.
-async function open(query, { context, width = 1280, height = 800, dpr = 1 } = {}) {
+async function open(query, { context, width = 1280, height = 800, dpr = 1, init, origin = ORIGIN } = {}) {
   context = context || await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: dpr, isMobile: true, hasTouch: true });
+  await page.setViewport({ width, height, deviceScaleFactor: dpr, isMobile: true, hasTouch: true, isLandscape: width > height });
+  if (init) await page.evaluateOnNewDocument(init);
   const game = { context, page, lines: [], errors: [], cdp: await page.createCDPSession() };
   page.on('console', m => {
     const t = m.text();
     if (t.startsWith('cupcake-log: ')) game.lines.push({ at: Date.now(), text: t.slice(13).replace(/^\d+ /, '') });
   });
   page.on('pageerror', e => game.errors.push(String(e)));
-  await page.goto(`${ORIGIN}/index.html${query}`);
+  await page.goto(`${origin}/index.html${query}`);
   return game;
 }
 // Waits for a log line starting with `prefix` after line index `from`; its index, or -1.
@@ -298,21 +306,40 @@ if (want('back') || want('lifecycle') || want('tween')) {
       await sleep(1000);
     }
     if (want('tween')) {
-      // The exit dialog's 0.7 s bounce at 1280x800: every animation frame of the page meanwhile is
-      // a pass of the loop that draws a new picture.
-      const f0 = await windowFrames(game);
-      const raf = game.page.evaluate(() => new Promise(r => {
-        let n = 0;
-        const t0 = performance.now();
-        const step = () => { n++; if (performance.now() - t0 < 700) requestAnimationFrame(step); else r(n); };
+      // The exit dialog's 0.7 s bounce at 1280x800: the page samples the loop's passes and frames
+      // drawn and the dialog's bounds at every animation frame (120 of them, far more than the
+      // bounce needs at any frame rate, as the game clock takes at most 100 ms a pass). While the
+      // bounce plays (from the first frame the dialog is there to the first with its final bounds)
+      // every pass draws a new picture: none repeats the one before.
+      const samples = await game.page.evaluate(() => new Promise(resolve => {
+        const M = window.Module, out = M._malloc(16), box = M._malloc(32);
+        const bytes = new TextEncoder().encode('mv_exit\0'), name = M._malloc(bytes.length);
+        M.HEAPU8.set(bytes, name);
+        const rows = [];
+        const step = () => {
+          M._cupcake_window_frames(out);
+          const [passes, drawn] = new Float64Array(M.HEAPU8.buffer, out, 2);
+          const b = M._cupcake_locate(name, box) ? Array.from(new Float64Array(M.HEAPU8.buffer, box, 4)).join(' ') : null;
+          rows.push({ passes, drawn, b });
+          if (rows.length < 120) return requestAnimationFrame(step);
+          [out, box, name].forEach(p => M._free(p));
+          resolve(rows);
+        };
         requestAnimationFrame(step);
+        history.back();
       }));
-      await game.page.evaluate(() => history.back());
-      const frames = await raf;
-      const f1 = await windowFrames(game);
-      figure(`tween at 1280x800 (the exit dialog's 0.7 s bounce): ${frames} animation frames, ${f1.passes - f0.passes} passes, ` +
-             `${f1.drawn - f0.drawn} drawn (${f1.passes - f0.passes - (f1.drawn - f0.drawn)} repeated)`);
-      await sleep(800);
+      const final = samples[samples.length - 1].b;
+      const first = samples.findIndex(r => r.b !== null);
+      const end = samples.findIndex((r, i) => i > first && r.b === final);
+      const playing = first >= 0 && end > first ? samples.slice(first, end + 1) : [];
+      const passes = playing.length ? playing[playing.length - 1].passes - playing[0].passes : 0;
+      const drawn = playing.length ? playing[playing.length - 1].drawn - playing[0].drawn : 0;
+      check(final !== null && playing.length >= 4 && passes >= playing.length - 1 && drawn === passes,
+            `tween at 1280x800: while the exit dialog's bounce plays (${playing.length} animation frames, from ${first} to ${end} of ` +
+            `${samples.length}) the loop makes ${passes} passes and draws ${drawn} new pictures (${passes - drawn} repeated)`);
+      figure(`tween at 1280x800 (the exit dialog's 0.7 s bounce): ${playing.length} animation frames, ${passes} passes, ` +
+             `${drawn} drawn (${passes - drawn} repeated)`);
+      await sleep(300);
       await tap(game, 'mv_exit.btn1');
       await sleep(1000);
     }
@@ -339,6 +366,60 @@ if (want('back') || want('lifecycle') || want('tween')) {
   }
 }
 
+// ---- the first tap: full screen and landscape ------------------------------------------------
+// The page as a phone opens it (no script mode): before any tap nothing is asked; the first tap
+// (the consent's, by touch) asks for full screen without the navigation UI, gets it (headless
+// Chromium grants it to a tap), then asks for landscape; headless Chromium has no orientation lock
+// ("not available on this device"), and that refusal is taken quietly. The tap still reaches the
+// game, and the canvas fills the full-screen page. A second tap asks for nothing more.
+if (want('fullscreen')) {
+  try {
+    const game = await open('?log=1', {
+      width: 915, height: 412, dpr: 2.625,
+      init: () => {
+        const asked = window.cupcakeAsked = [];
+        const outcome = (what, p) => p.then(v => { asked.push(`${what} granted`); return v; },
+                                            e => { asked.push(`${what} refused: ${e.name}`); throw e; });
+        const fullScreen = Element.prototype.requestFullscreen;
+        Element.prototype.requestFullscreen = function (options) {
+          asked.push(`full screen ${this === document.documentElement ? 'page' : this.tagName} ${JSON.stringify(options)}`);
+          return outcome('full screen', fullScreen.call(this, options));
+        };
+        const o = screen.orientation, lock = o && o.lock && o.lock.bind(o);
+        if (lock) o.lock = type => { asked.push(`orientation ${type}`); return outcome('orientation', lock(type)); };
+      },
+    });
+    await waitLine(game, 'screen home', 60000);
+    for (let i = 0; i < 100 && !(await locate(game, 'btnAgree')); i++) await sleep(100);
+    const state = () => game.page.evaluate(() => ({
+      asked: window.cupcakeAsked.slice(), full: document.fullscreenElement === document.documentElement,
+      orientation: screen.orientation.type, canvas: (r => `${r.width}x${r.height}`)(document.getElementById('canvas').getBoundingClientRect()),
+      view: `${innerWidth}x${innerHeight}`,
+    }));
+    const before = await state();
+    const from = game.lines.length;
+    await tap(game, 'btnAgree');
+    const home = await waitLine(game, 'music snd_home', 60000, from);
+    const after = await state();
+    await tap(game, 'newmenu');
+    await sleep(1000);
+    const again = await state();
+    const expected = ['full screen page {"navigationUI":"hide"}', 'full screen granted', 'orientation landscape'];
+    const asked = after.asked.slice(0, 3);
+    const lockAnswer = after.asked[3] || 'none yet';
+    check(before.asked.length === 0 && !before.full && JSON.stringify(asked) === JSON.stringify(expected) &&
+          after.full && /^orientation (granted|refused: NotSupportedError)$/.test(lockAnswer) && after.asked.length === 4 &&
+          again.asked.length === 4 && after.orientation.startsWith('landscape') && after.canvas === after.view &&
+          home >= 0 && game.errors.length === 0,
+          `full screen: before the first tap ${JSON.stringify(before.asked)} (full screen ${before.full}); the consent's tap asks ` +
+          `${JSON.stringify(after.asked)} (full screen ${after.full}, screen ${after.orientation}, canvas ${after.canvas} over ${after.view}), ` +
+          `the game takes the tap (${home >= 0}); a second tap asks ${JSON.stringify(again.asked.slice(4))}; page errors ${JSON.stringify(game.errors)}`);
+    await game.context.close();
+  } catch (e) {
+    check(false, `full screen: ${e.message}`);
+  }
+}
+
 // ---- sizes -----------------------------------------------------------------------------------
 const SIZES = [[1280, 800, 1], [1024, 768, 1], [915, 412, 2.625]];
 if (want('sizes')) {
@@ -360,6 +441,29 @@ if (want('sizes')) {
       await game.context.close();
     } catch (e) {
       check(false, `sizes, ${w}x${h}: ${e.message}`);
+    }
+  }
+}
+
+// The two targets that were the smallest at the phone size, at the moment the end-to-end plays
+// press them: each at least 40 CSS px on both sides there (recipe 1's place for the baked tray on
+// its table, recipe 2's oven switch), with a screenshot to look at.
+const PHONE_TARGETS = [
+  { name: 'tray place', script: 'recipe1_e2e.script', before: 'at 230 412 down', target: 'mainMc.foodMc1' },
+  { name: 'oven switch', script: 'recipe2_e2e.script', before: 'at 730 170 down', target: 'mainMc.ovenMc.onMc' },
+];
+if (want('sizes')) {
+  for (const t of PHONE_TARGETS) {
+    try {
+      const game = await live(`target-${t.name.replace(' ', '-')}`, cut(t.script, t.before), { width: 915, height: 412, dpr: 2.625 });
+      const b = await locate(game, t.target), s = await scale(game);
+      const file = path.join(OUT, `${t.name.replace(' ', '_')}_915x412.png`);
+      await game.page.screenshot({ path: file });
+      const w = b ? b.w * s.x : 0, h = b ? b.h * s.y : 0;
+      check(w >= 40 && h >= 40, `sizes, ${t.name} at 915x412 (${t.script} at "${t.before}"): ${t.target} ${w.toFixed(1)} x ${h.toFixed(1)} CSS px; ${file}`);
+      await game.context.close();
+    } catch (e) {
+      check(false, `sizes, ${t.name}: ${e.message}`);
     }
   }
 }
@@ -427,6 +531,170 @@ if (want('offline')) {
   } catch (e) {
     check(false, `offline: ${e.message}`);
   }
+}
+
+// ---- one version of the site replacing another ---------------------------------------------
+// Build B is the site with its page and style sheet changed, finished by tools/web/offline.py as
+// the web build finishes a site, so its service worker has another version. Every cache of the
+// origin must hold exactly one version's files (cupcake-VERSION: all of that version's files, each
+// with that version's bytes), whatever happens:
+// - replacement: a page of A is open and another opens once the server has B: B is stored whole
+//   beside A but waits, and both pages keep getting A's files; once every page of A is closed, B
+//   takes over, a new page gets B's files, and A's cache is gone;
+// - a new build put on the server while A is being stored on a first visit (everything after A's
+//   worker comes from B): A's worker stores nothing; the next visit stores B whole.
+function siteFiles(dir) {
+  const files = {};
+  (function walk(d) {
+    for (const n of fs.readdirSync(d)) {
+      const p = path.join(d, n);
+      if (fs.statSync(p).isDirectory()) walk(p);
+      else if (n !== 'sw.js') files[path.relative(dir, p).split(path.sep).join('/')] = crypto.createHash('sha256').update(fs.readFileSync(p)).digest('hex');
+    }
+  })(dir);
+  return files;
+}
+const versionOf = dir => fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const VERSION = '([0-9a-f]+)'/)[1];
+// Every cache of the page's origin: name -> { file: SHA-256 of its stored bytes }.
+const cachedFiles = game => game.page.evaluate(async () => {
+  const hex = b => Array.from(new Uint8Array(b), x => x.toString(16).padStart(2, '0')).join('');
+  const scope = new URL('.', location.href).href, out = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    out[name] = {};
+    for (const request of await cache.keys())
+      out[name][request.url.slice(scope.length)] = hex(await crypto.subtle.digest('SHA-256', await (await cache.match(request)).arrayBuffer()));
+  }
+  return out;
+});
+// The bytes the page gets for each of the files, through its service worker: file -> SHA-256.
+const servedFiles = (game, files) => game.page.evaluate(async files => {
+  const hex = b => Array.from(new Uint8Array(b), x => x.toString(16).padStart(2, '0')).join('');
+  const out = {};
+  for (const f of files) out[f] = hex(await crypto.subtle.digest('SHA-256', await (await fetch(f, { cache: 'no-store' })).arrayBuffer()));
+  return out;
+}, files);
+const worker = game => game.page.evaluate(async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  const state = w => (w ? w.state : null);
+  return r ? { installing: state(r.installing), waiting: state(r.waiting), active: state(r.active),
+               controlled: !!navigator.serviceWorker.controller } : null;
+});
+// Follows the worker that the page's own register() call installs (set up before the page's
+// scripts run): window.cupcakeWorker resolves with "activated", or "redundant" when its install
+// fails (the registration is then gone, so it is followed from the start).
+const followWorker = () => {
+  const container = navigator.serviceWorker, register = container.register.bind(container);
+  window.cupcakeWorker = new Promise(resolve => {
+    container.register = (...args) => register(...args).then(r => {
+      const follow = w => {
+        const settled = () => (w.state === 'activated' || w.state === 'redundant') && resolve(w.state);
+        w.addEventListener('statechange', settled);
+        settled();
+      };
+      const w = r.installing || r.waiting || r.active;
+      if (w) follow(w);
+      else r.addEventListener('updatefound', () => follow(r.installing), { once: true });
+      return r;
+    });
+  });
+};
+async function until(what, test, ms = 90000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await what();
+    if (test(v)) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting: ${JSON.stringify(v)}`);
+    await sleep(250);
+  }
+}
+if (want('versions')) {
+  const B = path.join(OUT, 'site-b');
+  let versions;
+  try {
+    fs.rmSync(B, { recursive: true, force: true });
+    fs.cpSync(SITE, B, { recursive: true });
+    fs.appendFileSync(path.join(B, 'index.html'), '<!-- build B -->\n');
+    fs.appendFileSync(path.join(B, 'shell.css'), '/* build B */\n');
+    const made = spawnSync('python3', [path.join(REPO, 'tools', 'web', 'offline.py'), B, path.join(DESKTOP, 'icons', 'hicolor')]);
+    if (made.status !== 0) throw new Error(`offline.py: ${made.stderr}`);
+    const sites = { [versionOf(SITE)]: siteFiles(SITE), [versionOf(B)]: siteFiles(B) };
+    const [vA, vB] = [versionOf(SITE), versionOf(B)];
+    const differ = Object.keys(sites[vA]).filter(f => sites[vA][f] !== sites[vB][f]);
+    // Each cache holds exactly its version's files; the names of those that do not.
+    const mixed = all => Object.entries(all).filter(([name, files]) => {
+      const want = sites[name.replace(/^cupcake-/, '')];
+      return !want || JSON.stringify(Object.entries(files).sort()) !== JSON.stringify(Object.entries(want).sort());
+    }).map(([name]) => name);
+    const of = served => (Object.entries(served).every(([f, h]) => h === sites[vA][f]) ? 'A' :
+                          Object.entries(served).every(([f, h]) => h === sites[vB][f]) ? 'B' : 'a mix');
+    const files = Object.keys(sites[vA]);
+    const roots = { '/': SITE };
+    let afterWorker = null;  // the race: once a page has fetched sw.js, the server has this build
+    versions = await serveFiles(roots, url => {
+      if (afterWorker && url === '/sw.js') setImmediate(() => { roots['/'] = afterWorker; });
+      return null;
+    });
+
+    // Replacement.
+    const context = await browser.createBrowserContext();
+    const p1 = await open('?log=1', { context, origin: versions.origin });
+    await until(() => worker(p1), w => w && w.active === 'activated' && w.controlled);
+    const workersOfA = new Set(context.targets().filter(t => t.type() === 'service_worker'));
+    const firstVisit = await cachedFiles(p1);
+    roots['/'] = B;
+    const p2 = await open('?log=1', { context, origin: versions.origin });
+    const waiting = await until(() => worker(p2), w => w && w.waiting === 'installed');
+    const bothOpen = await cachedFiles(p2);
+    const servedWhileOpen = [of(await servedFiles(p1, files)), of(await servedFiles(p2, files))];
+    await p1.page.close();
+    await p2.page.close();
+    // No page of A is open: B activates by itself, seen in its own worker through the DevTools
+    // protocol (A's worker is never asked: a worker under the protocol stays busy and would hold B
+    // back).
+    const isWorker = t => t.type() === 'service_worker';
+    const bTarget = await until(() => context.targets().find(t => isWorker(t) && !workersOfA.has(t)) || null, t => t !== null);
+    const bWorker = await bTarget.worker();
+    const bVersion = await bWorker.evaluate(() => VERSION);
+    const bState = await until(() => bWorker.evaluate(() => self.serviceWorker.state), state => state === 'activated');
+    const oldCacheGone = await until(() => bWorker.evaluate(() => caches.keys()), names => names.length === 1);
+    const p3 = await open('?log=1', { context, origin: versions.origin });
+    await until(() => worker(p3), w => w && w.controlled);
+    const afterwards = await cachedFiles(p3);
+    const servedAfter = of(await servedFiles(p3, files));
+    const names = all => JSON.stringify(Object.keys(all).map(n => n.replace(vA, 'A').replace(vB, 'B')));
+    check(JSON.stringify(Object.keys(firstVisit)) === JSON.stringify([`cupcake-${vA}`]) && mixed(firstVisit).length === 0 &&
+          waiting.active === 'activated' && mixed(bothOpen).length === 0 && Object.keys(bothOpen).length === 2 &&
+          servedWhileOpen.join() === 'A,A' && bVersion === vB && bState === 'activated' && JSON.stringify(oldCacheGone) === JSON.stringify([`cupcake-${vB}`]) &&
+          JSON.stringify(Object.keys(afterwards)) === JSON.stringify([`cupcake-${vB}`]) && mixed(afterwards).length === 0 &&
+          servedAfter === 'B',
+          `versions, replacement (B changes ${differ.join(', ')}): first visit caches ${names(firstVisit)}; with B on the server and ` +
+          `two pages of A open, caches ${names(bothOpen)} (${mixed(bothOpen).length} mixed), B ${waiting.waiting}, both pages get ` +
+          `${servedWhileOpen.join(' and ')}'s files; both closed, B takes over: caches ${names(afterwards)} (${mixed(afterwards).length} mixed), ` +
+          `a new page gets ${servedAfter}'s files`);
+    await context.close();
+
+    // A new build during the first visit's storing.
+    roots['/'] = SITE;
+    afterWorker = B;
+    const raced = await browser.createBrowserContext();
+    const r1 = await open('?log=1', { context: raced, origin: versions.origin, init: followWorker });
+    const settled = { worker: await Promise.race([r1.page.evaluate(() => window.cupcakeWorker), sleep(90000).then(() => 'none within 90 s')]),
+                      ...await worker(r1) };
+    const duringRace = await cachedFiles(r1);
+    afterWorker = null;
+    await r1.page.reload();
+    await until(() => worker(r1), w => w && w.active === 'activated' && w.controlled);
+    const nextVisit = await cachedFiles(r1);
+    check(settled.worker === 'redundant' && !settled.active && !settled.waiting && Object.keys(duringRace).length === 0 &&
+          JSON.stringify(Object.keys(nextVisit)) === JSON.stringify([`cupcake-${vB}`]) && mixed(nextVisit).length === 0,
+          `versions, B put on the server while A is stored on a first visit: A's worker ends ${JSON.stringify(settled)} with caches ` +
+          `${names(duringRace)} (${mixed(duringRace).length} mixed); the next visit stores ${names(nextVisit)} (${mixed(nextVisit).length} mixed)`);
+    await raced.close();
+  } catch (e) {
+    check(false, `versions: ${e.message}`);
+  }
+  if (versions) await versions.stop();
 }
 
 await browser.close();

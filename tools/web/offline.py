@@ -6,8 +6,9 @@
 SITE is the site folder (build-web/site), ICONS the desktop build's hicolor icon folder
 (build/icons/hicolor). Copies the game's icon at 192 and 512 pixels and as SVG into SITE/icons/,
 the web app manifest (web/manifest.webmanifest) into SITE, and writes SITE/sw.js from web/sw.js
-with the list of every file of the site and the site's version: a hash of every file's path and
-bytes, so any change gives a new version and the service worker replaces the old files whole.
+with the list of every file of the site and the SHA-256 of its bytes (the worker stores only files
+that match), and the site's version: a hash of every file's path and bytes, so any change gives a
+new version and the service worker replaces the old files whole.
 """
 import hashlib
 import json
@@ -35,14 +36,16 @@ def main(site, icons):
                 files.append(rel)
     files.sort()
     h = hashlib.sha256()
+    listed = []
     for rel in files:
-        h.update(rel.encode() + b"\0")
         with open(os.path.join(site, rel), "rb") as f:
-            h.update(hashlib.sha256(f.read()).digest())
+            digest = hashlib.sha256(f.read())
+        h.update(rel.encode() + b"\0" + digest.digest())
+        listed.append([rel, digest.hexdigest()])
     version = h.hexdigest()[:16]
     with open(os.path.join(WEB, "sw.js")) as f:
         sw = f.read()
-    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(files, indent=0))
+    sw = sw.replace("@VERSION@", version).replace("@FILES@", json.dumps(listed, indent=0))
     with open(os.path.join(site, "sw.js"), "w") as f:
         f.write(sw)
     size = sum(os.path.getsize(os.path.join(site, rel)) for rel in files)
