@@ -18,12 +18,8 @@ done
 WEB=${WEB_DIR:-build-web}
 DESKTOP=${BUILD_DIR:-build}
 
-PACKAGES=(emscripten binaryen chromium dpkg-dev python3 sox libsox-fmt-base)
 source scripts/packages.sh
-# node may come from elsewhere than Debian's nodejs package; any node will do.
-command -v node > /dev/null || PACKAGES+=(nodejs)
-command -v npm > /dev/null || PACKAGES+=(npm)  # the browser tests' driver comes from npm
-install_missing "${PACKAGES[@]}"
+install_missing "${WEB_PACKAGES[@]}"
 
 # Debian's emscripten runs its JavaScript tools with node and finds their modules (acorn) there.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
