@@ -2,7 +2,6 @@
 // and the finish bubble that marks the baking task done.
 #include "baking/recipe1_baking_page.h"
 
-#include <tuple>
 #include <vector>
 
 namespace baking {
@@ -184,9 +183,14 @@ void Recipe1BakingPage::stepone33() {
 void Recipe1BakingPage::wirePhase6() {
   Clip& t = table();
   // The bowl's four scoop runs, each with two spray cues, ending with the full scoop in the hand.
+  struct ScoopRun {
+    std::vector<int> sprays;
+    int end = 0;
+  };
   auto bowl = script(t.needClip("foodAnim"));
-  for (auto [a, b, stopFrame] : {std::tuple{4, 12, 21}, {25, 32, 41}, {46, 53, 61}, {65, 72, 81}})
-    bowl.cues("spraysound", {a, b}).end(stopFrame, [this] { stepone34(); });
+  for (const ScoopRun& run : {ScoopRun{.sprays = {4, 12}, .end = 21}, ScoopRun{.sprays = {25, 32}, .end = 41},
+                              ScoopRun{.sprays = {46, 53}, .end = 61}, ScoopRun{.sprays = {65, 72}, .end = 81}})
+    bowl.cues("spraysound", run.sprays).end(run.end, [this] { stepone34(); });
   for (int k = 1; k <= 4; ++k)
     script(t.needClip("fillMc." + platform::numbered("creamMc", k))).end(15, [this] { stepone35(); });
 }
