@@ -2,18 +2,12 @@
 // and the finish bubble that marks the baking task done.
 #include "baking/recipe1_baking_page.h"
 
-#include <tuple>
 #include <vector>
-
-#include "platform/transitions.h"
 
 namespace baking {
 
 using namespace module::moves;
-
 using platform::Ease;
-using platform::PointerKind;
-using platform::TransitionKind;
 
 // ---- picks and drops ---------------------------------------------------------------------------
 
@@ -32,7 +26,7 @@ std::vector<module::PickRow> Recipe1BakingPage::ovenPicks() {
       {.code = kTray, .looks = {{"starClip", 9}, {T("foodMc1"), 3}}, .item = T("foodMc1"), .look = 2, .when = inPhase(7)},
       {.code = kCreamTool,
        .effects = [this] {
-         play(in(TransitionKind::Fade, 1, Ease::StrongOut), el("mouseMc"));
+         play(fadeIn(1), el("mouseMc"));
          star(10);
          el(T("creamTool")).stopAt(3);
        },
@@ -72,7 +66,7 @@ std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
                .looks = {{T("foodMc1"), 5}},
                .effects = [this] {
                  el(T("foodMc1")).pointerEnabled = false;
-                 play(out(TransitionKind::Fly, 1, Ease::StrongOut, 6), el(T("ovenMc")));
+                 play(flyOut(6, 1), el(T("ovenMc")));
                  after(1000, [this] { stepone38(); });
                },
                .miss = Miss::StaysCarried,
@@ -82,7 +76,7 @@ std::vector<module::DropRow> Recipe1BakingPage::ovenDrops() {
                .zone = "arrowMc1.hitClip",
                .looks = {{"arrowMc1", 1}},
                .effects = [this] {
-                 play(in(TransitionKind::Photo, 1, Ease::Linear), el(T("cakeClip.bunMc")));
+                 play(photoIn(1, Ease::Linear), el(T("cakeClip.bunMc")));
                  Clip& tool = el(T("creamTool"));
                  tool.stopAt(2);
                  tool.pointerEnabled = true;
@@ -178,8 +172,7 @@ void Recipe1BakingPage::stepone33() {
   Clip& t = table();
   t.stopAt(6);
   DisplayObject& bowl = t.need("foodAnim");
-  play(tween("x", 70, 1, Ease::StrongOut), bowl);
-  play(tween("y", 11, 1, Ease::StrongOut), bowl);
+  play(together({tween("x", 70, 1), tween("y", 11, 1)}), bowl);
   play(flyIn(6, 1), t.need("fillMc"));
   Clip& scoop = t.needClip("spMc");
   play(flyIn(4, 1), scoop);
@@ -190,9 +183,14 @@ void Recipe1BakingPage::stepone33() {
 void Recipe1BakingPage::wirePhase6() {
   Clip& t = table();
   // The bowl's four scoop runs, each with two spray cues, ending with the full scoop in the hand.
+  struct ScoopRun {
+    std::vector<int> sprays;
+    int end = 0;
+  };
   auto bowl = script(t.needClip("foodAnim"));
-  for (auto [a, b, stopFrame] : {std::tuple{4, 12, 21}, {25, 32, 41}, {46, 53, 61}, {65, 72, 81}})
-    bowl.cues("spraysound", {a, b}).end(stopFrame, [this] { stepone34(); });
+  for (const ScoopRun& run : {ScoopRun{.sprays = {4, 12}, .end = 21}, ScoopRun{.sprays = {25, 32}, .end = 41},
+                              ScoopRun{.sprays = {46, 53}, .end = 61}, ScoopRun{.sprays = {65, 72}, .end = 81}})
+    bowl.cues("spraysound", run.sprays).end(run.end, [this] { stepone34(); });
   for (int k = 1; k <= 4; ++k)
     script(t.needClip("fillMc." + platform::numbered("creamMc", k))).end(15, [this] { stepone35(); });
 }
@@ -213,8 +211,8 @@ void Recipe1BakingPage::stepone35() {
     return;
   }
   m.dropCarry();
-  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), t.need("foodAnim"));
-  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), t.need("spMc"));
+  play(zoomOut(1), t.need("foodAnim"));
+  play(zoomOut(1), t.need("spMc"));
   after(1000, [this] { stepone36(); });
 }
 
@@ -262,7 +260,7 @@ void Recipe1BakingPage::wirePhase8() {
 }
 
 void Recipe1BakingPage::stepone41() {
-  play(out(TransitionKind::Fade, 1, Ease::StrongOut), el("mouseMc"));
+  play(fadeOut(1), el("mouseMc"));
   Clip& tool = table().needClip("creamTool");
   tool.stopAt(1);
   tool.pointerEnabled = false;
@@ -271,7 +269,7 @@ void Recipe1BakingPage::stepone41() {
   cue("giftsound");
   m.dropCarry();
   m.offer(bubble.need("nextBut1"));
-  play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), bubble);
+  play(zoomIn(0.7), bubble);
 }
 
 }  // namespace baking

@@ -4,17 +4,14 @@
 
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace baking {
 
 using platform::Ease;
 using platform::PointerKind;
-using platform::TransitionKind;
 
 namespace {
 
-using module::ConductorRow;
 using namespace module::moves;
 
 // Items come and go on the table with a one-second zoom; phase 1's fly in with a spring.
@@ -165,10 +162,12 @@ void Recipe1BakingPage::tapArrow() {
 }
 
 // The mixer switches, by the guide arrow's look 6..9: the bowl, its run switched on, switched off.
-const Recipe1BakingPage::MixerBowl Recipe1BakingPage::kMixerBowls[4] = {{"mainAnim", "start4", "start5"},
-                                                                       {"mainAnim1", "start4", "start5"},
-                                                                       {"mainAnim2", "start7", "start8"},
-                                                                       {"mainAnim3", "start5", "start6"}};
+const Recipe1BakingPage::MixerBowl Recipe1BakingPage::kMixerBowls[4] = {
+    {.name = "mainAnim", .on = "start4", .off = "start5"},
+    {.name = "mainAnim1", .on = "start4", .off = "start5"},
+    {.name = "mainAnim2", .on = "start7", .off = "start8"},
+    {.name = "mainAnim3", .on = "start5", .off = "start6"},
+};
 
 // Switching a mixer off cuts the effect started last (the mixer's sound) before the tap's click,
 // so that the click is heard.
@@ -389,19 +388,19 @@ void Recipe1BakingPage::wireHands() {
                    "cutsound",
                },
                .rows = {
-                   {2, [this] { el(T("foodClip1.Anim1")).playFrom(2); }},
-                   {3, [this] { el(T("foodClip2.Anim1")).playFrom(2); }},
-                   {4, [this] {
+                   {.frame = 2, .effects = [this] { el(T("foodClip1.Anim1")).playFrom(2); }},
+                   {.frame = 3, .effects = [this] { el(T("foodClip2.Anim1")).playFrom(2); }},
+                   {.frame = 4, .effects = [this] {
                       el(T("itemMc02")).stopAt(2);
                       wireBottleOpener();
                     }},
-                   {5, [this] {
+                   {.frame = 5, .effects = [this] {
                       el(kFridge + "doorMc").stopAt(2);
                       Clip& milk = el(kFridge + "milkMc2");
                       milk.stopAt(2);
                       milk.pointerEnabled = true;
                     }},
-                   {6, [this] {
+                   {.frame = 6, .effects = [this] {
                       el(kFridge + "doorMc").stopAt(1);
                       Clip& first = el(T("itemClip1"));
                       first.stopAt(3);
@@ -438,9 +437,14 @@ void Recipe1BakingPage::wirePhase1() {
   // The conductor flies these in; hidden until then so they do not show at their place first.
   for (const char* item : {"foodAnim1", "foodAnim2", "knifeMc"}) t.need(item).visible = false;
   script(t.needClip("ctrlMc1"))
-      .conduct("effectsound", {{4, "foodAnim1", springsFrom(4), true}, {10, "foodAnim2", springsFrom(4), false},
-                               {15, "knifeMc", springsFrom(6), true}, {19, "foodAnim1", kGoes, true},
-                               {27, "foodAnim2", kGoes, false}, {34, "knifeMc", kGoes, true}})
+      .conduct("effectsound", {
+          {.frame = 4, .path = "foodAnim1", .move = springsFrom(4), .cue = true},
+          {.frame = 10, .path = "foodAnim2", .move = springsFrom(4)},
+          {.frame = 15, .path = "knifeMc", .move = springsFrom(6), .cue = true},
+          {.frame = 19, .path = "foodAnim1", .move = kGoes, .cue = true},
+          {.frame = 27, .path = "foodAnim2", .move = kGoes},
+          {.frame = 34, .path = "knifeMc", .move = kGoes, .cue = true},
+      })
       .end(15, [this] { startFunc1(); })
       .end(40, [this] { stepone4(); });
   script(t.needClip("foodAnim1"))
@@ -505,10 +509,16 @@ void Recipe1BakingPage::stepone4() {
 void Recipe1BakingPage::wirePhase2() {
   Clip& t = table();
   script(t.needClip("ctrlMc2"))
-      .conduct("effectsound", {{4, "foodMc_1", kComes, true}, {10, "foodMc_2", kComes, false}, {15, "foodMc_3", kComes, true},
-                               {19, "mainAnim", kComes, false}, {20, "foodMc_1", kGoes, true},
-                               {26, "foodMc_2", kGoes, false}, {31, "foodMc_3", kGoes, true},
-                               {35, "mainAnim", kGoes, false}})
+      .conduct("effectsound", {
+          {.frame = 4, .path = "foodMc_1", .move = kComes, .cue = true},
+          {.frame = 10, .path = "foodMc_2", .move = kComes},
+          {.frame = 15, .path = "foodMc_3", .move = kComes, .cue = true},
+          {.frame = 19, .path = "mainAnim", .move = kComes},
+          {.frame = 20, .path = "foodMc_1", .move = kGoes, .cue = true},
+          {.frame = 26, .path = "foodMc_2", .move = kGoes},
+          {.frame = 31, .path = "foodMc_3", .move = kGoes, .cue = true},
+          {.frame = 35, .path = "mainAnim", .move = kGoes},
+      })
       .end(19, [this] { startFunc2(); })
       .end(40, [this] { stepone10(); });
   script(t.needClip("mainAnim"))
@@ -560,9 +570,15 @@ void Recipe1BakingPage::stepone10() {
 void Recipe1BakingPage::wirePhase3() {
   Clip& t = table();
   script(t.needClip("ctrlMc3"))
-      .conduct("effectsound", {{4, "foodMc01", kComes, true}, {10, "foodMc02", kComes, false}, {15, "foodMc03", kComes, true},
-                               {19, "mainAnim1", kComes, false}, {20, "foodMc01", kGoes, true},
-                               {26, "foodMc02", kGoes, false}, {31, "foodMc03", kGoes, true}})
+      .conduct("effectsound", {
+          {.frame = 4, .path = "foodMc01", .move = kComes, .cue = true},
+          {.frame = 10, .path = "foodMc02", .move = kComes},
+          {.frame = 15, .path = "foodMc03", .move = kComes, .cue = true},
+          {.frame = 19, .path = "mainAnim1", .move = kComes},
+          {.frame = 20, .path = "foodMc01", .move = kGoes, .cue = true},
+          {.frame = 26, .path = "foodMc02", .move = kGoes},
+          {.frame = 31, .path = "foodMc03", .move = kGoes, .cue = true},
+      })
       .end(19, [this] { startFunc3(); })
       .end(37, [this] { stepone15(); });
   script(t.needClip("mainAnim1"))
@@ -610,10 +626,16 @@ void Recipe1BakingPage::stepone15() {
 void Recipe1BakingPage::wirePhase4() {
   Clip& t = table();
   script(t.needClip("ctrlMc4"))
-      .conduct("effectsound", {{4, "itemMc01", kComes, true}, {10, "itemMc02", kComes, false}, {15, "itemMc03", kComes, true},
-                               {19, "itemMc04", kComes, false}, {25, "itemMc01", kGoes, true},
-                               {31, "itemMc02", kGoes, false}, {36, "itemMc03", kGoes, true},
-                               {40, "itemMc04", kGoes, false}})
+      .conduct("effectsound", {
+          {.frame = 4, .path = "itemMc01", .move = kComes, .cue = true},
+          {.frame = 10, .path = "itemMc02", .move = kComes},
+          {.frame = 15, .path = "itemMc03", .move = kComes, .cue = true},
+          {.frame = 19, .path = "itemMc04", .move = kComes},
+          {.frame = 25, .path = "itemMc01", .move = kGoes, .cue = true},
+          {.frame = 31, .path = "itemMc02", .move = kGoes},
+          {.frame = 36, .path = "itemMc03", .move = kGoes, .cue = true},
+          {.frame = 40, .path = "itemMc04", .move = kGoes},
+      })
       .end(24, [this] { stepone16(); })
       .end(46, [this] { stepone26(); });
   script(t.needClip("itemMc02")).at(3, [this] { stepone21(); });
@@ -710,9 +732,14 @@ void Recipe1BakingPage::stepone26() {
 void Recipe1BakingPage::wirePhase5() {
   Clip& t = table();
   script(t.needClip("ctrlMc5"))
-      .conduct("effectsound", {{4, "itemClip1", kComes, true}, {10, "itemClip4", kComes, false},
-                               {15, "itemClip1", kGoes, false}, {21, "itemClip2", kGoes, true},
-                               {26, "itemClip3", kGoes, false}, {30, "itemClip4", kGoes, true}})
+      .conduct("effectsound", {
+          {.frame = 4, .path = "itemClip1", .move = kComes, .cue = true},
+          {.frame = 10, .path = "itemClip4", .move = kComes},
+          {.frame = 15, .path = "itemClip1", .move = kGoes},
+          {.frame = 21, .path = "itemClip2", .move = kGoes, .cue = true},
+          {.frame = 26, .path = "itemClip3", .move = kGoes},
+          {.frame = 30, .path = "itemClip4", .move = kGoes, .cue = true},
+      })
       .end(14, [this] { stepone27(); })
       .end(36, [this] { stepone33(); });
   script(t.needClip("mainAnim3"))
@@ -769,7 +796,7 @@ void Recipe1BakingPage::stepone39() {
     cue("iconsound");
     Clip& bubble = el("dreamClip1");
     bubble.stopAt(rand);
-    play(in(TransitionKind::Zoom, 0.7, Ease::StrongOut), bubble);
+    play(zoomIn(0.7), bubble);
     after(2000, [this] { stepone40(); });
   }
   m.voiceNr += 1;
@@ -777,7 +804,7 @@ void Recipe1BakingPage::stepone39() {
 
 void Recipe1BakingPage::stepone40() {
   cue("iconsound");
-  play(out(TransitionKind::Zoom, 0.7, Ease::StrongOut), el("dreamClip1"));
+  play(zoomOut(0.7), el("dreamClip1"));
 }
 
 std::unique_ptr<module::Page> makeRecipe1BakingPage(module::RecipeModule& m) {

@@ -5,14 +5,10 @@
 #include "baking/recipe2_baking_page.h"
 #include "platform/clip_library.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace baking {
 
 using namespace module::moves;
-
-using platform::Ease;
-using platform::TransitionKind;
 
 namespace {
 constexpr int kEmptyScoop = 118;
@@ -27,8 +23,8 @@ void Recipe2BakingPage::steptwo11() {
   table().stopAt(4);
   Clip& scoop = item("spMc");
   // From below: coming in from the right it passed under the overlay buttons.
-  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 8), item("fillMc"));
-  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), scoop);
+  play(flyIn(8, 1), item("fillMc"));
+  play(zoomIn(1), scoop);
   m.offer(scoop);
   scoop.stopAt(2);
   wirePhase4();
@@ -84,8 +80,8 @@ void Recipe2BakingPage::steptwo13() {
   creamCount += 1;
   if (creamCount == 3) {
     cue("dressupsound");
-    play(out(TransitionKind::Zoom, 1, Ease::StrongOut), item("foodAnim"));
-    play(out(TransitionKind::Zoom, 1, Ease::StrongOut), item("spMc"));
+    play(zoomOut(1), item("foodAnim"));
+    play(zoomOut(1), item("spMc"));
     after(1000, [this] { steptwo14(); });
     return;
   }
@@ -165,7 +161,7 @@ void Recipe2BakingPage::tapSwitch() {
     item("ovenMc.fireMc").visible = true;
     Clip& clock = el("clockMc");
     clock.playFrom(2);
-    play(in(TransitionKind::Zoom, 1, Ease::StrongOut), clock);
+    play(zoomIn(1), clock);
   } else {
     sw->stopAt(1);
     item("ovenMc.fireMc").visible = false;
@@ -177,7 +173,7 @@ void Recipe2BakingPage::tapSwitch() {
 void Recipe2BakingPage::steptwo16() {
   cue("dressupsound");
   item("ovenMc.foodMc").stopAt(5);
-  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), el("clockMc"));
+  play(zoomOut(1), el("clockMc"));
   item("ovenMc.onMc").handCursor = true;
   item("ovenMc.str").visible = true;
 }
@@ -207,7 +203,7 @@ void Recipe2BakingPage::steptwo17() {
   guide_->offer("hitClip", 3);
   Clip& stand = item("cakeMc1");
   stand.need("cakeMc").visible = false;
-  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), stand);
+  play(zoomIn(1), stand);
 }
 
 // The last drop: not counted for the praise.
@@ -218,7 +214,7 @@ void Recipe2BakingPage::cupcakeOnStand() {
   cue("bubblesound");
   Clip& fin = el("finaltxtMc1");
   fin.visible = true;
-  play(in(TransitionKind::Fly, 1, Ease::StrongOut, 2), fin);
+  play(flyIn(2, 1), fin);
 }
 
 void Recipe2BakingPage::finish() {

@@ -6,15 +6,12 @@
 #include "platform/clip_library.h"
 #include "platform/clock.h"
 #include "platform/stage.h"
-#include "platform/transitions.h"
 
 namespace baking {
 
 using namespace module::moves;
-using module::ConductorRow;
 using platform::Ease;
 using platform::PointerKind;
-using platform::TransitionKind;
 
 namespace {
 
@@ -34,9 +31,9 @@ struct Cue {
 // (0: none), and its last frame, which stops the clip and calls the step.
 struct Run {
   std::vector<Cue> cues;
-  int channelStop;
-  int stop;
-  void (Recipe2BakingPage::*step)();
+  int channelStop = 0;
+  int stop = 0;
+  void (Recipe2BakingPage::*step)() = nullptr;
 };
 
 // Attaches a clip's runs.
@@ -197,14 +194,14 @@ void Recipe2BakingPage::txtCountfun() {
   Clip& bubble = el("drmMc01");
   bubble.stopAt(look);
   el("bgh.modelDc").stopAt(5);
-  play(in(TransitionKind::Zoom, 1, Ease::StrongOut), bubble);
+  play(zoomIn(1), bubble);
   after(2800, [this] { txtCountfun1(); });
 }
 
 void Recipe2BakingPage::txtCountfun1() {
   cue("bubblesound");
   el("bgh.modelDc").stopAt(1);
-  play(out(TransitionKind::Zoom, 1, Ease::StrongOut), el("drmMc01"));
+  play(zoomOut(1), el("drmMc01"));
 }
 
 // ---- surface handlers --------------------------------------------------------------------------
@@ -346,24 +343,24 @@ void Recipe2BakingPage::wireHands() {
                .marks = {"hit1", "hit2", "hit3"},
                .cues = {"rollsound1"},
                .onSwipe = [this] { txtCountfun(); },
-               .rows = {{2, run(bowl1, "start4")},
-                        {3, run(bowl1, "start5")},
-                        {4, run(bowl2, "start8")},
-                        {5, run(bowl2, "start9")},
-                        {6, run(bowl3, "start7")},
-                        {7, run(bowl3, "start8")}}});
+               .rows = {{.frame = 2, .effects = run(bowl1, "start4")},
+                        {.frame = 3, .effects = run(bowl1, "start5")},
+                        {.frame = 4, .effects = run(bowl2, "start8")},
+                        {.frame = 5, .effects = run(bowl2, "start9")},
+                        {.frame = 6, .effects = run(bowl3, "start7")},
+                        {.frame = 7, .effects = run(bowl3, "start8")}}});
   hands.swipe({.tools = {kCutTool, kScissors},
                .path = "line2",
                .marks = {"hit1", "hit2"},
                .cues = {"rollsound1"},
                .onSwipe = [this] { txtCountfun(); },
-               .rows = {{2, [this] { offerItem("foodMc3", 2); }},
-                        {3, [this] { offerItem("foodMc4", 2); }},
-                        {4, [this] { offerItem("itemClip3", 2); }},
-                        {5, [this] { offerItem("itemClip4", 2); }},
-                        {6, [this] { openDoor(); }},
-                        {7, [this] { closeDoor(); }},
-                        {8, [this] { openDoorAgain(); }}}});
+               .rows = {{.frame = 2, .effects = [this] { offerItem("foodMc3", 2); }},
+                        {.frame = 3, .effects = [this] { offerItem("foodMc4", 2); }},
+                        {.frame = 4, .effects = [this] { offerItem("itemClip3", 2); }},
+                        {.frame = 5, .effects = [this] { offerItem("itemClip4", 2); }},
+                        {.frame = 6, .effects = [this] { openDoor(); }},
+                        {.frame = 7, .effects = [this] { closeDoor(); }},
+                        {.frame = 8, .effects = [this] { openDoorAgain(); }}}});
 }
 
 // Picking the scissors chooses the packet: the cocoa while it is closed, then the baking powder.
@@ -379,21 +376,23 @@ void Recipe2BakingPage::pickScissors() {
 void Recipe2BakingPage::wirePhase1() {
   Clip& ctrl = item("ctrlMc1");
   script(ctrl)
-      .conduct("dressupsound", {{4, "itemMc1", flyIn(4, 1, Ease::ElasticOut), true},
-                                {10, "itemMc2", flyIn(6, 1, Ease::ElasticOut), true},
-                                {15, "itemMc3", flyIn(6, 1, Ease::ElasticOut), true},
-                                {19, "itemAnim", flyIn(6, 1, Ease::ElasticOut), true},
-                                {24, "itemMc1", zoomOut(1), true},
-                                {29, "itemMc2", zoomOut(1), true},
-                                {34, "itemMc3", zoomOut(1), true}})
+      .conduct("dressupsound", {
+          {.frame = 4, .path = "itemMc1", .move = flyIn(4, 1, Ease::ElasticOut), .cue = true},
+          {.frame = 10, .path = "itemMc2", .move = flyIn(6, 1, Ease::ElasticOut), .cue = true},
+          {.frame = 15, .path = "itemMc3", .move = flyIn(6, 1, Ease::ElasticOut), .cue = true},
+          {.frame = 19, .path = "itemAnim", .move = flyIn(6, 1, Ease::ElasticOut), .cue = true},
+          {.frame = 24, .path = "itemMc1", .move = zoomOut(1), .cue = true},
+          {.frame = 29, .path = "itemMc2", .move = zoomOut(1), .cue = true},
+          {.frame = 34, .path = "itemMc3", .move = zoomOut(1), .cue = true},
+      })
       .end(19, [this] { startFunc1(); })
       .end(39, [this] { startFunc7(); });
   wireRuns(*this, m, item("itemAnim"), {
-      {{{"mixsound", {9, 16}}}, 0, 25, &Recipe2BakingPage::startFunc2},
-      {{{"teapoursound", {47}}}, 87, 91, &Recipe2BakingPage::startFunc3},
-      {{}, 0, 93, &Recipe2BakingPage::startFunc4},
-      {{{"mixersound", {96, 123, 143}}}, 0, 159, &Recipe2BakingPage::startFunc5},
-      {{{"mixersound", {162, 186}}}, 0, 207, &Recipe2BakingPage::startFunc6},
+      {.cues = {{"mixsound", {9, 16}}}, .stop = 25, .step = &Recipe2BakingPage::startFunc2},
+      {.cues = {{"teapoursound", {47}}}, .channelStop = 87, .stop = 91, .step = &Recipe2BakingPage::startFunc3},
+      {.stop = 93, .step = &Recipe2BakingPage::startFunc4},
+      {.cues = {{"mixersound", {96, 123, 143}}}, .stop = 159, .step = &Recipe2BakingPage::startFunc5},
+      {.cues = {{"mixersound", {162, 186}}}, .stop = 207, .step = &Recipe2BakingPage::startFunc6},
   });
 }
 
@@ -448,29 +447,31 @@ void Recipe2BakingPage::wirePacketOpener(const char* packet, void (Recipe2Baking
 
 void Recipe2BakingPage::wirePhase2() {
   script(item("ctrlMc2"))
-      .conduct("dressupsound", {{4, "foodMc1", zoomIn(1), true},
-                                {10, "foodMc2", flyIn(6, 1), true},
-                                {15, "foodMc3", flyIn(6, 1), true},
-                                {20, "foodMc4", flyIn(6, 1), true},
-                                {25, "foodMc5", flyIn(6, 1), true},
-                                {35, "foodMc1", zoomOut(1), true},
-                                {40, "foodMc2", zoomOut(1), true},
-                                {45, "foodMc3", zoomOut(1), true},
-                                {50, "foodMc4", zoomOut(1), true},
-                                {56, "foodMc5", zoomOut(1), true}})
+      .conduct("dressupsound", {
+          {.frame = 4, .path = "foodMc1", .move = zoomIn(1), .cue = true},
+          {.frame = 10, .path = "foodMc2", .move = flyIn(6, 1), .cue = true},
+          {.frame = 15, .path = "foodMc3", .move = flyIn(6, 1), .cue = true},
+          {.frame = 20, .path = "foodMc4", .move = flyIn(6, 1), .cue = true},
+          {.frame = 25, .path = "foodMc5", .move = flyIn(6, 1), .cue = true},
+          {.frame = 35, .path = "foodMc1", .move = zoomOut(1), .cue = true},
+          {.frame = 40, .path = "foodMc2", .move = zoomOut(1), .cue = true},
+          {.frame = 45, .path = "foodMc3", .move = zoomOut(1), .cue = true},
+          {.frame = 50, .path = "foodMc4", .move = zoomOut(1), .cue = true},
+          {.frame = 56, .path = "foodMc5", .move = zoomOut(1), .cue = true},
+      })
       .end(30, [this] { stepone1(); })
       .end(61, [this] { stepone8(); });
   wirePacketOpener("foodMc3", nullptr);
   wirePacketOpener("foodMc4", nullptr);
   wireRuns(*this, m, item("itemAnim2"), {
-      {{{"eatsound", {6}}}, 0, 29, &Recipe2BakingPage::stepone1},
-      {{{"eatsound", {34}}}, 0, 50, &Recipe2BakingPage::stepone1},
-      {{{"eatsound", {56}}}, 0, 72, &Recipe2BakingPage::stepone2},
-      {{{"teapoursound", {81}}}, 118, 124, &Recipe2BakingPage::stepone3},
-      {{{"dressupsound", {141, 152}}}, 0, 163, &Recipe2BakingPage::stepone4},
-      {{{"teapoursound", {178}}}, 215, 225, &Recipe2BakingPage::stepone5},
-      {{{"mixersound", {231, 256}}}, 0, 280, &Recipe2BakingPage::stepone6},
-      {{{"mixersound", {283, 305}}}, 0, 331, &Recipe2BakingPage::stepone7},
+      {.cues = {{"eatsound", {6}}}, .stop = 29, .step = &Recipe2BakingPage::stepone1},
+      {.cues = {{"eatsound", {34}}}, .stop = 50, .step = &Recipe2BakingPage::stepone1},
+      {.cues = {{"eatsound", {56}}}, .stop = 72, .step = &Recipe2BakingPage::stepone2},
+      {.cues = {{"teapoursound", {81}}}, .channelStop = 118, .stop = 124, .step = &Recipe2BakingPage::stepone3},
+      {.cues = {{"dressupsound", {141, 152}}}, .stop = 163, .step = &Recipe2BakingPage::stepone4},
+      {.cues = {{"teapoursound", {178}}}, .channelStop = 215, .stop = 225, .step = &Recipe2BakingPage::stepone5},
+      {.cues = {{"mixersound", {231, 256}}}, .stop = 280, .step = &Recipe2BakingPage::stepone6},
+      {.cues = {{"mixersound", {283, 305}}}, .stop = 331, .step = &Recipe2BakingPage::stepone7},
   });
 }
 
@@ -539,20 +540,22 @@ void Recipe2BakingPage::stepone8() {
 
 void Recipe2BakingPage::wirePhase3() {
   script(item("ctrlMc2"))
-      .conduct("dressupsound", {{4, "itemClip1", zoomIn(1), true},
-                                {10, "itemClip2", flyIn(6, 1), true},
-                                {15, "itemClip3", flyIn(6, 1), true},
-                                {20, "itemClip4", flyIn(6, 1), true},
-                                {25, "itemClip1", zoomOut(1), true},
-                                {31, "itemClip2", zoomOut(1), true},
-                                {36, "itemClip3", zoomOut(1), true},
-                                {41, "itemClip4", zoomOut(1), true},
-                                {45, "itemClip5", zoomIn(1), true},
-                                {50, "itemClip6", flyIn(6, 1), true},
-                                {54, "itemClip7", flyIn(6, 1), true},
-                                {65, "itemClip5", zoomOut(1), true},
-                                {70, "itemClip6", zoomOut(1), true},
-                                {74, "itemClip7", zoomOut(1), true}})
+      .conduct("dressupsound", {
+          {.frame = 4, .path = "itemClip1", .move = zoomIn(1), .cue = true},
+          {.frame = 10, .path = "itemClip2", .move = flyIn(6, 1), .cue = true},
+          {.frame = 15, .path = "itemClip3", .move = flyIn(6, 1), .cue = true},
+          {.frame = 20, .path = "itemClip4", .move = flyIn(6, 1), .cue = true},
+          {.frame = 25, .path = "itemClip1", .move = zoomOut(1), .cue = true},
+          {.frame = 31, .path = "itemClip2", .move = zoomOut(1), .cue = true},
+          {.frame = 36, .path = "itemClip3", .move = zoomOut(1), .cue = true},
+          {.frame = 41, .path = "itemClip4", .move = zoomOut(1), .cue = true},
+          {.frame = 45, .path = "itemClip5", .move = zoomIn(1), .cue = true},
+          {.frame = 50, .path = "itemClip6", .move = flyIn(6, 1), .cue = true},
+          {.frame = 54, .path = "itemClip7", .move = flyIn(6, 1), .cue = true},
+          {.frame = 65, .path = "itemClip5", .move = zoomOut(1), .cue = true},
+          {.frame = 70, .path = "itemClip6", .move = zoomOut(1), .cue = true},
+          {.frame = 74, .path = "itemClip7", .move = zoomOut(1), .cue = true},
+      })
       .end(20, [this] { steptwo1(); })
       .end(59, [this] { steptwo6(); })
       .end(79, [this] { steptwo11(); });
@@ -561,13 +564,13 @@ void Recipe2BakingPage::wirePhase3() {
   wirePacketOpener("itemClip3", &Recipe2BakingPage::steptwo3);
   wirePacketOpener("itemClip4", &Recipe2BakingPage::steptwo3);
   wireRuns(*this, m, item("itemAnim3"), {
-      {{{"teapoursound", {23}}}, 61, 67, &Recipe2BakingPage::steptwo2},
-      {{{"teapoursound", {86}}}, 132, 145, &Recipe2BakingPage::steptwo4},
-      {{{"teapoursound", {165}}}, 208, 215, &Recipe2BakingPage::steptwo5},
-      {{{"teapoursound", {236}}}, 270, 282, &Recipe2BakingPage::steptwo7},
-      {{{"spraysound", {287, 300, 313, 326}}}, 0, 335, &Recipe2BakingPage::steptwo8},
-      {{{"mixersound", {339}}}, 0, 360, &Recipe2BakingPage::steptwo9},
-      {{{"mixersound", {363, 383}}}, 0, 400, &Recipe2BakingPage::steptwo10},
+      {.cues = {{"teapoursound", {23}}}, .channelStop = 61, .stop = 67, .step = &Recipe2BakingPage::steptwo2},
+      {.cues = {{"teapoursound", {86}}}, .channelStop = 132, .stop = 145, .step = &Recipe2BakingPage::steptwo4},
+      {.cues = {{"teapoursound", {165}}}, .channelStop = 208, .stop = 215, .step = &Recipe2BakingPage::steptwo5},
+      {.cues = {{"teapoursound", {236}}}, .channelStop = 270, .stop = 282, .step = &Recipe2BakingPage::steptwo7},
+      {.cues = {{"spraysound", {287, 300, 313, 326}}}, .stop = 335, .step = &Recipe2BakingPage::steptwo8},
+      {.cues = {{"mixersound", {339}}}, .stop = 360, .step = &Recipe2BakingPage::steptwo9},
+      {.cues = {{"mixersound", {363, 383}}}, .stop = 400, .step = &Recipe2BakingPage::steptwo10},
   });
 }
 

@@ -81,7 +81,7 @@ const firstFrameAfter = (marks, name) => {
 // Start-up, cold, each in a fresh profile (the consent dialog is the first frame). The first
 // page of the browser also starts its GPU and audio processes: it is a warm-up, not counted (the
 // desktop's rounds run in one warm process too).
-const fromNav = [], fromMain = [];
+const fromNav = [], fromMain = [], firstParts = [];
 let transfer = [];
 for (let i = 0; i <= ROUNDS; i++) {
   const context = await browser.createBrowserContext();
@@ -89,6 +89,7 @@ for (let i = 0; i <= ROUNDS; i++) {
   if (i > 0) {
     fromNav.push(firstFrameAfter(r.marks, 'main'));  // marks count from the navigation's start
     fromMain.push(firstFrameAfter(r.marks, 'main') - at(r.marks, 'main'));
+    firstParts.push(['compiled', 'files', 'store', 'main'].map(n => at(r.marks, n)));
   }
   transfer = r.transfer;
   await context.close();
@@ -140,7 +141,7 @@ for (let i = 0; i < ROUNDS; i++) {
 // Second visits: a profile whose first visit gave the consent and let the service worker store
 // the site (and the rasters of what it showed reach IndexedDB); each later page is served by the
 // worker, its program compiled from the browser's code cache, its rasters read back.
-const again = [], againMain = [], againFiles = [];
+const again = [], againMain = [], againFiles = [], againParts = [];
 {
   const context = await browser.createBrowserContext();
   const first = await open(1024, 600, context, true);
@@ -163,6 +164,7 @@ const again = [], againMain = [], againFiles = [];
       again.push(firstFrameAfter(r.marks, 'main'));
       againMain.push(firstFrameAfter(r.marks, 'main') - at(r.marks, 'main'));
       againFiles.push(files);
+      againParts.push(['compiled', 'files', 'store', 'main'].map(n => at(r.marks, n)));
     }
     await sleep(1000);
     await r.page.close();
@@ -218,10 +220,12 @@ for (const r of ['recipe1', 'recipe2', 'recipe3']) {
   console.log(`${r} download: ${mb(fs.statSync(f).size)} as served, ${mb(gz(f))} gzipped`);
 }
 console.log(`browser start-up to the first frame, 1024x600: from navigation median ${median(fromNav).toFixed(0)} ms, ` +
-            `(${fromNav.map(x => x.toFixed(0)).join(', ')}), from main() median ${median(fromMain).toFixed(0)} ms (${fromMain.map(x => x.toFixed(0)).join(', ')})`);
+            `(${fromNav.map(x => x.toFixed(0)).join(', ')}), from main() median ${median(fromMain).toFixed(0)} ms (${fromMain.map(x => x.toFixed(0)).join(', ')}); ` +
+            `compiled / files in / store read / main() at ${[0, 1, 2, 3].map(k => median(firstParts.map(p => p[k])).toFixed(0)).join(' / ')} ms`);
 console.log(`browser second visit (service worker) to the first frame, 1024x600: from navigation median ${median(again).toFixed(0)} ms ` +
             `(${again.map(x => x.toFixed(0)).join(', ')}), from main() median ${median(againMain).toFixed(0)} ms; ` +
-            `the program and the shell's pack answered by ${median(againFiles).toFixed(0)} ms`);
+            `the program and the shell's pack answered by ${median(againFiles).toFixed(0)} ms; ` +
+            `compiled / files in / store read / main() at ${[0, 1, 2, 3].map(k => median(againParts.map(p => p[k])).toFixed(0)).join(' / ')} ms`);
 console.log(`browser recipe 1 load to its first frame, 1024x600: median ${median(loads).toFixed(0)} ms (${loads.map(x => x.toFixed(0)).join(', ')}); ` +
             `fetched, unpacked and parsed / complete / first frame at ${loadParts.map(p => p.map(x => x.toFixed(0)).join(' / ')).join('; ')} ms`);
 const drawnMs = frames.map(f => f[0]), syncedMs = frames.map(f => f[1]);

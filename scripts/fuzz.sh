@@ -4,8 +4,11 @@
 # cores). Each target's corpus grows in build-fuzz/corpus/TARGET from seeds taken from the
 # project's own files; a finding is written to build-fuzz/findings/ and fails the run.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET ...]      (docs/fuzzing.md)
+#   bash scripts/fuzz.sh --build                     only build them
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = --build ]; then build_only=1; shift; fi
 SECONDS_EACH=${1:-30}
 [ $# -gt 0 ] && shift
 ALL=(clip_library store settings svg_rules svg_decode module_check raster_cache script)
@@ -13,13 +16,13 @@ if [ $# -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL[@]}"); fi
 JOBS=${JOBS:-$(nproc)}
 BUILD=${BUILD_DIR:-build-fuzz}
 
-PACKAGES=(clang libclang-rt-14-dev)
 source scripts/packages.sh
-install_missing "${PACKAGES[@]}"
+install_missing "${FUZZ_PACKAGES[@]}"
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCUPCAKE_FUZZ=ON ${CMAKE_ARGS:-} > /dev/null
 cmake --build "$BUILD" --target fuzz_targets -j"$(nproc)"
+[ $build_only -eq 0 ] || exit 0
 
 # Seeds: a few of the project's own files per target.
 seeds() {

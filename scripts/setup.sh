@@ -7,11 +7,8 @@ if [ -n "${JOBS:-}" ] && ! [[ $JOBS =~ ^[1-9][0-9]*$ ]]; then
   echo "setup.sh: JOBS must be a number of parallel jobs, not '$JOBS'" >&2
   exit 2
 fi
-PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev festival festvox-us-slt-hts espeak-ng sox pocketsphinx pocketsphinx-en-us
-          fonts-sil-andika desktop-file-utils file dpkg-dev xvfb lintian appstream python3)
 source scripts/packages.sh
-install_missing "${PACKAGES[@]}"
+install_missing "${DESKTOP_PACKAGES[@]}"
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} > /dev/null
 cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"

@@ -5,13 +5,14 @@
 # browser build and tests out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/stage.sh
+stage setup bash scripts/setup.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"${JOBS:-$(nproc)}")
+stage suite ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"${JOBS:-$(nproc)}"
 if [ "${WEB_TESTS:-1}" != 0 ]; then
-  bash scripts/web.sh --build
+  stage web-build bash scripts/web.sh --build
   if command -v chromium > /dev/null; then
-    bash tests/web/run.sh "${BUILD_DIR:-build}" "${WEB_DIR:-build-web}"
+    stage web-tests bash tests/web/run.sh "${BUILD_DIR:-build}" "${WEB_DIR:-build-web}"
   else
     echo "test.sh: no chromium, so the browser tests did not run"
   fi

@@ -18,12 +18,8 @@ done
 WEB=${WEB_DIR:-build-web}
 DESKTOP=${BUILD_DIR:-build}
 
-PACKAGES=(emscripten binaryen chromium dpkg-dev python3 sox libsox-fmt-base)
 source scripts/packages.sh
-# node may come from elsewhere than Debian's nodejs package; any node will do.
-command -v node > /dev/null || PACKAGES+=(nodejs)
-command -v npm > /dev/null || PACKAGES+=(npm)  # the browser tests' driver comes from npm
-install_missing "${PACKAGES[@]}"
+install_missing "${WEB_PACKAGES[@]}"
 
 # Debian's emscripten runs its JavaScript tools with node and finds their modules (acorn) there.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
@@ -42,7 +38,9 @@ cp web/index.html web/shell.js web/shell.css web/page.js "$SITE.new/"
 cp "$WEB/game/cupcake.js" "$WEB/game/cupcake.wasm" "$SITE.new/"
 OGG=(--ogg-cache "$WEB/ogg-cache")
 python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/game.pack" "$DESKTOP" assets fonts
-for r in recipe1 recipe2 recipe3; do
+# The recipes are the registry's (recipes/recipes.json).
+RECIPES=$(python3 -c 'import json; print(" ".join(r["module"] for r in json.load(open("recipes/recipes.json"))["recipes"]))')
+for r in $RECIPES; do
   python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/recipes/$r/$r.pack" "$DESKTOP/recipes/$r" .
 done
 # The manifest, the icons and the service worker that keeps every file above for offline play

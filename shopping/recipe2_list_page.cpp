@@ -15,7 +15,6 @@ namespace shopping {
 
 using namespace module::moves;
 using platform::Ease;
-using platform::TransitionKind;
 
 namespace {
 

@@ -55,5 +55,13 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== self.location.origin) return;
   // The page itself, whatever its query (?script=..., ?log=...), is the stored index.html.
   const key = request.mode === 'navigate' ? new URL('index.html', self.registration.scope).href : url.href.split('?')[0];
-  event.respondWith(caches.open(CACHE).then((cache) => cache.match(key).then((hit) => hit || fetch(request))));
+  event.respondWith(stored().then((cache) => cache.match(key)).then((hit) => hit || fetch(request)));
 });
+
+// The version's cache, opened once for all the requests of a start (each of which would open it
+// again otherwise).
+let opened = null;
+function stored() {
+  if (!opened) opened = caches.open(CACHE).catch((e) => { opened = null; throw e; });
+  return opened;
+}

@@ -21,6 +21,8 @@ for s in gallery_level1 gallery_level3 gallery_decoPage; do
     --store "$OUT/desktop-stores/$s" --shots "$OUT/desktop-shots/$s" --log "$OUT/desktop-logs/$s.log"
 done
 status=0
+# The site's sounds last as long as the desktop's, music packed at half its rate included.
+python3 tests/web/pack_sound_lengths_test.py "$DESKTOP/assets/sounds" "$DESKTOP"/recipes/*/sounds || status=1
 PUPPETEER_DIR=$WEB/node node tests/web/browser_test.mjs --site "$WEB/site" --repo . --out "$OUT" \
   --desktop-shots "$OUT/desktop-shots" "${@:3}" || status=1
 # Phones and tablets: touch, back, lifecycle, offline, sizes (docs/phones.md).

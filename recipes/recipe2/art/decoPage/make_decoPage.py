@@ -429,8 +429,12 @@ def sticker(kind):
 
 # ================================================================ the two recipes
 # Each menu: the list letter, the layer it dresses, whether its layer shows a preview, the list's
-# first-half and second-half y, what its choices are, and its icon. Menus, layers, positions and
-# previews follow the page's tables; what a menu stands for is this page's own choice.
+# first-half and second-half y, what its choices are, and its icon; `names`, where it is not the
+# menu's number, the number its list and buttons are named by (Mk, boo, Noo, clrM). Menus, layers,
+# positions and previews follow the page's tables; what a menu stands for is this page's own choice.
+# Per recipe besides: the sub-panel's x, whether the room has a cake stand (else the stand is a
+# dress layer), the list window's top, the bottom buttons' y, a close button, stickers, the finish
+# button's place.
 def liners(own, alts):
     return [("liner", own)] + [("liner", a) for a in alts]
 
@@ -461,6 +465,7 @@ RECIPES = {
         # z order of the cupcake, bottom to top ("frosting" is the recipe's own, not a layer)
         "stack": ["sponge", 1, "frosting", 2, 3, 4, 5],
         "entry": {1: 1, 2: 7, 3: 7, 4: 7, 5: 7},
+        "panel_x": 1150, "stand": True,
         "window_top": 168, "bottom_y": 510, "close": True, "stickers": False, "finish": (640, 520),
     },
     "recipe3": {
@@ -479,13 +484,14 @@ RECIPES = {
                           ("frosting", ([P["choc"]], [WHITE, P["pink"], P["yellow"]]))]),
             dict(menu=3, letter="c", layer=4, preview=True, ys=(-297, -617), icon="blueberries",
                  choices=[("topper", k) for k in ("blueberries", "cherry", "strawberry", "candle", "crown", "heart")]),
-            dict(menu=4, letter=None, layer=None, preview=False, ys=(-285, -608), icon="sticker",
+            dict(menu=4, names=5, letter=None, layer=None, preview=False, ys=(-285, -608), icon="sticker",
                  choices=[("sticker", k) for k in ("star", "heart", "flower", "butterfly", "moon", "rainbow")]),
-            dict(menu=5, letter="d", layer=2, preview=False, ys=(-279, -619), icon="plate",
+            dict(menu=5, names=4, letter="d", layer=2, preview=False, ys=(-279, -619), icon="plate",
                  choices=[("plate", k) for k in ("plate", "stand", "doily", "tray", "board", "glass")]),
         ],
         "stack": [2, "sponge", 1, 3, 4, 5],
         "entry": {1: 1, 2: 1, 3: 1, 4: 7, 5: 7},
+        "panel_x": 1300, "stand": False,
         "window_top": 150, "bottom_y": 548, "close": False, "stickers": True, "finish": (580, 118),
     },
 }
@@ -575,7 +581,7 @@ class Writer:
         write_text(os.path.join(self.dir, name + ".svg"), svg_doc(vb, body, "\n"))
 
 
-def scene(w, look, r):
+def scene(w, look, design):
     b = [rect(0, 0, 1024, 600, look["wall"], sw=0, stroke="none")]
     for x in range(0, 1024, 64):
         b.append(rect(x, 0, 32, 470, look["stripe"], sw=0, stroke="none", extra='opacity="0.35"'))
@@ -597,8 +603,8 @@ def scene(w, look, r):
     for k in range(16, 0, -1):
         sc += f"Q {k * 64 - 32} 536 {k * 64 - 64} 504 "
     b.append(path(sc + "Z", lt(look["table"], 0.35), sw=3, stroke=look["tableD"]))
-    if r == "recipe2":
-        # the cake stand the cupcake stands on (recipe 3's stand is a dress layer)
+    if design["stand"]:
+        # the cake stand the cupcake stands on
         b.append(path(f"M {CAKE_X - 30} 530 L {CAKE_X + 30} 530 L {CAKE_X + 42} 580 L {CAKE_X - 42} 580 Z", P["skyLight"], sw=4,
                       stroke=P["skyDark"]))
         b.append(ellipse(CAKE_X, CAKE_Y + 184, 172, 20, P["sky"], sw=5, stroke=P["skyDark"]))
@@ -660,7 +666,7 @@ def build(recipe, design):
     w = Writer(recipe)
     look = dict(design["look"])
     look["liner"] = design["menus"][0]["choices"][0][1][0]
-    scene(w, look, recipe)
+    scene(w, look, design)
     panel_art(w, look, design)
     w.svg("sponge", *reversed(sponge(look["sponge"], look["spongeDots"])))
     if design["frosting"]:
@@ -680,14 +686,14 @@ def build(recipe, design):
                 w.svg(picture, pvb, ibody)
             m.setdefault("symbols", []).append((name, kind, vb))
             m.setdefault("pictures", []).append((picture, pvb))
-    return w, library(w, design, recipe)
+    return w, library(w, design)
 
 
 def fit(vb, size):
     return round(size / max(vb[2], vb[3]), 3)
 
 
-def library(w, design, recipe):
+def library(w, design):
     S = lambda n: "decoPage/" + n
     C = {}
     T = design["window_top"]
@@ -696,7 +702,7 @@ def library(w, design, recipe):
     # final page shows the same cake.
     page = [{"symbol": S("room"), "name": "bgClip"},
             {"class": "deco_menuBar", "name": "mainMc", "x": MENU_X, "y": 330},
-            {"class": "deco_subPanel", "name": "subiconMc", "x": 1150 if recipe == "recipe2" else 1300, "y": 0},
+            {"class": "deco_subPanel", "name": "subiconMc", "x": design["panel_x"], "y": 0},
             {"class": "deco_finish", "name": "showBut", "x": design["finish"][0], "y": design["finish"][1]}]
     if stickers:
         page.append({"class": "deco_bubble", "name": "drm", "x": 240, "y": 140})
@@ -717,16 +723,14 @@ def library(w, design, recipe):
     cx = PANEL_W / 2
     for m in design["menus"]:
         f = m["menu"]
-        lst = m.get("list") or (f"Mk{f}" if recipe == "recipe2" else {1: "Mk1", 2: "Mk2", 3: "Mk3", 4: "Mk5", 5: "Mk4"}[f])
-        m["list"] = lst
-        layers.append({"class": f"deco_list{f}", "name": lst, "frames": f, "x": 0, "y": m["ys"][0]})
+        layers.append({"class": f"deco_list{f}", "name": f"Mk{m.get('names', f)}", "frames": f, "x": 0, "y": m["ys"][0]})
     layers.append({"symbol": S("panel_top"), "x": 0, "y": 0})
     for m in design["menus"]:
         half = m["ys"][0] - m["ys"][1]
         layers.append({"symbol": S("panel_bottom"), "frames": m["menu"], "x": 0, "y": T + half})
     for m in design["menus"]:
         f = m["menu"]
-        n = {1: 1, 2: 2, 3: 3, 4: 5, 5: 4}[f] if recipe == "recipe3" else f
+        n = m.get("names", f)
         back_x = 48 if design["close"] else cx
         layers.append({"class": "deco_back", "name": f"boo{n}", "frames": f, "x": back_x, "y": T - 62})
         has_clear = m["letter"] is not None
