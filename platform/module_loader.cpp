@@ -1,5 +1,7 @@
 #include "module_loader.h"
 
+#include <SDL2/SDL_cpuinfo.h>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
@@ -145,6 +147,10 @@ class DecodePool {
   DecodePool() : size_(1) {}
 #else
   DecodePool() : size_(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) {
+    // SDL finds the CPU's features on first use without a lock: a thread asking while another
+    // is finding them can leave SDL without MMX and SSE2 for the whole run, and its blits and
+    // stretches then round differently. Found here, before any decoding thread calls SDL.
+    SDL_HasSSE2();
     for (unsigned i = 0; i < size_; ++i) std::thread([this] { run(); }).detach();
   }
 #endif
