@@ -11,7 +11,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 # WebAssembly's own exceptions, not the JavaScript trampolines that -fexceptions puts around every
 # call that may throw. memset and memcpy as single instructions, loops vectorized where they can
 # be (as scripts/web_deps.sh builds the libraries). Browsers from 2021-2023 on run these.
-add_compile_options(-fwasm-exceptions -mbulk-memory -msimd128)
+# -msse2 on top of -msimd128 lets the game's own SSE2 code (the software renderer's blending,
+# platform/renderer.cpp) build: emscripten maps <emmintrin.h> onto WebAssembly SIMD. The game's
+# sources only; the libraries keep their plain-C paths.
+add_compile_options(-fwasm-exceptions -mbulk-memory -msimd128 -msse2)
 add_link_options(-fwasm-exceptions -mbulk-memory -msimd128)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)

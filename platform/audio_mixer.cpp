@@ -211,6 +211,12 @@ bool openDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  // SDL picks its sample converters at their first use, without a lock: decoding threads
+  // converting sounds at once could see them half picked and refuse a sound ("No conversion
+  // from source format to float available"). One conversion built here, on the game thread,
+  // picks them before any decoding thread needs them.
+  SDL_AudioCVT pick;
+  SDL_BuildAudioCVT(&pick, AUDIO_S16SYS, 1, 22050, AUDIO_S16SYS, 2, 44100);
   d.allocated = Mix_AllocateChannels(kFirstChannels);
   Mix_ChannelFinished(channelFinished);
   d.open = true;
