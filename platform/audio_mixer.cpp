@@ -15,6 +15,7 @@
 #include "audio.h"
 #include "clock.h"
 #include "event_log.h"
+#include "module_loader.h"
 #include "regular_file.h"
 
 namespace platform {
@@ -70,15 +71,10 @@ void deliverEnds() {
   }
 }
 
-// The browser build has no decoding threads: decoding every sound before the first frame would
+// Without decoding threads (the browser) decoding every sound before the first frame would
 // hold up the start, so a sound file is read at load and decoded in the time left of later
 // animation frames (decodeSomePendingSounds), or at its first play if that comes first. Its
 // length comes from the file's headers either way, so its end falls at the same game time.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kDeferDecoding = true;
-#else
-constexpr bool kDeferDecoding = false;
-#endif
 
 // A sound file's bytes and, once decoded, its chunk in the device's format.
 struct MixerSound {
@@ -120,7 +116,7 @@ class MixerOutput final : public SoundOutput {
 
   // SDL_mixer decodes and converts a file to the device's format without touching the device,
   // so this runs on any thread (its error text is per thread). Without decoding threads (the
-  // browser) a file is only read here and decoded later (see DeferredSound).
+  // browser) a file is only read here and decoded later (see MixerSound).
   FileReader reader() const override {
     return [](const std::string& file, std::string& error) -> std::shared_ptr<void> {
       auto sound = std::make_shared<MixerSound>();
@@ -130,7 +126,7 @@ class MixerOutput final : public SoundOutput {
         error = "cannot load sound " + file + ": " + problem;
         return nullptr;
       }
-      if (kDeferDecoding) {
+      if (!kDecodingThreads) {
         deferredSounds().push_back(sound);
         return sound;
       }
@@ -211,12 +207,6 @@ bool openDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  // SDL picks its sample converters at their first use, without a lock: decoding threads
-  // converting sounds at once could see them half picked and refuse a sound ("No conversion
-  // from source format to float available"). One conversion built here, on the game thread,
-  // picks them before any decoding thread needs them.
-  SDL_AudioCVT pick;
-  SDL_BuildAudioCVT(&pick, AUDIO_S16SYS, 1, 22050, AUDIO_S16SYS, 2, 44100);
   d.allocated = Mix_AllocateChannels(kFirstChannels);
   Mix_ChannelFinished(channelFinished);
   d.open = true;

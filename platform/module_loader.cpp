@@ -1,5 +1,6 @@
 #include "module_loader.h"
 
+#include <SDL2/SDL_audio.h>
 #include <SDL2/SDL_cpuinfo.h>
 
 #ifdef __EMSCRIPTEN__
@@ -115,14 +116,6 @@ struct DecodeJob {
   }
 };
 
-// A page served as plain static files has no shared memory, so the browser build decodes on the
-// game thread.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kNoThreads = true;
-#else
-constexpr bool kNoThreads = false;
-#endif
-
 // A few long-lived decoding threads; keeping them means their stacks and heaps are reused from
 // one load to the next instead of piling up. Never destroyed: the threads sleep until exit.
 class DecodePool {
@@ -134,7 +127,7 @@ class DecodePool {
   unsigned size() const { return size_; }
   void submit(std::function<void()> job) {
     // The browser build has no threads: a job runs at once on the game thread.
-    if (kNoThreads) return job();
+    if (!kDecodingThreads) return job();
     {
       std::lock_guard<std::mutex> lock(m_);
       jobs_.push_back(std::move(job));
@@ -147,10 +140,14 @@ class DecodePool {
   DecodePool() : size_(1) {}
 #else
   DecodePool() : size_(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) {
-    // SDL finds the CPU's features on first use without a lock: a thread asking while another
-    // is finding them can leave SDL without MMX and SSE2 for the whole run, and its blits and
-    // stretches then round differently. Found here, before any decoding thread calls SDL.
+    // SDL sets some of its state up at first use without a lock, and decoding threads using it
+    // at once can see it half set: its CPU features (without MMX and SSE2 for the whole run, its
+    // blits and stretches then round differently) and its sample converters (a sound refused:
+    // "No conversion from source format to float available"). Both set here, before any
+    // decoding thread calls SDL.
     SDL_HasSSE2();
+    SDL_AudioCVT converters;
+    SDL_BuildAudioCVT(&converters, AUDIO_S16SYS, 1, 22050, AUDIO_S16SYS, 2, 44100);
     for (unsigned i = 0; i < size_; ++i) std::thread([this] { run(); }).detach();
   }
 #endif
@@ -252,7 +249,7 @@ void makeInBackground(std::vector<std::weak_ptr<PendingRaster>> later) {
   if (later.empty()) return;
   // Without decoding threads a pending raster is made where it is first drawn or hit-tested, or
   // in the time left of a later animation frame.
-  if (kNoThreads) {
+  if (!kDecodingThreads) {
     auto& q = gameThreadRasters();
     q.insert(q.end(), later.begin(), later.end());
     return;

@@ -25,6 +25,15 @@
 
 namespace platform {
 
+// Whether loads decode on decoding threads. A page served as plain static files has no shared
+// memory, so the browser build decodes on the game thread (sounds at their first play or in the
+// time left of a frame, rasters where first drawn: audio.h, symbols.h).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kDecodingThreads = false;
+#else
+inline constexpr bool kDecodingThreads = true;
+#endif
+
 struct LoadCallbacks {
   std::function<void(double fraction)> progress;  // 1 once the module is in place, just before complete
   std::function<void()> complete;
