@@ -7,7 +7,9 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -54,6 +56,19 @@ constexpr bool kFocusIsForeground = true;
 #endif
 
 WindowStats g_stats;
+
+#ifndef __EMSCRIPTEN__
+// With CUPCAKE_FIRST_FRAME_MARK set, the first frame shown writes the monotonic clock's time to
+// standard error ("cupcake: first frame at <ms>"), so a benchmark that starts the game as a
+// process (bench/web_bench.mjs) times its start as a player sees it. Nothing else changes.
+void markFirstFrame() {
+  static const bool wanted = std::getenv("CUPCAKE_FIRST_FRAME_MARK") != nullptr;
+  if (!wanted) return;
+  auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::fprintf(stderr, "cupcake: first frame at %.3f\n", std::chrono::duration<double, std::milli>(now).count());
+  std::fflush(stderr);
+}
+#endif
 
 // A fingerprint of everything the renderer draws, so a still screen costs no drawing.
 class SceneSignature {
@@ -176,6 +191,9 @@ class Window {
     if (drawn) {
       renderer_->present();
       ++g_stats.drawn;
+#ifndef __EMSCRIPTEN__
+      if (g_stats.drawn == 1) markFirstFrame();
+#endif
 #ifdef __EMSCRIPTEN__
       // The page's frame hook (web/shell.js): timings, and a first frame to wait for.
       EM_ASM({ if (Module.cupcakeFrame) Module.cupcakeFrame($0); }, drawStart);
