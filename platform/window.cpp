@@ -35,8 +35,10 @@ namespace platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The window's icon in pixels; the window manager scales it to what it shows.
 constexpr int kWindowIconSize = 128;
+#endif
 // Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
 constexpr double kMaxStepMs = 100;
 // An unchanged scene is not drawn again, except on every pass for a while after the window
@@ -381,11 +383,14 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
+#ifndef __EMSCRIPTEN__
+  // A page's icon is its own (web/index.html); SDL sets none in the browser, so none is drawn there.
   try {
     SDL_SetWindowIcon(sdlWindow, renderIcon(gamePath(kAppIconArt), kWindowIconSize).get());
   } catch (const std::exception& e) {
     eventLog().error(std::string("the window's icon: ") + e.what());
   }
+#endif
   std::unique_ptr<Renderer> renderer = makeWindowRenderer(sdlWindow);
   if (!renderer) {
     SDL_DestroyWindow(sdlWindow);
@@ -393,6 +398,7 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     return 1;
   }
 #ifdef __EMSCRIPTEN__
+  EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('renderer'); });
   // The page keeps the window for as long as it is open.
   (new Window(sdlWindow, std::move(renderer)))->runFromAnimationFrames(everyFrame);
   return 0;
