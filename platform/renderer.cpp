@@ -233,6 +233,16 @@ void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
   }
 }
 
+void copySurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y) {
+  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
+  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
+  for (int row = r.y; row < r.y + r.h; ++row)
+    std::memcpy(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch + r.x * 4,
+                static_cast<const std::uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(row - y) * src->pitch +
+                    (r.x - x) * 4,
+                static_cast<std::size_t>(r.w) * 4);
+}
+
 namespace {
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
@@ -479,33 +489,51 @@ class SdlRenderer final : public Renderer {
       waiting_.push_back(h);
       return;
     }
-    bool opaque = false;
-    SDL_Texture* tex = store.texture(*h, r_, scale, filter, &opaque);
-    if (!tex) return;
     double x1 = vb.x + vb.w, y1 = vb.y + vb.h;  // the raster spans the viewBox exactly
     SDL_Color c{255, 255, 255, toByte(alpha)};
-    // An opaque picture at full alpha replaces what lies under it: no blending needed.
-    // What the texture shows, so a texture freed and another made at its address is told apart.
+    // What the picture shows, so a texture or raster freed and another made at its address is
+    // told apart.
     std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale.x) ^ std::hash<double>{}(scale.y) << 1;
     if (filter)
       for (float v : filter->m) source = source * 1099511628211ull ^ std::hash<float>{}(v);
+    bool opaque = false;
+    // Where the CPU draws into the frame's surface, a one-to-one picture is copied or blended
+    // from its raster (or filtered copy) itself: no texture is made for it, so a first frame does
+    // not copy every raster into a texture of its own first.
+    const bool cpu = kCpuBlend && flash <= 0 && drawSurface();
+    const SDL_Surface* pic = cpu ? store.pixels(*h, scale, filter, &opaque) : nullptr;
+    SDL_Texture* tex = nullptr;
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (pic) {
+      tw = pic->w, th = pic->h;
+    } else {
+      tex = store.texture(*h, r_, scale, filter, &opaque);
+      if (!tex) return;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    }
+    const bool direct = pic && oneToOne(m, vb.x, vb.y, x1, y1, tw, th);
     if (software_ && !filter && flash <= 0 && !oneToOne(m, vb.x, vb.y, x1, y1, tw, th) &&
         drawTransformed(g, *h, m, scale, c, opaque))
       return;
-    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source, tw, th);
-    if (kCpuBlend && !filter && !(opaque && c.a == 255) && drawSurface() && oneToOne(m, vb.x, vb.y, x1, y1, tw, th))
-      if (const SDL_Surface* r = store.raster(*h, scale); r && r->w == tw && r->h == th) {
-        // A blended one-to-one copy: the CPU blends it, about three times faster than SDL's blit
-        // (ten times with an alpha below 1).
-        Item& it = items_.back();
-        it.pixels = r;
-        it.alpha = c.a;
-        it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * vb.x + m.tx + 0.5)), static_cast<int>(std::floor(m.d * vb.y + m.ty + 0.5)), tw, th};
-      }
+    if (pic && !direct) {  // stretched or turned by SDL after all: from a texture
+      tex = store.texture(*h, r_, scale, filter, &opaque);
+      if (!tex) return;
+    }
+    // An opaque picture at full alpha replaces what lies under it: no blending needed.
+    const bool unblended = opaque && c.a == 255;
+    quad(direct ? nullptr : tex, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c,
+         direct ? source * 31 ^ reinterpret_cast<std::uintptr_t>(pic) : source, tw, th);
+    if (direct) {
+      // Copied by the CPU, or blended, about three times faster than SDL's blit (ten times with an
+      // alpha below 1).
+      Item& it = items_.back();
+      it.pixels = pic;
+      it.alpha = c.a;
+      it.copy = unblended;
+      it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * vb.x + m.tx + 0.5)), static_cast<int>(std::floor(m.d * vb.y + m.ty + 0.5)), tw, th};
+    }
     if (software_ && !canvas_ && !filter && !opaque && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)
-      if (Uint32 colour = uniformColour(*h, scale, tex, source, tw, th)) {
+      if (Uint32 colour = uniformColour(*h, scale, direct ? static_cast<const void*>(pic) : tex, source, tw, th)) {
         // A layer of one translucent colour (a dimming layer over the whole screen): the CPU blends
         // it, several times faster than SDL's blit of its pixels.
         Item& it = items_.back();
@@ -531,7 +559,7 @@ class SdlRenderer final : public Renderer {
 
   // The colour of a large picture whose every pixel is one translucent colour, or 0 (checked once
   // per texture; `source` tells a texture made again at the same address apart).
-  Uint32 uniformColour(const SymbolHandle& h, PixelScale scale, SDL_Texture* tex, std::uint64_t source, int tw, int th) {
+  Uint32 uniformColour(const SymbolHandle& h, PixelScale scale, const void* tex, std::uint64_t source, int tw, int th) {
     if (static_cast<long>(tw) * th * 8 < static_cast<long>(w_) * h_) return 0;  // small: not worth it
     auto found = uniform_.find(tex);
     if (found != uniform_.end() && found->second.first == source) return found->second.second;
@@ -554,8 +582,9 @@ class SdlRenderer final : public Renderer {
   // A picture under a transform other than a one-to-one copy, from a raster resampled under that
   // transform's linear part and drawn as an upright copy on whole pixels (shifted by at most half
   // a pixel). SDL's software renderer draws a rotated or sheared quad as triangles, about three
-  // times the cost of resampling it, so those are resampled at once; a resized upright one (a
-  // stretched blit) only once its transform has held for two frames in a row. Equal pictures
+  // times the cost of resampling it, so those are resampled at once, and so is a blended one
+  // resized upright; an unblended one (a stretched copy) only once its transform has held for two
+  // frames in a row. Equal pictures
   // under equal transforms (a ring of turning stars) share one resampled raster. False when the
   // quad is to be drawn as it is.
   bool drawTransformed(const Graphic& g, const SymbolHandle& h, const Affine& m, PixelScale scale, SDL_Color c,
@@ -577,7 +606,12 @@ class SdlRenderer final : public Renderer {
       t = Transformed{g.symbol, &h};
     }
     bool upright = m.b == 0 && m.c == 0;
-    bool due = !upright || (t.seen > 0 && t.lastFrame + 1 >= frame_);
+    // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
+    bool unblended = opaque && upright && c.a == 255;
+    // SDL stretches a blended picture into a temporary surface and blends that, slower than
+    // resampling it here (a pulsing glow: 6.3-6.8 ms a frame at 1920 x 1080 against 4.8-5.1), so
+    // only an unblended one waits for its size to hold.
+    bool due = !unblended || (t.seen > 0 && t.lastFrame + 1 >= frame_);
     t.lastFrame = frame_;
     ++t.seen;
     const bool cpu = kCpuBlend && drawSurface();
@@ -630,8 +664,6 @@ class SdlRenderer final : public Renderer {
       t.serial = ++transformedSerial_;
     }
     Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
-    // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
-    bool unblended = opaque && upright && c.a == 255;
     if (t.surface && !cpu) {  // no longer drawn by the CPU (a canvas since): a texture of its pixels
       t.texture = SDL_CreateTextureFromSurface(r_, t.surface);
       if (!t.texture) return false;
@@ -822,10 +854,12 @@ class SdlRenderer final : public Renderer {
     bool coversOutput;    // unblended and over the whole output
     SDL_Rect solid;       // the pixels it replaces whole (unblended and upright), or empty
     // Drawn by the CPU instead (the software renderer): one translucent colour over `rect` (tint),
-    // or the pixels of `pixels` at `rect`'s corner with `alpha` (a blended one-to-one copy).
+    // or the pixels of `pixels` at `rect`'s corner with `alpha` (a one-to-one copy: blended, or
+    // with `copy` copied as they are).
     Uint32 tint = 0;
     const SDL_Surface* pixels = nullptr;
     Uint8 alpha = 255;
+    bool copy = false;
     SDL_Rect rect{};
   };
 
@@ -912,10 +946,14 @@ class SdlRenderer final : public Renderer {
           SDL_RenderFlush(r_);
           SDL_Rect on = it.rect;
           if (area && !SDL_IntersectRect(area, &it.rect, &on)) continue;
-          RecordedCall done = call(it.tint ? RecordedCall::Tint : RecordedCall::Blend, on);
+          RecordedCall done = call(it.tint ? RecordedCall::Tint : it.copy ? RecordedCall::Put : RecordedCall::Blend, on);
           if (it.tint) {
             tintSurface(surface, on, it.tint);
             done.colour = it.tint;
+          } else if (it.copy) {
+            copySurface(surface, on, it.pixels, it.rect.x, it.rect.y);
+            done.pixels = it.pixels;
+            done.at = SDL_Point{it.rect.x, it.rect.y};
           } else {
             blendSurface(surface, on, it.pixels, it.rect.x, it.rect.y, it.alpha);
             done.pixels = it.pixels;
@@ -1130,7 +1168,7 @@ class SdlRenderer final : public Renderer {
   };
   std::unordered_map<TransformedKey, Transformed, TransformedKeyHash> transformed_;  // resampled rasters
   std::uint64_t transformedSerial_ = 0;
-  std::unordered_map<const SDL_Texture*, std::pair<std::uint64_t, Uint32>> uniform_;  // see uniformColour
+  std::unordered_map<const void*, std::pair<std::uint64_t, Uint32>> uniform_;  // see uniformColour (texture or raster)
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
   std::vector<SDL_Surface*> droppedSurfaces_;
