@@ -17,7 +17,7 @@
 //   [SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1920x1080x24"] bench_render_frame
 //   BENCH_MOMENT=burst (a part of a moment's name) runs only that moment; BENCH_SHOTS=DIR keeps
 //   each moment's last frame per renderer as a PNG in DIR; BENCH_CALLS=1 also replays each frame
-//   timing every call and prints the costliest ones.
+//   timing every call and prints the costliest ones; BENCH_FRAMES=1 prints every frame's time.
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
@@ -154,7 +154,8 @@ struct Target {
         case RecordedCall::Blend:
           SDL_RenderFlush(r);
           if (SDL_Surface* s = renderer->softwareSurface())
-            blendSurface(s, c.rect, c.pixels, c.at.x, c.at.y, static_cast<Uint8>(c.colour));
+            (c.premultiplied ? blendPremultiplied : blendSurface)(s, c.rect, c.pixels, c.at.x, c.at.y,
+                                                                  static_cast<Uint8>(c.colour));
           break;
         case RecordedCall::Put:
           SDL_RenderFlush(r);
@@ -292,6 +293,11 @@ std::vector<Result> measure(const Moment& mo, bool withDefault) {
                   mo.name, t->w, t->h, t->kind.c_str(), e, *std::max_element(t->engine.begin(), t->engine.end()), r,
                   e / r, c, e / c);
       if (timeCalls) t->printCostliest(mo.name);
+      if (std::getenv("BENCH_FRAMES")) {
+        std::printf("  each frame (ms):");
+        for (double ms : t->engine) std::printf(" %.1f", ms);
+        std::printf("\n");
+      }
       out.push_back({t->kind, t->w, t->h, e, r, c});
     }
     std::fflush(stdout);

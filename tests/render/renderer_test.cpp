@@ -193,9 +193,11 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
   auto px = [](SDL_Surface* s, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
   };
-  auto close = [](Uint32 a, Uint32 b) {
+  // Within two levels of SDL's blit; three from premultiplied pixels, whose colour was rounded
+  // once already when it was premultiplied.
+  auto close = [](Uint32 a, Uint32 b, int levels = 2) {
     for (int k = 0; k < 32; k += 8)
-      if (std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff)) > 2) return false;
+      if (std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff)) > levels) return false;
     return true;
   };
   for (const Case& c : cases) {
@@ -204,7 +206,13 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
     for (int x = 0; x < 7; ++x)
       reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(varied->pixels) + varied->pitch)[x] =
           (c.src & 0xffffff) | ((c.src >> 24) * (7 - x) / 7) << 24;
-    SDL_Surface *wantVaried = surface(c.dst), *mineVaried = surface(c.dst);
+    SDL_Surface *wantVaried = surface(c.dst), *mineVaried = surface(c.dst), *premultVaried = surface(c.dst);
+    SDL_Surface* premult = surface(0);  // `varied` premultiplied, as the CPU's resampled pictures are
+    for (int x = 0; x < 7; ++x) {
+      Uint32 p = px(varied, x, 1), a = p >> 24, out = a << 24;
+      for (int k = 0; k < 24; k += 8) out |= (((p >> k) & 0xff) * a + 127) / 255 << k;
+      reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(premult->pixels) + premult->pitch)[x] = out;
+    }
     SDL_SetSurfaceBlendMode(varied, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(varied, c.alpha);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
@@ -214,6 +222,7 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
     blendSurface(mine, row, src, 0, 0, c.alpha);
     SDL_BlitSurface(varied, &row, wantVaried, &row);
     blendSurface(mineVaried, row, varied, 0, 0, c.alpha);
+    blendPremultiplied(premultVaried, row, premult, 0, 0, c.alpha);
     Uint32 a = ((c.src >> 24) * c.alpha + 127) / 255;
     tintSurface(tinted, row, (c.src & 0xffffff) | a << 24);
     for (int y = 0; y < 3; ++y)
@@ -224,8 +233,12 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
         EXPECT_TRUE(close(px(tinted, x, y), px(want, x, y))) << "tint " << std::hex << c.src << " at " << x << "," << y;
         EXPECT_TRUE(close(px(mineVaried, x, y), px(wantVaried, x, y)))
             << "alphas varied, " << std::hex << c.src << " at " << std::dec << x << "," << y;
+        EXPECT_TRUE(close(px(premultVaried, x, y), px(wantVaried, x, y), 3))
+            << "premultiplied, " << std::hex << c.src << " at " << std::dec << x << "," << y << ": " << std::hex
+            << px(premultVaried, x, y) << " against SDL's " << px(wantVaried, x, y);
       }
-    for (SDL_Surface* s : {src, want, mine, tinted, varied, wantVaried, mineVaried}) SDL_FreeSurface(s);
+    for (SDL_Surface* s : {src, want, mine, tinted, varied, wantVaried, mineVaried, premult, premultVaried})
+      SDL_FreeSurface(s);
   }
 }
 
