@@ -85,11 +85,13 @@
   }
 
   // A file of this build that the server no longer has: the site has been replaced by another
-  // build. The load fails as a missing module file does (an error line, the home menu again);
-  // when the server's page is then another build's, the page loads it in place once the game is
-  // at the home menu (the program tells each screen it shows), so the next pick plays the new
-  // build whole. Not in a script run, whose pages are the test's.
-  var screen = '', asking = false, newBuild = false;
+  // build. A recipe's pack: the load fails as a missing module file does (an error line, the home
+  // menu again). When the server's page is then another build's, the page loads it in place once
+  // the game is at the home menu (the program tells each screen it shows), so the next pick plays
+  // the new build whole; at once if the start itself failed (nothing runs). The same build on the
+  // server (a file really missing) or no server is left as it is. Not in a script run, whose
+  // pages are the test's.
+  var screen = '', stopped = false, asking = false, newBuild = false;
   function loadNewBuild() {
     console.log('cupcake: a new build of the game is on the server; loading it');
     location.reload();
@@ -100,9 +102,20 @@
     fetch('index.html', {cache: 'no-store'}).then(function (r) { return r.ok ? r.text() : ''; }).then(function (page) {
       var map = /window\.cupcakeFiles = (\{.*?\});/.exec(page);
       newBuild = !!map && JSON.stringify(JSON.parse(map[1])) !== JSON.stringify(files);
-      if (newBuild && screen === 'home') loadNewBuild();
+      if (newBuild && (stopped || screen === 'home')) loadNewBuild();
     }).catch(function () {}).then(function () { asking = false; });
   }
+  function startFailed(why) {
+    status('The game could not be loaded.');
+    if (scriptPath) log('script failed: ' + why);
+    console.error('cupcake: ' + why);
+    stopped = true;
+    offerNewBuild();
+  }
+  // The page's other scripts (the program's among them) that could not be fetched.
+  window.addEventListener('error', function (e) {
+    if (e.target && e.target.tagName === 'SCRIPT') startFailed(e.target.src + ' could not be fetched');
+  }, true);
 
   var Module = {
     canvas: document.getElementById('canvas'),
@@ -111,11 +124,7 @@
     instantiateWasm: function (imports, receive) {
       compiled.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
-      }).catch(function (e) {
-        status('The game could not be loaded.');
-        if (scriptPath) log('script failed: ' + e.message);
-        console.error('cupcake: ' + e.message);
-      });
+      }).catch(function (e) { startFailed(e.message); });
       return {};
     },
     noInitialRun: true,
@@ -202,11 +211,7 @@
           Module.FS.writeFile('/game/run.script', script);
         }
         Module.removeRunDependency('cupcake-files');
-      }).catch(function (e) {
-        status('The game could not be loaded.');
-        if (scriptPath) log('script failed: ' + e.message);
-        console.error('cupcake: ' + e.message);
-      });
+      }).catch(function (e) { startFailed(e.message); });
     }],
     onRuntimeInitialized: function () {
       var args = [];

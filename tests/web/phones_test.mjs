@@ -61,13 +61,14 @@ function figure(text) {
 
 // ---- a page of the game ----------------------------------------------------------------------
 // Opens index.html with the query in a fresh profile (or `context`), the screen in landscape when
-// it is wider than high; `init` runs in the page before its own scripts; collects the console's
-// "cupcake-log: " lines with the real time they came at.
-async function open(query, { context, width = 1280, height = 800, dpr = 1, init, origin = ORIGIN } = {}) {
+// it is wider than high; `init` runs in the page before its own scripts, `setup(page)` before it
+// is opened; collects the console's "cupcake-log: " lines with the real time they came at.
+async function open(query, { context, width = 1280, height = 800, dpr = 1, init, setup, origin = ORIGIN } = {}) {
   context = context || await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: dpr, isMobile: true, hasTouch: true, isLandscape: width > height });
   if (init) await page.evaluateOnNewDocument(init);
+  if (setup) setup(page);
   const game = { context, page, lines: [], errors: [], cdp: await page.createCDPSession() };
   page.on('console', m => {
     const t = m.text();
@@ -706,13 +707,16 @@ if (want('versions')) {
 
 // ---- a first visit while the site is replaced -------------------------------------------------
 // Until a service worker is active (and wherever there is none) the page fetches its files from
-// the server, a recipe's pack only when the child picks the recipe. Here no worker is let in; a
-// page of build A is at the home menu when the site is replaced whole by build B (recipe 2's pack
-// has one more file, finished by tools/web/offline.py), and the child picks recipe 2. A's pack is
-// not on the server any more: the pick is a missing module file (the error line, the home menu
-// again), no request of A's page is answered with bytes of B's, and the page then loads B in
-// place, where recipe 2 plays B's pack. Named by their plain names, A's page would have been given
-// B's pack.
+// the server, a recipe's pack only when the child picks the recipe. Here no worker is let in, and
+// the site is replaced whole by build B (the shell's pack and recipe 2's have one more file each,
+// finished by tools/web/offline.py) while a page of build A is open:
+// - at the home menu, and the child then picks recipe 2: A's pack is not on the server any more,
+//   so the pick is a missing module file (the error line, the home menu again), then the page
+//   loads B in place, where recipe 2 plays B's pack;
+// - just after A's index.html came: A's shell pack is missing, the start fails, and the page loads
+//   B at once, which shows its home menu.
+// No request of A's page is answered with B's bytes (the server records what it answered each
+// request with). Named by their plain names, A's page would have been given B's packs.
 function packWithOneMore(bytes, name, content) {
   // platform/web_pack.h: a magic line, the count, one "size path" line per file, the bytes.
   let at = 0;
@@ -727,67 +731,87 @@ if (want('versions') || want('firstvisit')) {
     const B = path.join(OUT, 'site-next');
     fs.rmSync(B, { recursive: true, force: true });
     fs.cpSync(SITE, B, { recursive: true });
-    const pack = siteFile(B, 'recipes/recipe2/recipe2.pack');
-    fs.writeFileSync(pack, packWithOneMore(fs.readFileSync(pack), 'next-build.txt', 'build B\n'));
+    for (const plain of ['game.pack', 'recipes/recipe2/recipe2.pack']) {
+      const pack = siteFile(B, plain);
+      fs.writeFileSync(pack, packWithOneMore(fs.readFileSync(pack), 'next-build.txt', 'build B\n'));
+    }
     const made = spawnSync('python3', [path.join(REPO, 'tools', 'web', 'offline.py'), B, path.join(DESKTOP, 'icons', 'hicolor')]);
     if (made.status !== 0) throw new Error(`offline.py: ${made.stderr}`);
     const [filesA, filesB] = [siteFiles(SITE), siteFiles(B)];
-    const recipe2 = files => Object.keys(files).find(f => f.startsWith('recipes/recipe2/'));
-    // Every request with the site it was answered from; what it got: missing, A's bytes or B's.
+    const nameIn = (dir, plain) => path.relative(dir, siteFile(dir, plain)).split(path.sep).join('/');
+    // Every request with what it was answered with: missing, A's bytes or B's.
     const roots = { '/': SITE }, asked = [];
+    let afterPage = false;  // the second case: B on the server as soon as A's page has been sent
     next = await serveFiles(roots, url => {
       const f = url === '/' ? 'index.html' : url.slice(1);
       const from = roots['/'] === B ? filesB : filesA;
       asked.push({ f, got: !(f in from) ? 'missing' : from[f] === filesA[f] ? 'A' : 'B' });
+      if (afterPage && f === 'index.html') setImmediate(() => { roots['/'] = B; });
       return null;
     });
-    const game = await open('?log=1', {
-      origin: next.origin,
-      init: () => { navigator.serviceWorker.register = () => Promise.reject(new Error('no worker in this test')); },
-    });
-    await waitLine(game, 'screen home', 60000);
-    for (let i = 0; i < 100 && !(await locate(game, 'btnAgree')); i++) await sleep(100);
-    await tap(game, 'btnAgree');
-    const home = await waitLine(game, 'music snd_home', 60000);
-    for (let i = 0; i < 100 && !(await locate(game, 'b2')); i++) await sleep(100);
-    // A's page asks until the page navigates (its reload into B).
-    let replaced = -1, navigated = -1;
-    game.page.on('request', req => { if (replaced >= 0 && navigated < 0 && req.isNavigationRequest()) navigated = asked.length; });
-    roots['/'] = B;
-    replaced = asked.length;
-    const from = game.lines.length;
-    await tap(game, 'b2');
-    const error = await waitLine(game, 'error module', 60000, from);
-    const homeAgain = error < 0 ? -1 : await waitLine(game, 'screen home', 30000, error);
-    const playedA = game.lines.slice(from).some(l => l.text === 'page menupage1');
-    // The page loads B in place: its map of names becomes B's.
-    const mapOf = () => game.page.evaluate(() => window.cupcakeFiles && window.cupcakeFiles['recipes/recipe2/recipe2.pack'])
-      .catch(() => null);
-    const reloaded = await until(mapOf, v => v === recipe2(filesB), 60000).then(() => true, () => false);
-    const byA = asked.slice(replaced, navigated < 0 ? undefined : navigated);
-    let playedB = false;
-    if (reloaded) {
-      const at = game.lines.length;
-      await waitLine(game, 'screen home', 60000, at);
-      if (await locate(game, 'btnStart')) await tap(game, 'btnStart');
-      await waitLine(game, 'music snd_home', 60000, at);
-      const before = game.lines.length;
-      await tap(game, 'b2');
-      playedB = (await waitLine(game, 'page menupage1', 60000, before)) >= 0 &&
-                asked.some(a => a.f === recipe2(filesB) && a.got === 'B');
+    const cases = [
+      { what: 'with A at the home menu, recipe 2 then picked', missing: 'recipes/recipe2/recipe2.pack' },
+      { what: 'just after A\'s page came', missing: 'game.pack', atStart: true },
+    ];
+    for (const c of cases) {
+      roots['/'] = SITE;
+      afterPage = !!c.atStart;
+      asked.length = 0;
+      // A's page asks until it navigates (its reload into B); the request is seen before it is sent.
+      let navigations = 0, navigated = -1;
+      const game = await open('?log=1', {
+        origin: next.origin,
+        init: () => { navigator.serviceWorker.register = () => Promise.reject(new Error('no worker in this test')); },
+        setup: page => page.on('request', req => {
+          if (req.isNavigationRequest() && ++navigations === 2) navigated = asked.length;
+        }),
+      });
+      let error = -1, homeAgain = -1, playedA = false;
+      if (!c.atStart) {
+        await waitLine(game, 'screen home', 60000);
+        for (let i = 0; i < 100 && !(await locate(game, 'btnAgree')); i++) await sleep(100);
+        await tap(game, 'btnAgree');
+        await waitLine(game, 'music snd_home', 60000);
+        for (let i = 0; i < 100 && !(await locate(game, 'b2')); i++) await sleep(100);
+        roots['/'] = B;
+        const from = game.lines.length;
+        await tap(game, 'b2');
+        error = await waitLine(game, 'error module', 60000, from);
+        homeAgain = error < 0 ? -1 : await waitLine(game, 'screen home', 30000, error);
+        playedA = game.lines.slice(from).some(l => l.text === 'page menupage1');
+      }
+      // The page loads B in place: its map of names becomes B's.
+      const mapOf = () => game.page.evaluate(p => window.cupcakeFiles && window.cupcakeFiles[p], c.missing).catch(() => null);
+      const reloaded = await until(mapOf, v => v === nameIn(B, c.missing), 60000).then(() => true, () => false);
+      const byA = asked.slice(0, navigated < 0 ? undefined : navigated);
+      let playedB = false;
+      if (reloaded) {
+        // B's lines: after A's last (A never started in the second case).
+        const at = c.atStart ? 0 : homeAgain + 1;
+        playedB = (await waitLine(game, 'screen home', 60000, at)) >= 0;
+        if (!c.atStart) {
+          if (await locate(game, 'btnStart')) await tap(game, 'btnStart');
+          await waitLine(game, 'music snd_home', 60000, at);
+          const before = game.lines.length;
+          await tap(game, 'b2');
+          playedB = (await waitLine(game, 'page menupage1', 60000, before)) >= 0;
+        }
+        playedB = playedB && asked.slice(navigated).some(a => a.f === nameIn(B, c.missing) && a.got === 'B');
+      }
+      fs.writeFileSync(path.join(OUT, `first-visit-${c.missing.replace(/\W/g, '-')}.log`), game.lines.map(l => l.text + '\n').join(''));
+      // Requests of A's page that B's bytes answered (but index.html: A's page reads B's page to
+      // see that it is another build).
+      const mixed = byA.filter(a => a.got === 'B' && a.f !== 'index.html').map(a => a.f);
+      const wanted = byA.filter(a => a.f === nameIn(SITE, c.missing) || a.f === c.missing).map(a => `${a.f}: ${a.got}`);
+      check((c.atStart || (error >= 0 && homeAgain >= 0 && !playedA)) && mixed.length === 0 &&
+            wanted.length > 0 && wanted.every(w => w.endsWith(': missing')) && reloaded && playedB && game.errors.length === 0,
+            `versions, the site replaced during a first visit without a worker ${c.what}: A's page asks for ` +
+            `${JSON.stringify(wanted)}; B's bytes given to A's page: ${JSON.stringify(mixed)}; ` +
+            (c.atStart ? '' : `"${error >= 0 ? game.lines[error].text : 'no error line'}", home again ${homeAgain >= 0}, recipe 2 played ${playedA}; `) +
+            `the page then loads B (${reloaded}) and ${c.atStart ? 'shows its home menu' : 'plays its recipe 2'} (${playedB}); ` +
+            `page errors ${JSON.stringify(game.errors)}`);
+      await game.context.close();
     }
-    // Requests of A's page after the replacement that B's bytes answered (but index.html: A's page
-    // reads B's page to see that it is another build).
-    fs.writeFileSync(path.join(OUT, 'first-visit.log'), game.lines.map(l => l.text + '\n').join(''));
-    const mixed = byA.filter(a => a.got === 'B' && a.f !== 'index.html').map(a => a.f);
-    const pick = byA.filter(a => a.f.startsWith('recipes/recipe2/')).map(a => `${a.f}: ${a.got}`);
-    check(home >= 0 && error >= 0 && homeAgain >= 0 && !playedA && mixed.length === 0 && pick.length > 0 &&
-          reloaded && playedB && game.errors.length === 0,
-          `versions, the site replaced during a first visit without a worker: recipe 2 picked on A's page asks for ` +
-          `${JSON.stringify(pick)}; B's bytes given to A's page: ${JSON.stringify(mixed)}; "${error >= 0 ? game.lines[error].text : 'no error line'}", ` +
-          `home again ${homeAgain >= 0}, recipe 2 played ${playedA}; the page then loads B (${reloaded}) and plays B's recipe 2 (${playedB}); ` +
-          `page errors ${JSON.stringify(game.errors)}`);
-    await game.context.close();
   } catch (e) {
     check(false, `versions, first visit: ${e.message}`);
   }
