@@ -167,7 +167,7 @@ if (part('again')) {
     if (!controlled) throw new Error('a second visit not served by the service worker');
     // The shell's files as the worker answered them: the last of the program and the pack.
     const files = await r.page.evaluate(() => Math.max(...performance.getEntriesByType('resource')
-      .filter(e => /cupcake\.wasm|game\.pack/.test(e.name)).map(e => e.responseEnd)));
+      .filter(e => /cupcake\.(\w+\.)?wasm|game\.(\w+\.)?pack/.test(e.name)).map(e => e.responseEnd)));
     if (i > 0) {  // the first one after the install may still find the worker starting
       again.push(firstFrameAfter(r.marks, 'main'));
       againMain.push(firstFrameAfter(r.marks, 'main') - at(r.marks, 'main'));
@@ -227,7 +227,8 @@ if (part('start')) {
               `${mb(plain)} uncompressed, ${mb(gzipped)} gzip -9; ` +
               transfer.map(([u, n]) => `${new URL(u).pathname} ${mb(n)}`).join(', '));
   for (const r of ['recipe1', 'recipe2', 'recipe3']) {
-    const f = path.join(SITE, 'recipes', r, r + '.pack');
+    // Named by its content (tools/web/offline.py): recipes/R/R.HASH.pack.
+    const dir = path.join(SITE, 'recipes', r), f = path.join(dir, fs.readdirSync(dir).find(n => n.endsWith('.pack')));
     console.log(`${r} download: ${mb(fs.statSync(f).size)} as served, ${mb(gz(f))} gzipped`);
   }
   console.log(`browser start-up to the first frame (a first visit), 1024x600: from navigation median ${median(fromNav).toFixed(0)} ms ` +

@@ -43,8 +43,9 @@ RECIPES=$(python3 -c 'import json; print(" ".join(r["module"] for r in json.load
 for r in $RECIPES; do
   python3 tools/web/pack.py "${OGG[@]}" "$SITE.new/recipes/$r/$r.pack" "$DESKTOP/recipes/$r" .
 done
-# The manifest, the icons and the service worker that keeps every file above for offline play
-# (docs/phones.md); last, since its version is a hash of them all.
+# The manifest, the icons, every file above named by its content (index.html's references and its
+# map of names rewritten to match, so a page only ever fetches its own build's files) and the
+# service worker that keeps them for offline play (docs/phones.md); last, since it hashes them all.
 python3 tools/web/offline.py "$SITE.new" "$DESKTOP/icons/hicolor"
 rm -rf "$SITE"
 mv "$SITE.new" "$SITE"

@@ -84,6 +84,8 @@ int runGame() {
       std::printf("cupcake-log: %.0f %s%s%s\n", ms, kind.c_str(), details.empty() ? "" : " ", details.c_str());
     else if (kind == "log" || kind == "error")
       std::fprintf(stderr, "%s %s\n", kind.c_str(), details.c_str());
+    // The page follows the screens: it loads a new build of the site only at the home menu.
+    if (kind == "screen") EM_ASM({ if (Module.cupcakeScreen) Module.cupcakeScreen(UTF8ToString($0)); }, details.c_str());
   });
   try {
     if (std::filesystem::exists(kWebSettingsFile))

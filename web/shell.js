@@ -13,6 +13,11 @@
   var errors = [];
   var prefetched = {};  // url -> Uint8Array or status number (a script run fetches modules ahead)
   var STORE = '/libsdl';  // SDL's preference path lies under it: the store's folder
+  // The site's files are named by their content (docs/phones.md): index.html maps each plain name
+  // to this build's, so every file the page fetches, now or when a recipe is picked, is this
+  // build's or missing, never another build's.
+  var files = window.cupcakeFiles || {};
+  function named(file) { return files[file] || file; }
 
   function status(text) { if (statusBox) statusBox.textContent = text; }
   function log(line) { console.log('cupcake-log: ' + line); }
@@ -57,17 +62,17 @@
   function mark(name) { marks.push([name, performance.now()]); }
   var compiled = (function () {
     function fromBytes() {
-      return fetch('cupcake.wasm', {credentials: 'same-origin'}).then(function (r) {
+      return fetch(named('cupcake.wasm'), {credentials: 'same-origin'}).then(function (r) {
         if (!r.ok) throw new Error('cupcake.wasm could not be fetched (' + r.status + ')');
         return r.arrayBuffer();
       }).then(function (b) { return WebAssembly.compile(b); });
     }
     if (typeof WebAssembly.compileStreaming !== 'function') return fromBytes();
     // A server that sends it with another type than application/wasm: compiled from its bytes.
-    return WebAssembly.compileStreaming(fetch('cupcake.wasm', {credentials: 'same-origin'})).catch(fromBytes);
+    return WebAssembly.compileStreaming(fetch(named('cupcake.wasm'), {credentials: 'same-origin'})).catch(fromBytes);
   })();
   compiled.then(function () { mark('compiled'); }, function () {});
-  var early = [fetchOrNull('game.pack'), fetchOrNull('settings.json'),
+  var early = [fetchOrNull(named('game.pack')), fetchOrNull('settings.json'),
                scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
   Promise.all(early).then(function () { mark('files'); });
   // The store's folder is emscripten's IDBFS: a database named after the folder, one record per
@@ -86,17 +91,17 @@
     }
     req.onupgradeneeded = function () {  // a first visit: the database IDBFS would make
       var db = req.result;
-      var files = db.objectStoreNames.contains(STORE_DB.files) ? req.transaction.objectStore(STORE_DB.files)
+      var table = db.objectStoreNames.contains(STORE_DB.files) ? req.transaction.objectStore(STORE_DB.files)
                                                                 : db.createObjectStore(STORE_DB.files);
-      if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', {unique: false});
+      if (!table.indexNames.contains('timestamp')) table.createIndex('timestamp', 'timestamp', {unique: false});
     };
     req.onerror = function (e) { e.preventDefault(); resolve(null); };
     req.onsuccess = function () {
       var db = req.result;
       try {
-        var files = db.transaction([STORE_DB.files], 'readonly').objectStore(STORE_DB.files);
+        var table = db.transaction([STORE_DB.files], 'readonly').objectStore(STORE_DB.files);
         // Both in the keys' order; the keys' request is answered first.
-        var keys = files.getAllKeys(), records = files.getAll();
+        var keys = table.getAllKeys(), records = table.getAll();
         records.onsuccess = function () { resolve({db: db, paths: keys.result, records: records.result}); };
         records.onerror = function (e) { e.preventDefault(); resolve(null); };
       } catch (e) {
@@ -115,6 +120,39 @@
     } catch (e) { /* no sound: SDL makes its own attempt and reports it */ }
   }
 
+  // A file of this build that the server no longer has: the site has been replaced by another
+  // build. A recipe's pack: the load fails as a missing module file does (an error line, the home
+  // menu again). When the server's page is then another build's, the page loads it in place once
+  // the game is at the home menu (the program tells each screen it shows), so the next pick plays
+  // the new build whole; at once if the start itself failed (nothing runs). The same build on the
+  // server (a file really missing) or no server is left as it is. Not in a script run, whose
+  // pages are the test's.
+  var screen = '', stopped = false, asking = false, newBuild = false;
+  function loadNewBuild() {
+    console.log('cupcake: a new build of the game is on the server; loading it');
+    location.reload();
+  }
+  function offerNewBuild() {
+    if (scriptPath || asking || newBuild) return;
+    asking = true;
+    fetch('index.html', {cache: 'no-store'}).then(function (r) { return r.ok ? r.text() : ''; }).then(function (page) {
+      var map = /window\.cupcakeFiles = (\{.*?\});/.exec(page);
+      newBuild = !!map && JSON.stringify(JSON.parse(map[1])) !== JSON.stringify(files);
+      if (newBuild && (stopped || screen === 'home')) loadNewBuild();
+    }).catch(function () {}).then(function () { asking = false; });
+  }
+  function startFailed(why) {
+    status('The game could not be loaded.');
+    if (scriptPath) log('script failed: ' + why);
+    console.error('cupcake: ' + why);
+    stopped = true;
+    offerNewBuild();
+  }
+  // The page's other scripts (the program's among them) that could not be fetched.
+  window.addEventListener('error', function (e) {
+    if (e.target && e.target.tagName === 'SCRIPT') startFailed(e.target.src + ' could not be fetched');
+  }, true);
+
   var Module = {
     canvas: document.getElementById('canvas'),
     SDL2: sdl,
@@ -122,11 +160,7 @@
     instantiateWasm: function (imports, receive) {
       compiled.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
-      }).catch(function (e) {
-        status('The game could not be loaded.');
-        if (scriptPath) log('script failed: ' + e.message);
-        console.error('cupcake: ' + e.message);
-      });
+      }).catch(function (e) { startFailed(e.message); });
       return {};
     },
     noInitialRun: true,
@@ -149,14 +183,21 @@
         var got = prefetched[url];
         return typeof got === 'number' ? Module._cupcake_fetch_failed(id, got) : give(got);
       }
-      fetchBytes(url, function (loaded, total) { Module._cupcake_fetch_progress(id, loaded, total); }, give,
-                 function (code) { Module._cupcake_fetch_failed(id, code); });
+      fetchBytes(named(url), function (loaded, total) { Module._cupcake_fetch_progress(id, loaded, total); }, give,
+                 function (code) {
+                   Module._cupcake_fetch_failed(id, code);
+                   if (code === 404 && url in files) offerNewBuild();
+                 });
     },
     // Timings (bench/web_bench.mjs): the page marks when the program is compiled ('compiled'),
     // its files have come ('files') and the store is read ('store'); the program marks moments
     // ('main', 'module-start', 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
+    cupcakeScreen: function (name) {
+      screen = name;
+      if (newBuild && name === 'home') loadNewBuild();
+    },
     marks: marks,
     cupcakeMark: mark,
     cupcakeFrame: function (startMs) {
@@ -207,7 +248,7 @@
         // A script run finds each module's file at once, as a headless run on the desktop does.
         ['recipe1', 'recipe2', 'recipe3'].forEach(function (r) {
           var url = 'recipes/' + r + '/' + r + '.pack';
-          wanted.push(fetchOrNull(url).then(function (got) { prefetched[url] = got; }));
+          wanted.push(fetchOrNull(named(url)).then(function (got) { prefetched[url] = got; }));
         });
       }
       Promise.all([stored].concat(wanted)).then(function (got) {
@@ -220,11 +261,7 @@
           Module.FS.writeFile('/game/run.script', script);
         }
         Module.removeRunDependency('cupcake-files');
-      }).catch(function (e) {
-        status('The game could not be loaded.');
-        if (scriptPath) log('script failed: ' + e.message);
-        console.error('cupcake: ' + e.message);
-      });
+      }).catch(function (e) { startFailed(e.message); });
     }],
     onRuntimeInitialized: function () {
       var args = [];

@@ -115,7 +115,7 @@ if (want('module_faults')) {
                                  ['damaged', req => req.respond({ status: 200, body: 'CUPCAKE-PACK 1\n3\n10 a.json\n' })]]) {
     const context = await browser.createBrowserContext();
     const r = await play(context, 'tests/web/module_fault.script', {
-      route: req => req.url().endsWith('/recipe2.pack') ? (respond(req), true) : false });
+      route: req => /\/recipe2\.([0-9a-f]{16}\.)?pack$/.test(req.url()) ? (respond(req), true) : false });
     const error = r.lines.find(l => / error module .*recipe2/.test(l)) || '';
     const home = r.lines.slice(r.lines.indexOf(error)).some(l => / screen home/.test(l));
     check(r.done && error !== '' && home, `a ${what} module file: ${r.end}; "${error}"; home again: ${home}`);

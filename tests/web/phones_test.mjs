@@ -19,7 +19,8 @@
 // - sizes: screenshots at 1280x800, 1024x768 and 915x412 (device pixel ratio 2.625), the canvas at
 //   the device's pixels; the two smallest targets at least 40 CSS px at 915x412;
 // - versions: a second build replaces the first whole, never mixed, also when it is put on the
-//   server while the first is being stored;
+//   server while the first is being stored, and when it replaces the site while a first visit's
+//   page (no worker yet) is open and a recipe is then picked;
 // and measures (figures, not checks): the second visit's start from the service worker against
 // the first, and the frames drawn while a tween plays at 1280x800.
 import crypto from 'node:crypto';
@@ -60,13 +61,14 @@ function figure(text) {
 
 // ---- a page of the game ----------------------------------------------------------------------
 // Opens index.html with the query in a fresh profile (or `context`), the screen in landscape when
-// it is wider than high; `init` runs in the page before its own scripts; collects the console's
-// "cupcake-log: " lines with the real time they came at.
-async function open(query, { context, width = 1280, height = 800, dpr = 1, init, origin = ORIGIN } = {}) {
+// it is wider than high; `init` runs in the page before its own scripts, `setup(page)` before it
+// is opened; collects the console's "cupcake-log: " lines with the real time they came at.
+async function open(query, { context, width = 1280, height = 800, dpr = 1, init, setup, origin = ORIGIN } = {}) {
   context = context || await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: dpr, isMobile: true, hasTouch: true, isLandscape: width > height });
   if (init) await page.evaluateOnNewDocument(init);
+  if (setup) setup(page);
   const game = { context, page, lines: [], errors: [], cdp: await page.createCDPSession() };
   page.on('console', m => {
     const t = m.text();
@@ -554,6 +556,11 @@ function siteFiles(dir) {
   })(dir);
   return files;
 }
+// A file of a finished site by its plain name: index.html maps it to its name by content.
+function siteFile(dir, plain) {
+  const map = fs.readFileSync(path.join(dir, 'index.html'), 'utf8').match(/window\.cupcakeFiles = (\{.*?\});/);
+  return path.join(dir, (map ? JSON.parse(map[1]) : {})[plain] || plain);
+}
 const versionOf = dir => fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const VERSION = '([0-9a-f]+)'/)[1];
 // Every cache of the page's origin: name -> { file: SHA-256 of its stored bytes }.
 const cachedFiles = game => game.page.evaluate(async () => {
@@ -615,7 +622,7 @@ if (want('versions')) {
     fs.rmSync(B, { recursive: true, force: true });
     fs.cpSync(SITE, B, { recursive: true });
     fs.appendFileSync(path.join(B, 'index.html'), '<!-- build B -->\n');
-    fs.appendFileSync(path.join(B, 'shell.css'), '/* build B */\n');
+    fs.appendFileSync(siteFile(B, 'shell.css'), '/* build B */\n');
     const made = spawnSync('python3', [path.join(REPO, 'tools', 'web', 'offline.py'), B, path.join(DESKTOP, 'icons', 'hicolor')]);
     if (made.status !== 0) throw new Error(`offline.py: ${made.stderr}`);
     const sites = { [versionOf(SITE)]: siteFiles(SITE), [versionOf(B)]: siteFiles(B) };
@@ -628,7 +635,8 @@ if (want('versions')) {
     }).map(([name]) => name);
     const of = served => (Object.entries(served).every(([f, h]) => h === sites[vA][f]) ? 'A' :
                           Object.entries(served).every(([f, h]) => h === sites[vB][f]) ? 'B' : 'a mix');
-    const files = Object.keys(sites[vA]);
+    // Each build's own file names (named by content, so B's changed files have other names).
+    const [filesA, filesB] = [Object.keys(sites[vA]), Object.keys(sites[vB])];
     const roots = { '/': SITE };
     let afterWorker = null;  // the race: once a page has fetched sw.js, the server has this build
     versions = await serveFiles(roots, url => {
@@ -646,7 +654,7 @@ if (want('versions')) {
     const p2 = await open('?log=1', { context, origin: versions.origin });
     const waiting = await until(() => worker(p2), w => w && w.waiting === 'installed');
     const bothOpen = await cachedFiles(p2);
-    const servedWhileOpen = [of(await servedFiles(p1, files)), of(await servedFiles(p2, files))];
+    const servedWhileOpen = [of(await servedFiles(p1, filesA)), of(await servedFiles(p2, filesA))];
     await p1.page.close();
     await p2.page.close();
     // No page of A is open: B activates by itself, seen in its own worker through the DevTools
@@ -661,7 +669,7 @@ if (want('versions')) {
     const p3 = await open('?log=1', { context, origin: versions.origin });
     await until(() => worker(p3), w => w && w.controlled);
     const afterwards = await cachedFiles(p3);
-    const servedAfter = of(await servedFiles(p3, files));
+    const servedAfter = of(await servedFiles(p3, filesB));
     const names = all => JSON.stringify(Object.keys(all).map(n => n.replace(vA, 'A').replace(vB, 'B')));
     check(JSON.stringify(Object.keys(firstVisit)) === JSON.stringify([`cupcake-${vA}`]) && mixed(firstVisit).length === 0 &&
           waiting.active === 'activated' && mixed(bothOpen).length === 0 && Object.keys(bothOpen).length === 2 &&
@@ -695,6 +703,119 @@ if (want('versions')) {
     check(false, `versions: ${e.message}`);
   }
   if (versions) await versions.stop();
+}
+
+// ---- a first visit while the site is replaced -------------------------------------------------
+// Until a service worker is active (and wherever there is none) the page fetches its files from
+// the server, a recipe's pack only when the child picks the recipe. Here no worker is let in, and
+// the site is replaced whole by build B (the shell's pack and recipe 2's have one more file each,
+// finished by tools/web/offline.py) while a page of build A is open:
+// - at the home menu, and the child then picks recipe 2: A's pack is not on the server any more,
+//   so the pick is a missing module file (the error line, the home menu again), then the page
+//   loads B in place, where recipe 2 plays B's pack;
+// - just after A's index.html came: A's shell pack is missing, the start fails, and the page loads
+//   B at once, which shows its home menu.
+// No request of A's page is answered with B's bytes (the server records what it answered each
+// request with). Named by their plain names, A's page would have been given B's packs.
+function packWithOneMore(bytes, name, content) {
+  // platform/web_pack.h: a magic line, the count, one "size path" line per file, the bytes.
+  let at = 0;
+  const line = () => { const end = bytes.indexOf(10, at); const l = bytes.subarray(at, end).toString(); at = end + 1; return l; };
+  const magic = line(), count = Number(line()), entries = Array.from({ length: count }, line);
+  return Buffer.concat([Buffer.from([magic, count + 1, ...entries, `${Buffer.byteLength(content)} ${name}`, ''].join('\n')),
+                        bytes.subarray(at), Buffer.from(content)]);
+}
+if (want('versions') || want('firstvisit')) {
+  let next;
+  try {
+    const B = path.join(OUT, 'site-next');
+    fs.rmSync(B, { recursive: true, force: true });
+    fs.cpSync(SITE, B, { recursive: true });
+    for (const plain of ['game.pack', 'recipes/recipe2/recipe2.pack']) {
+      const pack = siteFile(B, plain);
+      fs.writeFileSync(pack, packWithOneMore(fs.readFileSync(pack), 'next-build.txt', 'build B\n'));
+    }
+    const made = spawnSync('python3', [path.join(REPO, 'tools', 'web', 'offline.py'), B, path.join(DESKTOP, 'icons', 'hicolor')]);
+    if (made.status !== 0) throw new Error(`offline.py: ${made.stderr}`);
+    const [filesA, filesB] = [siteFiles(SITE), siteFiles(B)];
+    const nameIn = (dir, plain) => path.relative(dir, siteFile(dir, plain)).split(path.sep).join('/');
+    // Every request with what it was answered with: missing, A's bytes or B's.
+    const roots = { '/': SITE }, asked = [];
+    let afterPage = false;  // the second case: B on the server as soon as A's page has been sent
+    next = await serveFiles(roots, url => {
+      const f = url === '/' ? 'index.html' : url.slice(1);
+      const from = roots['/'] === B ? filesB : filesA;
+      asked.push({ f, got: !(f in from) ? 'missing' : from[f] === filesA[f] ? 'A' : 'B' });
+      if (afterPage && f === 'index.html') setImmediate(() => { roots['/'] = B; });
+      return null;
+    });
+    const cases = [
+      { what: 'with A at the home menu, recipe 2 then picked', missing: 'recipes/recipe2/recipe2.pack' },
+      { what: 'just after A\'s page came', missing: 'game.pack', atStart: true },
+    ];
+    for (const c of cases) {
+      roots['/'] = SITE;
+      afterPage = !!c.atStart;
+      asked.length = 0;
+      // A's page asks until it navigates (its reload into B); the request is seen before it is sent.
+      let navigations = 0, navigated = -1;
+      const game = await open('?log=1', {
+        origin: next.origin,
+        init: () => { navigator.serviceWorker.register = () => Promise.reject(new Error('no worker in this test')); },
+        setup: page => page.on('request', req => {
+          if (req.isNavigationRequest() && ++navigations === 2) navigated = asked.length;
+        }),
+      });
+      let error = -1, homeAgain = -1, playedA = false;
+      if (!c.atStart) {
+        await waitLine(game, 'screen home', 60000);
+        for (let i = 0; i < 100 && !(await locate(game, 'btnAgree')); i++) await sleep(100);
+        await tap(game, 'btnAgree');
+        await waitLine(game, 'music snd_home', 60000);
+        for (let i = 0; i < 100 && !(await locate(game, 'b2')); i++) await sleep(100);
+        roots['/'] = B;
+        const from = game.lines.length;
+        await tap(game, 'b2');
+        error = await waitLine(game, 'error module', 60000, from);
+        homeAgain = error < 0 ? -1 : await waitLine(game, 'screen home', 30000, error);
+        playedA = game.lines.slice(from).some(l => l.text === 'page menupage1');
+      }
+      // The page loads B in place: its map of names becomes B's.
+      const mapOf = () => game.page.evaluate(p => window.cupcakeFiles && window.cupcakeFiles[p], c.missing).catch(() => null);
+      const reloaded = await until(mapOf, v => v === nameIn(B, c.missing), 60000).then(() => true, () => false);
+      const byA = asked.slice(0, navigated < 0 ? undefined : navigated);
+      let playedB = false;
+      if (reloaded) {
+        // B's lines: after A's last (A never started in the second case).
+        const at = c.atStart ? 0 : homeAgain + 1;
+        playedB = (await waitLine(game, 'screen home', 60000, at)) >= 0;
+        if (!c.atStart) {
+          if (await locate(game, 'btnStart')) await tap(game, 'btnStart');
+          await waitLine(game, 'music snd_home', 60000, at);
+          const before = game.lines.length;
+          await tap(game, 'b2');
+          playedB = (await waitLine(game, 'page menupage1', 60000, before)) >= 0;
+        }
+        playedB = playedB && asked.slice(navigated).some(a => a.f === nameIn(B, c.missing) && a.got === 'B');
+      }
+      fs.writeFileSync(path.join(OUT, `first-visit-${c.missing.replace(/\W/g, '-')}.log`), game.lines.map(l => l.text + '\n').join(''));
+      // Requests of A's page that B's bytes answered (but index.html: A's page reads B's page to
+      // see that it is another build).
+      const mixed = byA.filter(a => a.got === 'B' && a.f !== 'index.html').map(a => a.f);
+      const wanted = byA.filter(a => a.f === nameIn(SITE, c.missing) || a.f === c.missing).map(a => `${a.f}: ${a.got}`);
+      check((c.atStart || (error >= 0 && homeAgain >= 0 && !playedA)) && mixed.length === 0 &&
+            wanted.length > 0 && wanted.every(w => w.endsWith(': missing')) && reloaded && playedB && game.errors.length === 0,
+            `versions, the site replaced during a first visit without a worker ${c.what}: A's page asks for ` +
+            `${JSON.stringify(wanted)}; B's bytes given to A's page: ${JSON.stringify(mixed)}; ` +
+            (c.atStart ? '' : `"${error >= 0 ? game.lines[error].text : 'no error line'}", home again ${homeAgain >= 0}, recipe 2 played ${playedA}; `) +
+            `the page then loads B (${reloaded}) and ${c.atStart ? 'shows its home menu' : 'plays its recipe 2'} (${playedB}); ` +
+            `page errors ${JSON.stringify(game.errors)}`);
+      await game.context.close();
+    }
+  } catch (e) {
+    check(false, `versions, first visit: ${e.message}`);
+  }
+  if (next) await next.stop();
 }
 
 await browser.close();
