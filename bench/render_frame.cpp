@@ -7,7 +7,8 @@
 // screenshot. Then 60 frames follow at 60 Hz: after each clock step every renderer in turn draws
 // the frame once (as a window does: a frame is drawn once, so a first drawing's costs count),
 // then the calls that frame made to SDL (recorded: the same textures, vertices, blend modes,
-// clips and clears) are issued again on the same renderer, then one full-output opaque texture is
+// clips and clears, and what the CPU copies or blends itself) are issued again on the same
+// renderer, then one full-output opaque texture is
 // copied to it. Each is timed until the renderer has finished (the software renderer draws at
 // once; the default renderer is made to finish by reading back one pixel). Prints per moment and
 // renderer the medians and slowest frames and the ratios engine / replay and engine / copy, then
@@ -15,7 +16,8 @@
 //
 //   [SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1920x1080x24"] bench_render_frame
 //   BENCH_MOMENT=burst (a part of a moment's name) runs only that moment; BENCH_SHOTS=DIR keeps
-//   each moment's last frame per renderer as a PNG in DIR.
+//   each moment's last frame per renderer as a PNG in DIR; BENCH_CALLS=1 also replays each frame
+//   timing every call and prints the costliest ones; BENCH_FRAMES=1 prints every frame's time.
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
@@ -75,6 +77,8 @@ struct Target {
   SDL_Texture* full = nullptr;
   std::vector<RecordedCall> calls;
   std::vector<double> engine, replay, copy;
+  std::vector<double> callMs;  // BENCH_CALLS: each replayed call's time, summed over the frames
+
 
   // Waits until the renderer has drawn everything it was given.
   void finish() const {
@@ -87,9 +91,40 @@ struct Target {
   }
 
   // The recorded calls of the last frame, issued again.
-  void replayCalls() const {
+  void replayCalls(bool timeEach = false) {
     SDL_Renderer* r = renderer->sdlRenderer();
-    for (const RecordedCall& c : calls) switch (c.kind) {
+    if (timeEach && callMs.size() != calls.size()) callMs.assign(calls.size(), 0);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const RecordedCall& c = calls[i];
+      auto t0 = std::chrono::steady_clock::now();
+      replayOne(r, c);
+      if (timeEach) {
+        finish();
+        callMs[i] += msSince(t0);
+      }
+    }
+  }
+
+  // Prints the costliest calls of the replay (their time a frame), with what each drew.
+  void printCostliest(const char* moment) const {
+    std::vector<std::size_t> order(callMs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return callMs[a] > callMs[b]; });
+    static const char* kinds[] = {"clip", "unclip", "clear", "fill", "geometry", "target", "copy", "tint", "blend", "put"};
+    std::printf("  %s %dx%d %s, costliest calls of %zu:\n", moment, w, h, kind.c_str(), calls.size());
+    for (std::size_t k = 0; k < std::min<std::size_t>(12, order.size()); ++k) {
+      const RecordedCall& c = calls[order[k]];
+      int tw = 0, th = 0;
+      if (c.texture) SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+      if (c.pixels) tw = c.pixels->w, th = c.pixels->h;
+      std::printf("    #%-4zu %-8s %7.3f ms  rect %dx%d at %d,%d  source %dx%d  blend %d  quads %zu  alpha/colour %08x\n",
+                  order[k], kinds[c.kind], callMs[order[k]] / static_cast<double>(engine.size()), c.rect.w, c.rect.h,
+                  c.rect.x, c.rect.y, tw, th, static_cast<int>(c.blend), c.vertices.size() / 4, c.colour);
+    }
+  }
+
+  void replayOne(SDL_Renderer* r, const RecordedCall& c) const {
+    switch (c.kind) {
         case RecordedCall::ClipTo:
           SDL_RenderSetClipRect(r, &c.rect);
           break;
@@ -119,7 +154,12 @@ struct Target {
         case RecordedCall::Blend:
           SDL_RenderFlush(r);
           if (SDL_Surface* s = renderer->softwareSurface())
-            blendSurface(s, c.rect, c.pixels, c.at.x, c.at.y, static_cast<Uint8>(c.colour));
+            (c.premultiplied ? blendPremultiplied : blendSurface)(s, c.rect, c.pixels, c.at.x, c.at.y,
+                                                                  static_cast<Uint8>(c.colour));
+          break;
+        case RecordedCall::Put:
+          SDL_RenderFlush(r);
+          if (SDL_Surface* s = renderer->softwareSurface()) copySurface(s, c.rect, c.pixels, c.at.x, c.at.y);
           break;
         case RecordedCall::Geometry:
           SDL_SetTextureBlendMode(c.texture, c.blend);
@@ -196,6 +236,7 @@ struct Result {
 
 std::vector<Result> measure(const Moment& mo, bool withDefault) {
   std::vector<Result> out;
+  const bool timeCalls = std::getenv("BENCH_CALLS") != nullptr;
   fs::path store = fs::temp_directory_path() / ("cupcake-bench-frame-" + std::to_string(::getpid()));
   fs::remove_all(store);
   fs::create_directories(store);
@@ -237,6 +278,7 @@ std::vector<Result> measure(const Moment& mo, bool withDefault) {
         t->copyFull();
         t->finish();
         t->copy.push_back(msSince(t0));
+        if (timeCalls) t->replayCalls(true);
       }
     }
     for (auto& t : targets) {
@@ -250,6 +292,12 @@ std::vector<Result> measure(const Moment& mo, bool withDefault) {
                   "a full-output copy %6.3f ms: x%.1f\n",
                   mo.name, t->w, t->h, t->kind.c_str(), e, *std::max_element(t->engine.begin(), t->engine.end()), r,
                   e / r, c, e / c);
+      if (timeCalls) t->printCostliest(mo.name);
+      if (std::getenv("BENCH_FRAMES")) {
+        std::printf("  each frame (ms):");
+        for (double ms : t->engine) std::printf(" %.1f", ms);
+        std::printf("\n");
+      }
       out.push_back({t->kind, t->w, t->h, e, r, c});
     }
     std::fflush(stdout);

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -46,12 +48,13 @@ constexpr Uint32 kResizeSettleMs = 150;
 constexpr std::uint64_t kTextKeepFrames = 120;
 // Open font sizes kept at most.
 constexpr std::size_t kMaxFonts = 24;
-// Pictures drawn rotated, mirrored or resized that keep their transform from one frame to the
-// next are drawn from a raster resampled once under that transform (the software renderer only):
-// at most this many, each dropped when not drawn for kTextKeepFrames frames, none larger than
-// kMaxTransformedPixels.
+// Pictures drawn rotated, mirrored or resized are drawn from a raster resampled under that
+// transform (the software renderer only), kept while it is drawn in every frame: at most this
+// many, none larger than kMaxTransformedPixels.
 constexpr std::size_t kMaxTransformed = 64;
 constexpr long kMaxTransformedPixels = 2048L * 2048;
+// The pixels of resampled rasters let go of, kept for the next ones: at most this many.
+constexpr std::size_t kMaxSparePixels = 2560 * 1440;
 
 // True when the quad (x0, y0)-(x1, y1) under m is upright and within a pixel of w x h pixels:
 // drawn as a one-to-one copy of a w x h texture.
@@ -60,10 +63,24 @@ bool oneToOne(const Affine& m, double x0, double y0, double x1, double y1, int w
          std::fabs(m.d * (y1 - y0) - h) < 1;
 }
 
+// Colour premultiplied by alpha, each channel rounded.
+Uint32 premultiply(Uint32 p) {
+  const unsigned a = p >> 24;
+  if (a == 255) return p;
+  auto ch = [&](int shift) {
+    unsigned t = ((p >> shift) & 0xff) * a + 128;
+    return ((t + (t >> 8)) >> 8) << shift;
+  };
+  return a << 24 | ch(16) | ch(8) | ch(0);
+}
+
 // An ARGB8888 raster resampled (bilinear on premultiplied colour, clamped at its edges, as SDL
 // stretches) under `toOutput`, the map from its pixel coordinates to output pixels, into w x h
 // ARGB8888 pixels at the output's origin; pixels whose centre falls outside it are transparent.
-void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int pitch, int w, int h) {
+// With `premultiplied` the pixels are left premultiplied (no division per pixel; for
+// blendPremultiplied), otherwise straight.
+void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int pitch, int w, int h,
+              bool premultiplied = false) {
   Affine inv = toOutput.inverse();
   const int sw = src->w, sh = src->h;
   const auto* pixels = static_cast<const std::uint8_t*>(src->pixels);
@@ -100,7 +117,7 @@ void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int p
       }
       // Most of a picture is flat colour or nothing: four equal texels are that texel.
       if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) {
-        row[x] = p[0] >> 24 ? p[0] : 0;
+        row[x] = p[0] >> 24 ? (premultiplied ? premultiply(p[0]) : p[0]) : 0;
         continue;
       }
       const unsigned wt[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
@@ -125,6 +142,12 @@ void resample(const SDL_Surface* src, const Affine& toOutput, Uint32* out, int p
       }
       if (a < (1u << 15)) {
         row[x] = 0;
+        continue;
+      }
+      if (premultiplied) {  // r, g, b are colour x alpha x 256
+        constexpr unsigned k = 255 * 256;
+        row[x] = std::min(255u, (a + (1u << 15)) >> 16) << 24 | std::min(255u, (r + k / 2) / k) << 16 |
+                 std::min(255u, (g + k / 2) / k) << 8 | std::min(255u, (b + k / 2) / k);
         continue;
       }
       unsigned aa = a >> 8;  // alpha x 256
@@ -233,6 +256,78 @@ void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
   }
 }
 
+void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
+  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
+  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
+  const unsigned mod = alpha;
+  auto div255 = [](unsigned v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };  // v / 255, rounded
+  // Each channel (alpha too) becomes source x M + destination x (255 - A x M) / 255, where M is
+  // `alpha` / 255 and A the source pixel's alpha.
+  auto one = [&](Uint32 sp, Uint32 d) -> Uint32 {
+    if (mod != 255) {
+      Uint32 scaled = 0;
+      for (int k = 0; k < 32; k += 8) scaled |= div255(((sp >> k) & 0xff) * mod) << k;
+      sp = scaled;
+    }
+    const unsigned keep = 255 - (sp >> 24);
+    if (keep == 255) return d;
+    if (keep == 0) return sp;
+    Uint32 out = 0;
+    for (int k = 0; k < 32; k += 8) out |= std::min(255u, ((sp >> k) & 0xff) + div255(((d >> k) & 0xff) * keep)) << k;
+    return out;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i modv = _mm_set1_epi16(static_cast<short>(mod));
+  auto div255v = [&](__m128i v) {  // per 16-bit lane, as div255
+    v = _mm_add_epi16(v, half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  // Each pixel's alpha in the four 16-bit lanes of its channels.
+  auto alphas = [](__m128i v16) {
+    __m128i a = _mm_shufflelo_epi16(v16, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+  };
+#endif
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch) + r.x;
+    const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                       static_cast<std::ptrdiff_t>(row - y) * src->pitch) + (r.x - x);
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= r.w; i += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
+      __m128i a = _mm_srli_epi32(sv, 24);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // nothing to draw
+      if (mod == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);  // all opaque: a copy
+        continue;
+      }
+      __m128i sLo = _mm_unpacklo_epi8(sv, zero), sHi = _mm_unpackhi_epi8(sv, zero);
+      if (mod != 255) {
+        sLo = div255v(_mm_mullo_epi16(sLo, modv));
+        sHi = div255v(_mm_mullo_epi16(sHi, modv));
+      }
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      __m128i lo = _mm_adds_epu16(sLo, div255v(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full, alphas(sLo)))));
+      __m128i hi = _mm_adds_epu16(sHi, div255v(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full, alphas(sHi)))));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < r.w; ++i) d[i] = one(sp[i], d[i]);
+  }
+}
+
+void copySurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y) {
+  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
+  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
+  for (int row = r.y; row < r.y + r.h; ++row)
+    std::memcpy(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch + r.x * 4,
+                static_cast<const std::uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(row - y) * src->pitch +
+                    (r.x - x) * 4,
+                static_cast<std::size_t>(r.w) * 4);
+}
+
 namespace {
 
 // r, g, b become white, alpha stays: the photo flash's silhouette.
@@ -281,7 +376,11 @@ class SdlRenderer final : public Renderer {
     symbols().releaseTextures(r_);
     for (auto& [key, t] : transformed_) {
       if (t.texture) SDL_DestroyTexture(t.texture);
-      if (t.surface) SDL_FreeSurface(t.surface);
+      if (t.surface) droppedSurfaces_.push_back(t.surface);
+    }
+    for (SDL_Surface* s : droppedSurfaces_) {
+      spare(s);
+      SDL_FreeSurface(s);
     }
     for (auto& [key, e] : texts_)
       if (e.texture) SDL_DestroyTexture(e.texture);
@@ -339,13 +438,14 @@ class SdlRenderer final : public Renderer {
     symbols().endFrame();
     for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
     dropped_.clear();
-    for (SDL_Surface* s : droppedSurfaces_) SDL_FreeSurface(s);
+    for (SDL_Surface* s : droppedSurfaces_) {
+      spare(s);
+      SDL_FreeSurface(s);
+    }
     droppedSurfaces_.clear();
     droppedText_.clear();
-    if (frame_ % 60 == 0) {
-      dropStaleTexts();
-      dropStaleTransformed();
-    }
+    dropStaleTransformed();
+    if (frame_ % 60 == 0) dropStaleTexts();
   }
 
   std::size_t resampledRasters() const override { return transformed_.size(); }
@@ -479,33 +579,51 @@ class SdlRenderer final : public Renderer {
       waiting_.push_back(h);
       return;
     }
-    bool opaque = false;
-    SDL_Texture* tex = store.texture(*h, r_, scale, filter, &opaque);
-    if (!tex) return;
     double x1 = vb.x + vb.w, y1 = vb.y + vb.h;  // the raster spans the viewBox exactly
     SDL_Color c{255, 255, 255, toByte(alpha)};
-    // An opaque picture at full alpha replaces what lies under it: no blending needed.
-    // What the texture shows, so a texture freed and another made at its address is told apart.
+    // What the picture shows, so a texture or raster freed and another made at its address is
+    // told apart.
     std::uint64_t source = std::hash<std::string>{}(g.symbol) ^ std::hash<double>{}(scale.x) ^ std::hash<double>{}(scale.y) << 1;
     if (filter)
       for (float v : filter->m) source = source * 1099511628211ull ^ std::hash<float>{}(v);
+    bool opaque = false;
+    // Where the CPU draws into the frame's surface, a one-to-one picture is copied or blended
+    // from its raster (or filtered copy) itself: no texture is made for it, so a first frame does
+    // not copy every raster into a texture of its own first.
+    const bool cpu = kCpuBlend && flash <= 0 && drawSurface();
+    const SDL_Surface* pic = cpu ? store.pixels(*h, scale, filter, &opaque) : nullptr;
+    SDL_Texture* tex = nullptr;
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (pic) {
+      tw = pic->w, th = pic->h;
+    } else {
+      tex = store.texture(*h, r_, scale, filter, &opaque);
+      if (!tex) return;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    }
+    const bool direct = pic && oneToOne(m, vb.x, vb.y, x1, y1, tw, th);
     if (software_ && !filter && flash <= 0 && !oneToOne(m, vb.x, vb.y, x1, y1, tw, th) &&
         drawTransformed(g, *h, m, scale, c, opaque))
       return;
-    quad(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c, source, tw, th);
-    if (kCpuBlend && !filter && !(opaque && c.a == 255) && drawSurface() && oneToOne(m, vb.x, vb.y, x1, y1, tw, th))
-      if (const SDL_Surface* r = store.raster(*h, scale); r && r->w == tw && r->h == th) {
-        // A blended one-to-one copy: the CPU blends it, about three times faster than SDL's blit
-        // (ten times with an alpha below 1).
-        Item& it = items_.back();
-        it.pixels = r;
-        it.alpha = c.a;
-        it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * vb.x + m.tx + 0.5)), static_cast<int>(std::floor(m.d * vb.y + m.ty + 0.5)), tw, th};
-      }
+    if (pic && !direct) {  // stretched or turned by SDL after all: from a texture
+      tex = store.texture(*h, r_, scale, filter, &opaque);
+      if (!tex) return;
+    }
+    // An opaque picture at full alpha replaces what lies under it: no blending needed.
+    const bool unblended = opaque && c.a == 255;
+    quad(direct ? nullptr : tex, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, m, vb.x, vb.y, x1, y1, c,
+         direct ? source * 31 ^ reinterpret_cast<std::uintptr_t>(pic) : source, tw, th);
+    if (direct) {
+      // Copied by the CPU, or blended, about three times faster than SDL's blit (ten times with an
+      // alpha below 1).
+      Item& it = items_.back();
+      it.pixels = pic;
+      it.alpha = c.a;
+      it.copy = unblended;
+      it.rect = SDL_Rect{static_cast<int>(std::floor(m.a * vb.x + m.tx + 0.5)), static_cast<int>(std::floor(m.d * vb.y + m.ty + 0.5)), tw, th};
+    }
     if (software_ && !canvas_ && !filter && !opaque && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0)
-      if (Uint32 colour = uniformColour(*h, scale, tex, source, tw, th)) {
+      if (Uint32 colour = uniformColour(*h, scale, direct ? static_cast<const void*>(pic) : tex, source, tw, th)) {
         // A layer of one translucent colour (a dimming layer over the whole screen): the CPU blends
         // it, several times faster than SDL's blit of its pixels.
         Item& it = items_.back();
@@ -531,7 +649,7 @@ class SdlRenderer final : public Renderer {
 
   // The colour of a large picture whose every pixel is one translucent colour, or 0 (checked once
   // per texture; `source` tells a texture made again at the same address apart).
-  Uint32 uniformColour(const SymbolHandle& h, PixelScale scale, SDL_Texture* tex, std::uint64_t source, int tw, int th) {
+  Uint32 uniformColour(const SymbolHandle& h, PixelScale scale, const void* tex, std::uint64_t source, int tw, int th) {
     if (static_cast<long>(tw) * th * 8 < static_cast<long>(w_) * h_) return 0;  // small: not worth it
     auto found = uniform_.find(tex);
     if (found != uniform_.end() && found->second.first == source) return found->second.second;
@@ -554,8 +672,9 @@ class SdlRenderer final : public Renderer {
   // A picture under a transform other than a one-to-one copy, from a raster resampled under that
   // transform's linear part and drawn as an upright copy on whole pixels (shifted by at most half
   // a pixel). SDL's software renderer draws a rotated or sheared quad as triangles, about three
-  // times the cost of resampling it, so those are resampled at once; a resized upright one (a
-  // stretched blit) only once its transform has held for two frames in a row. Equal pictures
+  // times the cost of resampling it, so those are resampled at once, and so is a blended one
+  // resized upright; an unblended one (a stretched copy) only once its transform has held for two
+  // frames in a row. Equal pictures
   // under equal transforms (a ring of turning stars) share one resampled raster. False when the
   // quad is to be drawn as it is.
   bool drawTransformed(const Graphic& g, const SymbolHandle& h, const Affine& m, PixelScale scale, SDL_Color c,
@@ -577,7 +696,12 @@ class SdlRenderer final : public Renderer {
       t = Transformed{g.symbol, &h};
     }
     bool upright = m.b == 0 && m.c == 0;
-    bool due = !upright || (t.seen > 0 && t.lastFrame + 1 >= frame_);
+    // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
+    bool unblended = opaque && upright && c.a == 255;
+    // SDL stretches a blended picture into a temporary surface and blends that, slower than
+    // resampling it here (a pulsing glow: 6.3-6.8 ms a frame at 1920 x 1080 against 4.8-5.1), so
+    // only an unblended one waits for its size to hold.
+    bool due = !unblended || (t.seen > 0 && t.lastFrame + 1 >= frame_);
     t.lastFrame = frame_;
     ++t.seen;
     const bool cpu = kCpuBlend && drawSurface();
@@ -597,13 +721,13 @@ class SdlRenderer final : public Renderer {
         transformed_.erase(key);
         return false;
       }
-      if (transformed_.size() > kMaxTransformed) dropStaleTransformed(true);
+      if (transformed_.size() > kMaxTransformed) dropStaleTransformed();
       linear.tx = -x0;
       linear.ty = -y0;
       void* pixels = nullptr;
       int pitch = 0;
       if (cpu) {
-        t.surface = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
+        t.surface = resampleSurface(w, hgt);
         if (!t.surface) {
           transformed_.erase(key);
           return false;
@@ -618,7 +742,9 @@ class SdlRenderer final : public Renderer {
           return false;
         }
       }
-      resample(src, linear, static_cast<Uint32*>(pixels), pitch, w, hgt);
+      // The CPU's copy stays premultiplied: no division per pixel here, one product fewer per pixel
+      // at each blend.
+      resample(src, linear, static_cast<Uint32*>(pixels), pitch, w, hgt, cpu);
       if (t.texture) {
         SDL_UnlockTexture(t.texture);
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -630,21 +756,57 @@ class SdlRenderer final : public Renderer {
       t.serial = ++transformedSerial_;
     }
     Affine at{1, 0, 0, 1, px + t.x0, py + t.y0};
-    // An opaque picture resized upright stays opaque: drawn unblended, like its raster.
-    bool unblended = opaque && upright && c.a == 255;
-    if (t.surface && !cpu) {  // no longer drawn by the CPU (a canvas since): a texture of its pixels
-      t.texture = SDL_CreateTextureFromSurface(r_, t.surface);
-      if (!t.texture) return false;
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (t.surface && !cpu) {  // no longer drawn by the CPU (a canvas since): made again as a texture
+      release(t);
+      transformed_.erase(key);
+      return false;
     }
     quad(t.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, at, 0, 0, t.w, t.h, c, t.serial, t.w, t.h);
     if (cpu && t.surface) {
       Item& it = items_.back();
       it.pixels = t.surface;
+      it.premultiplied = true;
       it.alpha = c.a;
       it.rect = SDL_Rect{static_cast<int>(px) + t.x0, static_cast<int>(py) + t.y0, t.w, t.h};
     }
     return true;
+  }
+
+  // A surface for the CPU's resampled copy of a picture, its pixels not cleared (every one is
+  // written) and taken where possible from those of one let go of: a turning picture makes one
+  // each step, and a fresh allocation of megabytes costs more than resampling into memory in use.
+  SDL_Surface* resampleSurface(int w, int h) {
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    auto best = spare_.end();
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+      if (it->size >= n && it->size <= n * 2 && (best == spare_.end() || it->size < best->size)) best = it;
+    Pixels px;
+    if (best != spare_.end()) {
+      px = std::move(*best);
+      spare_.erase(best);
+    } else {
+      px = Pixels{std::unique_ptr<Uint32[]>(new (std::nothrow) Uint32[n]), n};
+      if (!px.data) return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    s->userdata = new Pixels(std::move(px));
+    return s;
+  }
+
+  // Keeps the pixels of a surface made by resampleSurface for another (the last few only).
+  void spare(SDL_Surface* s) {
+    auto* px = static_cast<Pixels*>(s->userdata);
+    if (!px) return;
+    s->userdata = nullptr;
+    spare_.push_back(std::move(*px));
+    delete px;
+    std::size_t total = 0;
+    for (const Pixels& p : spare_) total += p.size;
+    while (spare_.size() > 4 || total > kMaxSparePixels) {
+      total -= spare_.front().size;
+      spare_.erase(spare_.begin());
+    }
   }
 
   // Lets go of a resampled raster's pixels once this frame is drawn.
@@ -670,11 +832,12 @@ class SdlRenderer final : public Renderer {
     }
   }
 
-  // Drops resampled rasters not drawn lately (with `all`, every one not drawn in this frame).
-  void dropStaleTransformed(bool all = false) {
+  // Drops the resampled rasters not drawn in this frame. A turning picture makes a new one at
+  // each step and seldom comes back to an earlier one exactly: kept for long, the final page's
+  // turning rays held about 190 MB of old turns at 1920 x 1080.
+  void dropStaleTransformed() {
     for (auto it = transformed_.begin(); it != transformed_.end();) {
-      std::uint64_t keep = all ? 0 : kTextKeepFrames;
-      if (frame_ - it->second.lastFrame > keep) {
+      if (it->second.lastFrame != frame_) {
         release(it->second);
         it = transformed_.erase(it);
       } else {
@@ -822,10 +985,13 @@ class SdlRenderer final : public Renderer {
     bool coversOutput;    // unblended and over the whole output
     SDL_Rect solid;       // the pixels it replaces whole (unblended and upright), or empty
     // Drawn by the CPU instead (the software renderer): one translucent colour over `rect` (tint),
-    // or the pixels of `pixels` at `rect`'s corner with `alpha` (a blended one-to-one copy).
+    // or the pixels of `pixels` at `rect`'s corner with `alpha` (a one-to-one copy: blended, or
+    // with `copy` copied as they are).
     Uint32 tint = 0;
     const SDL_Surface* pixels = nullptr;
     Uint8 alpha = 255;
+    bool copy = false;
+    bool premultiplied = false;  // `pixels` are premultiplied (a resampled raster)
     SDL_Rect rect{};
   };
 
@@ -912,12 +1078,17 @@ class SdlRenderer final : public Renderer {
           SDL_RenderFlush(r_);
           SDL_Rect on = it.rect;
           if (area && !SDL_IntersectRect(area, &it.rect, &on)) continue;
-          RecordedCall done = call(it.tint ? RecordedCall::Tint : RecordedCall::Blend, on);
+          RecordedCall done = call(it.tint ? RecordedCall::Tint : it.copy ? RecordedCall::Put : RecordedCall::Blend, on);
           if (it.tint) {
             tintSurface(surface, on, it.tint);
             done.colour = it.tint;
+          } else if (it.copy) {
+            copySurface(surface, on, it.pixels, it.rect.x, it.rect.y);
+            done.pixels = it.pixels;
+            done.at = SDL_Point{it.rect.x, it.rect.y};
           } else {
-            blendSurface(surface, on, it.pixels, it.rect.x, it.rect.y, it.alpha);
+            (it.premultiplied ? blendPremultiplied : blendSurface)(surface, on, it.pixels, it.rect.x, it.rect.y, it.alpha);
+            done.premultiplied = it.premultiplied;
             done.pixels = it.pixels;
             done.at = SDL_Point{it.rect.x, it.rect.y};
             done.colour = it.alpha;
@@ -1130,10 +1301,15 @@ class SdlRenderer final : public Renderer {
   };
   std::unordered_map<TransformedKey, Transformed, TransformedKeyHash> transformed_;  // resampled rasters
   std::uint64_t transformedSerial_ = 0;
-  std::unordered_map<const SDL_Texture*, std::pair<std::uint64_t, Uint32>> uniform_;  // see uniformColour
+  std::unordered_map<const void*, std::pair<std::uint64_t, Uint32>> uniform_;  // see uniformColour (texture or raster)
   std::uint64_t unloadsSeen_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of during a frame, destroyed after it
   std::vector<SDL_Surface*> droppedSurfaces_;
+  struct Pixels {
+    std::unique_ptr<Uint32[]> data;
+    std::size_t size = 0;
+  };
+  std::vector<Pixels> spare_;  // see resampleSurface
   std::vector<std::shared_ptr<SDL_Surface>> droppedText_;
   std::vector<RecordedCall>* record_ = nullptr;  // where each frame's calls go (benchmarks)
 };

@@ -30,8 +30,10 @@ struct RecordedCall {
   // Target: the render target becomes `texture` (null: the screen); Copy: `texture` is copied
   // over the whole output, unblended; Tint: `colour` blended over `rect` of the software
   // renderer's surface by tintSurface, Blend: `pixels` at `at` blended there by blendSurface
-  // within `rect` with alpha `colour` (each after the calls before it have been flushed).
-  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry, Target, Copy, Tint, Blend } kind = Geometry;
+  // (blendPremultiplied if `premultiplied`) within `rect` with alpha `colour`, Put: `pixels` at
+  // `at` copied there by copySurface within `rect` (each after the calls before it have been
+  // flushed).
+  enum Kind { ClipTo, Unclip, Clear, Fill, Geometry, Target, Copy, Tint, Blend, Put } kind = Geometry;
   SDL_Rect rect{};  // ClipTo, Fill, Tint and Blend
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -39,6 +41,7 @@ struct RecordedCall {
   std::vector<int> indices;
   Uint32 colour = 0;  // Tint: ARGB8888, straight alpha; Blend: the alpha (0..255)
   const SDL_Surface* pixels = nullptr;
+  bool premultiplied = false;  // Blend: by blendPremultiplied
   SDL_Point at{};
 };
 
@@ -73,6 +76,11 @@ void tintSurface(SDL_Surface* surface, const SDL_Rect& area, Uint32 colour);
 // Blends the ARGB8888 pixels of `src` (straight alpha) with their top left corner at (x, y) over
 // `dst`, within `clip`, their alpha times `alpha` / 255, as SDL blends a texture's pixels.
 void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha);
+// The same for pixels premultiplied by their alpha (the CPU's resampled pictures).
+void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha);
+// Copies the ARGB8888 pixels of `src` with their top left corner at (x, y) into `dst`, within
+// `clip`, as they are: what SDL's unblended blit of an opaque picture does.
+void copySurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y);
 
 // The summary of an RGB24 picture.
 ShotSummary summarizeRgb(const std::uint8_t* pixels, int width, int height, int pitch);

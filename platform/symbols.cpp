@@ -321,6 +321,7 @@ struct SymbolHandle {
     SDL_Texture* texture;
     std::uint64_t lastUse;
     bool opaque;
+    SurfacePtr pixels;  // a filtered copy drawn by the CPU (renderer null, no texture)
   };
   DecodedSymbol data;
   std::vector<OwnerId> owners;
@@ -470,6 +471,27 @@ class Store final : public SymbolStore {
     return tex;
   }
 
+  const SDL_Surface* pixels(const SymbolHandle& ch, PixelScale scale, const ColorMatrix* filter, bool* opaque) override {
+    auto& h = const_cast<SymbolHandle&>(ch);
+    const SymbolHandle::Raster& base = rasterEntry(h, scale);
+    if (opaque) *opaque = base.opaque;
+    if (!base.surface || !filter || filter->isIdentity()) return base.surface.get();
+    ++useCounter_;
+    for (auto& t : h.textures)
+      if (!t.renderer && t.isFiltered && sameScale(t.scale, scale) && t.matrix == *filter) {
+        t.lastUse = useCounter_;
+        if (opaque) *opaque = t.opaque;
+        return t.pixels.get();
+      }
+    SurfacePtr made = filtered(base.surface.get(), *filter);
+    if (!made) return nullptr;
+    dropOldestFiltered(h, nullptr);
+    bool isOpaque = allOpaque(made.get());
+    h.textures.push_back({nullptr, scale, true, *filter, nullptr, useCounter_, isOpaque, made});
+    if (opaque) *opaque = isOpaque;
+    return made.get();
+  }
+
   bool pending(const SymbolHandle& h) const override { return h.data.pending != nullptr; }
 
   void settle(const std::vector<const SymbolHandle*>& handles) override {
@@ -484,6 +506,7 @@ class Store final : public SymbolStore {
   void endFrame() override {
     for (SDL_Texture* t : dropped_) SDL_DestroyTexture(t);
     dropped_.clear();
+    droppedPixels_.clear();
   }
 
   void releaseTextures(SDL_Renderer* renderer) override {
@@ -565,6 +588,7 @@ class Store final : public SymbolStore {
       }
     if (n >= kMaxFilteredVariants) {
       if (oldest->texture) dropped_.push_back(oldest->texture);
+      if (oldest->pixels) droppedPixels_.push_back(oldest->pixels);  // this frame may still draw them
       h.textures.erase(oldest);
     }
   }
@@ -572,6 +596,7 @@ class Store final : public SymbolStore {
   std::unordered_map<std::string, std::unique_ptr<SymbolHandle>> symbols_;
   std::uint64_t unloads_ = 0;
   std::vector<SDL_Texture*> dropped_;  // let go of, destroyed at endFrame
+  std::vector<SurfacePtr> droppedPixels_;
   PixelScale scale_{1.0};
   std::uint64_t useCounter_ = 0;
 };

@@ -136,6 +136,11 @@ class SymbolStore {
   // given) tells whether every pixel of it is fully opaque, so it can be drawn unblended.
   virtual SDL_Texture* texture(const SymbolHandle& h, SDL_Renderer* renderer, PixelScale scale,
                                const ColorMatrix* filter = nullptr, bool* opaque = nullptr) = 0;
+  // The pixels a software renderer blends or copies itself, without a texture: the raster, or
+  // with a colour matrix a copy of it with the matrix applied (cached like a filtered texture,
+  // up to the same number of variants). `opaque` as for texture().
+  virtual const SDL_Surface* pixels(const SymbolHandle& h, PixelScale scale, const ColorMatrix* filter = nullptr,
+                                    bool* opaque = nullptr) = 0;
   // True while the handle's raster made after the load is not taken over yet (decodeSymbols
   // above scale 1).
   virtual bool pending(const SymbolHandle& h) const = 0;

@@ -95,11 +95,11 @@ TEST_F(ChangedAreas, PicturesHiddenUnderAnOpaqueOneAreNotDrawn) {
   auto r = makeHeadlessRenderer(1024, 600);
   std::vector<RecordedCall> calls;
   r->recordCalls(&calls);
-  auto quads = [&] {  // pictures drawn, by SDL or (blended copies, single colours) by the CPU
+  auto quads = [&] {  // pictures drawn, by SDL or (copies, blended copies, single colours) by the CPU
     std::size_t n = 0;
     for (const RecordedCall& c : calls)
       if (c.kind == RecordedCall::Geometry) n += c.vertices.size() / 4;
-      else if (c.kind == RecordedCall::Blend || c.kind == RecordedCall::Tint) ++n;
+      else if (c.kind == RecordedCall::Blend || c.kind == RecordedCall::Tint || c.kind == RecordedCall::Put) ++n;
     return n;
   };
   for (int frame = 1; frame <= 2; ++frame) {

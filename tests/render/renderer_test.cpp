@@ -193,9 +193,11 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
   auto px = [](SDL_Surface* s, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
   };
-  auto close = [](Uint32 a, Uint32 b) {
+  // Within two levels of SDL's blit; three from premultiplied pixels, whose colour was rounded
+  // once already when it was premultiplied.
+  auto close = [](Uint32 a, Uint32 b, int levels = 2) {
     for (int k = 0; k < 32; k += 8)
-      if (std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff)) > 2) return false;
+      if (std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff)) > levels) return false;
     return true;
   };
   for (const Case& c : cases) {
@@ -204,7 +206,13 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
     for (int x = 0; x < 7; ++x)
       reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(varied->pixels) + varied->pitch)[x] =
           (c.src & 0xffffff) | ((c.src >> 24) * (7 - x) / 7) << 24;
-    SDL_Surface *wantVaried = surface(c.dst), *mineVaried = surface(c.dst);
+    SDL_Surface *wantVaried = surface(c.dst), *mineVaried = surface(c.dst), *premultVaried = surface(c.dst);
+    SDL_Surface* premult = surface(0);  // `varied` premultiplied, as the CPU's resampled pictures are
+    for (int x = 0; x < 7; ++x) {
+      Uint32 p = px(varied, x, 1), a = p >> 24, out = a << 24;
+      for (int k = 0; k < 24; k += 8) out |= (((p >> k) & 0xff) * a + 127) / 255 << k;
+      reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(premult->pixels) + premult->pitch)[x] = out;
+    }
     SDL_SetSurfaceBlendMode(varied, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(varied, c.alpha);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
@@ -214,6 +222,7 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
     blendSurface(mine, row, src, 0, 0, c.alpha);
     SDL_BlitSurface(varied, &row, wantVaried, &row);
     blendSurface(mineVaried, row, varied, 0, 0, c.alpha);
+    blendPremultiplied(premultVaried, row, premult, 0, 0, c.alpha);
     Uint32 a = ((c.src >> 24) * c.alpha + 127) / 255;
     tintSurface(tinted, row, (c.src & 0xffffff) | a << 24);
     for (int y = 0; y < 3; ++y)
@@ -224,8 +233,12 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
         EXPECT_TRUE(close(px(tinted, x, y), px(want, x, y))) << "tint " << std::hex << c.src << " at " << x << "," << y;
         EXPECT_TRUE(close(px(mineVaried, x, y), px(wantVaried, x, y)))
             << "alphas varied, " << std::hex << c.src << " at " << std::dec << x << "," << y;
+        EXPECT_TRUE(close(px(premultVaried, x, y), px(wantVaried, x, y), 3))
+            << "premultiplied, " << std::hex << c.src << " at " << std::dec << x << "," << y << ": " << std::hex
+            << px(premultVaried, x, y) << " against SDL's " << px(wantVaried, x, y);
       }
-    for (SDL_Surface* s : {src, want, mine, tinted, varied, wantVaried, mineVaried}) SDL_FreeSurface(s);
+    for (SDL_Surface* s : {src, want, mine, tinted, varied, wantVaried, mineVaried, premult, premultVaried})
+      SDL_FreeSurface(s);
   }
 }
 
@@ -415,6 +428,82 @@ TEST_F(Renderer, TextFollowsItsTransformAndZoomsFromNothing) {
   int w1 = darkWidth(f, 20, 100), w2 = darkWidth(f, 200, 400);
   EXPECT_GT(w1, 60);
   EXPECT_NEAR(w2, 2 * w1, 8) << "drawn at twice the size";
+}
+
+// The box around a frame's bright pixels (white text on the black clear).
+struct Box {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+Box brightBox(const Frame& f) {
+  Box b;
+  for (int y = 0; y < f.height(); ++y)
+    for (int x = 0; x < f.width(); ++x)
+      if (f.at(x, y).g > 128) {
+        b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+      }
+  return b;
+}
+
+// At 1920 x 1080 the design area is stretched 1.875 across and 1.8 down; text, rendered at one
+// size for both (the root of their product, 1.837), is resampled to that uneven scale (by the
+// CPU once its size has held two frames). Its lines must cover what they cover in a window of
+// about the same area at an even scale (1881 x 1102: the same rendering, drawn as it is), times
+// each axis's stretch, in the frame just after a change (drawn by SDL, stretched) and once
+// resampled, and follow a new size, stretch or text at once. Text left at the even scale would
+// miss by 2% on each axis: about 20 pixels across these lines, 6 down.
+TEST_F(Renderer, TextAtTheWindowsUnevenScaleCoversItsPlaceOnEachAxis) {
+  auto t = create<TextField>();
+  t->text = "Sprinkles on the cupcakes, cherries on the top";
+  t->colour = 0xffffff;
+  t->align = TextAlign::Center;
+  t->width = 520;
+  t->height = 200;
+  t->x = 90;
+  t->y = 140;
+  stage().root().addChild(t);
+  auto large = makeHeadlessRenderer(1920, 1080);
+  std::vector<RecordedCall> calls;
+  large->recordCalls(&calls);
+  struct Step {
+    double size;
+    const char* text;  // null: unchanged
+    double stretch;    // scaleX, and 1 / it scaleY: the same rendering drawn at another size
+    int frames;        // drawn at 1920 x 1080 since the change
+    bool resampled;    // drawn from the CPU's resampled copy
+  };
+  const Step steps[] = {{48, nullptr, 1, 1, false},  {48, nullptr, 1, 3, true},
+                        {34, nullptr, 1, 1, false},  {34, nullptr, 1, 2, true},
+                        {34, nullptr, 1.25, 3, true}, {34, "Two lines of icing for the tray", 1, 3, true}};
+  for (const Step& step : steps) {
+    std::string what = "size " + std::to_string(static_cast<int>(step.size)) + ", stretch " +
+                       std::to_string(step.stretch) + ", " + std::to_string(step.frames) + " frames" +
+                       (step.text ? ", new text" : "");
+    bool changed = t->size != step.size || step.text || t->scaleX != step.stretch;
+    t->size = step.size;
+    t->scaleX = step.stretch;
+    t->scaleY = 1 / step.stretch;
+    if (step.text) t->text = step.text;
+    Box even = brightBox(*shoot(1881, 1102));
+    ASSERT_GT(even.x1, even.x0 + 500) << what;
+    if (changed) large->render(stage().root());  // the first frame at the new size
+    for (int f = 1; f < step.frames; ++f) large->render(stage().root());
+    bool blended = std::any_of(calls.begin(), calls.end(), [](const RecordedCall& c) {
+      return c.kind == RecordedCall::Blend && c.pixels && c.pixels->w > 300;
+    });
+    EXPECT_EQ(blended, step.resampled) << what;
+    std::string png = std::string(GAME_ROOT) + "/test-render-uneven-text.png";
+    ASSERT_TRUE(large->screenshot(png));
+    Frame f(png);
+    std::remove(png.c_str());
+    Box got = brightBox(f);
+    const double across = 1.875 / (1881 / 1024.0), down = 1.8 / (1102 / 600.0);
+    EXPECT_NEAR(got.x0, even.x0 * across, 3) << what;
+    EXPECT_NEAR(got.x1, even.x1 * across, 3) << what;
+    EXPECT_NEAR(got.y0, even.y0 * down, 3) << what;
+    EXPECT_NEAR(got.y1, even.y1 * down, 3) << what;
+  }
+  large->recordCalls(nullptr);
 }
 
 TEST_F(Renderer, ScreenshotFailsWithFalseOnAnUnwritablePath) {
