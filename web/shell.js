@@ -189,15 +189,17 @@
                    if (code === 404 && url in files) offerNewBuild();
                  });
     },
+    // Each screen the program shows (platform's event log, shell/main.cpp): a new build found on
+    // the server is loaded at the home menu.
+    cupcakeScreen: function (name) {
+      screen = name;
+      if (newBuild && name === 'home') loadNewBuild();
+    },
     // Timings (bench/web_bench.mjs): the page marks when the program is compiled ('compiled'),
     // its files have come ('files') and the store is read ('store'); the program marks moments
     // ('main', 'module-start', 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
-    cupcakeScreen: function (name) {
-      screen = name;
-      if (newBuild && name === 'home') loadNewBuild();
-    },
     marks: marks,
     cupcakeMark: mark,
     cupcakeFrame: function (startMs) {
