@@ -7,7 +7,9 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -33,8 +35,10 @@ namespace platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The window's icon in pixels; the window manager scales it to what it shows.
 constexpr int kWindowIconSize = 128;
+#endif
 // Longest stretch of real time one pass may advance the game (after a stall or a breakpoint).
 constexpr double kMaxStepMs = 100;
 // An unchanged scene is not drawn again, except on every pass for a while after the window
@@ -54,6 +58,19 @@ constexpr bool kFocusIsForeground = true;
 #endif
 
 WindowStats g_stats;
+
+#ifndef __EMSCRIPTEN__
+// With CUPCAKE_FIRST_FRAME_MARK set, the first frame shown writes the monotonic clock's time to
+// standard error ("cupcake: first frame at <ms>"), so a benchmark that starts the game as a
+// process (bench/web_bench.mjs) times its start as a player sees it. Nothing else changes.
+void markFirstFrame() {
+  static const bool wanted = std::getenv("CUPCAKE_FIRST_FRAME_MARK") != nullptr;
+  if (!wanted) return;
+  auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::fprintf(stderr, "cupcake: first frame at %.3f\n", std::chrono::duration<double, std::milli>(now).count());
+  std::fflush(stderr);
+}
+#endif
 
 // A fingerprint of everything the renderer draws, so a still screen costs no drawing.
 class SceneSignature {
@@ -176,6 +193,9 @@ class Window {
     if (drawn) {
       renderer_->present();
       ++g_stats.drawn;
+#ifndef __EMSCRIPTEN__
+      if (g_stats.drawn == 1) markFirstFrame();
+#endif
 #ifdef __EMSCRIPTEN__
       // The page's frame hook (web/shell.js): timings, and a first frame to wait for.
       EM_ASM({ if (Module.cupcakeFrame) Module.cupcakeFrame($0); }, drawStart);
@@ -363,11 +383,14 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
+#ifndef __EMSCRIPTEN__
+  // A page's icon is its own (web/index.html); SDL sets none in the browser, so none is drawn there.
   try {
     SDL_SetWindowIcon(sdlWindow, renderIcon(gamePath(kAppIconArt), kWindowIconSize).get());
   } catch (const std::exception& e) {
     eventLog().error(std::string("the window's icon: ") + e.what());
   }
+#endif
   std::unique_ptr<Renderer> renderer = makeWindowRenderer(sdlWindow);
   if (!renderer) {
     SDL_DestroyWindow(sdlWindow);
@@ -375,6 +398,7 @@ int runWindow(const WindowOptions& options, const std::function<void()>& everyFr
     return 1;
   }
 #ifdef __EMSCRIPTEN__
+  EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('renderer'); });
   // The page keeps the window for as long as it is open.
   (new Window(sdlWindow, std::move(renderer)))->runFromAnimationFrames(everyFrame);
   return 0;

@@ -105,15 +105,18 @@ int runGame() {
   platform::setRestartHandler([] { EM_ASM({ location.reload(); }); });
   // Art rasterized at the screen's size is kept in the page's IndexedDB folder (web/shell.js)
   // for the next visit, as the desktop keeps it in the user's cache folder.
+  // Its pruning (a walk over every raster kept) waits until the home menu is up.
   platform::setRasterCacheFolder("/libsdl/rasters");
-  platform::pruneRasterCache(std::uintmax_t{48} << 20);
+  emscripten_async_call([](void*) { platform::pruneRasterCache(std::uintmax_t{48} << 20); }, nullptr, 5000);
   static std::shared_ptr<shell::AppShell> shell;
+  EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('launch'); });
   try {
     shell = shell::AppShell::launch(platform::makeAdService(platform::settings()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cupcake: the game cannot start: %s\n", e.what());
     return 1;
   }
+  EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('launched'); });
   // The window fills the page (web/shell.css stretches the canvas to it). With the log on, the
   // page the player is on is logged as the runner logs it.
   platform::WindowOptions window;
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
   // The page (web/shell.js) has left the shell's files as one pack in the game's folder: unpacked
   // there, the folder is laid out as the desktop's build folder.
   if (chdir("/game") != 0 || !unpackGameFiles()) return 1;
+  EM_ASM({ if (Module.cupcakeMark) Module.cupcakeMark('unpacked'); });
 #endif
   if (args.empty()) return runGame();
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return help();

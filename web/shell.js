@@ -27,7 +27,9 @@
     fetch(url, {cache: 'no-cache'}).then(function (r) {
       if (!r.ok) return failed(r.status);
       var total = Number(r.headers.get('Content-Length')) || 0;
-      if (!r.body || !r.body.getReader) return r.arrayBuffer().then(function (b) { done(new Uint8Array(b)); });
+      // Without progress to report the body is taken whole (read in chunks, each one waits for
+      // the page's thread).
+      if (!progress || !r.body || !r.body.getReader) return r.arrayBuffer().then(function (b) { done(new Uint8Array(b)); });
       var reader = r.body.getReader(), parts = [], loaded = 0;
       function pump() {
         return reader.read().then(function (step) {
@@ -73,6 +75,40 @@
   var early = [fetchOrNull(named('game.pack')), fetchOrNull('settings.json'),
                scriptPath ? fetchOrNull(scriptPath) : Promise.resolve(null)];
   Promise.all(early).then(function () { mark('files'); });
+  // The store's folder is emscripten's IDBFS: a database named after the folder, one record per
+  // file or folder under it, keyed by its path. Its records are read now, two requests in all,
+  // while the program is fetched and compiled, and put into the folder once the program's
+  // memory is there (preRun below), as IDBFS's own read would put them (which waits for the
+  // program, then asks for the records one by one). Null where it cannot be read so: IDBFS then
+  // reads it itself.
+  var STORE_DB = {version: 21, files: 'FILE_DATA'};  // IDBFS.DB_VERSION, IDBFS.DB_STORE_NAME
+  var storeRecords = new Promise(function (resolve) {
+    var req;
+    try {
+      req = indexedDB.open(STORE, STORE_DB.version);
+    } catch (e) {
+      return resolve(null);
+    }
+    req.onupgradeneeded = function () {  // a first visit: the database IDBFS would make
+      var db = req.result;
+      var table = db.objectStoreNames.contains(STORE_DB.files) ? req.transaction.objectStore(STORE_DB.files)
+                                                                : db.createObjectStore(STORE_DB.files);
+      if (!table.indexNames.contains('timestamp')) table.createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    req.onerror = function (e) { e.preventDefault(); resolve(null); };
+    req.onsuccess = function () {
+      var db = req.result;
+      try {
+        var table = db.transaction([STORE_DB.files], 'readonly').objectStore(STORE_DB.files);
+        // Both in the keys' order; the keys' request is answered first.
+        var keys = table.getAllKeys(), records = table.getAll();
+        records.onsuccess = function () { resolve({db: db, paths: keys.result, records: records.result}); };
+        records.onerror = function (e) { e.preventDefault(); resolve(null); };
+      } catch (e) {
+        resolve(null);
+      }
+    };
+  });
   // The first sound context of a page takes tens of milliseconds to make (the browser starts its
   // audio service), so one is made now, while the files arrive; the program's sound takes it
   // (SDL uses the one it finds). A script run plays no sound.
@@ -153,15 +189,17 @@
                    if (code === 404 && url in files) offerNewBuild();
                  });
     },
+    // Each screen the program shows (platform's event log, shell/main.cpp): a new build found on
+    // the server is loaded at the home menu.
+    cupcakeScreen: function (name) {
+      screen = name;
+      if (newBuild && name === 'home') loadNewBuild();
+    },
     // Timings (bench/web_bench.mjs): the page marks when the program is compiled ('compiled'),
     // its files have come ('files') and the store is read ('store'); the program marks moments
     // ('main', 'module-start', 'module-decoded', 'module-complete') and each drawn frame; with Module.frameTimes set, each frame's time is
     // kept twice: until its drawing calls returned, and until the GPU was done with it (a
     // one-pixel read waits for that).
-    cupcakeScreen: function (name) {
-      screen = name;
-      if (newBuild && name === 'home') loadNewBuild();
-    },
     marks: marks,
     cupcakeMark: mark,
     cupcakeFrame: function (startMs) {
@@ -181,16 +219,30 @@
         if (Module.storeAgain) { Module.storeAgain = false; Module.cupcakeSyncStore(); }
       });
     },
+    // The store's records, read while the program was compiled, go into its folder once the
+    // program's memory is there (the in-memory file system checks what a file's bytes belong to).
     preRun: [function () {
       Module.addRunDependency('cupcake-files');
       Module.FS.mkdir(STORE);
       Module.FS.mount(Module.IDBFS, {}, STORE);
       Module.FS.mkdir('/game');
-      var stored = new Promise(function (resolve) {
-        Module.FS.syncfs(true, function (err) {
-          if (err) console.error('cupcake: the store could not be read: ' + err);
-          mark('store');
-          resolve();
+      var IDBFS = Module.IDBFS;
+      var stored = storeRecords.then(function (got) {
+        return new Promise(function (resolve) {
+          function done(err) {
+            if (err) console.error('cupcake: the store could not be read: ' + err);
+            mark('store');
+            resolve();
+          }
+          if (!got || IDBFS.DB_VERSION !== STORE_DB.version || IDBFS.DB_STORE_NAME !== STORE_DB.files)
+            return Module.FS.syncfs(true, done);
+          IDBFS.dbs[STORE] = got.db;  // the later writes use it too
+          var failed = null;
+          // In path order, so a folder comes before what it holds.
+          got.paths.forEach(function (path, i) {
+            if (!failed) IDBFS.storeLocalEntry(path, got.records[i], function (err) { failed = err; });
+          });
+          done(failed);
         });
       });
       var wanted = early;
