@@ -129,7 +129,9 @@ DisplayObject::DisplayObject() : owner_(currentOwner()) { ++liveCounts()[owner_]
 
 DisplayObject::~DisplayObject() {
   for (auto& c : children_) c->parent_ = nullptr;
-  --liveCounts()[owner_];
+  // An owner with no elements left leaves no entry (each module load is a new owner).
+  auto it = liveCounts().find(owner_);
+  if (it != liveCounts().end() && --it->second == 0) liveCounts().erase(it);
 }
 
 void DisplayObject::addChild(const DisplayRef& child) { addChildAt(child, children_.size()); }

@@ -184,10 +184,17 @@ SurfacePtr filtered(SDL_Surface* src, const ColorMatrix& cm) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   const float* m = cm.m.data();
+  // Art is mostly runs of one colour: a pixel equal to the one before it gets the same result.
+  Uint32 last = 0, lastOut = 0;
+  bool any = false;
   for (int y = 0; y < src->h; ++y) {
     const Uint32* s = row(src, y);
     Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
     for (int x = 0; x < src->w; ++x) {
+      if (any && s[x] == last) {
+        d[x] = lastOut;
+        continue;
+      }
       float in[4] = {float((s[x] >> 16) & 0xff), float((s[x] >> 8) & 0xff), float(s[x] & 0xff), float(s[x] >> 24)};
       Uint32 c[4];
       for (int r = 0; r < 4; ++r) {
@@ -196,6 +203,7 @@ SurfacePtr filtered(SDL_Surface* src, const ColorMatrix& cm) {
         c[r] = static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
       }
       d[x] = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
+      last = s[x], lastOut = d[x], any = true;
     }
   }
   return wrap(out);

@@ -714,7 +714,8 @@ if (want('versions')) {
 //   so the pick is a missing module file (the error line, the home menu again), then the page
 //   loads B in place, where recipe 2 plays B's pack;
 // - just after A's index.html came: A's shell pack is missing, the start fails, and the page loads
-//   B at once, which shows its home menu.
+//   B at once, which shows its home menu;
+// - the same with B's page script changed too: A's is missing, and the page loads B at once.
 // No request of A's page is answered with B's bytes (the server records what it answered each
 // request with). Named by their plain names, A's page would have been given B's packs.
 function packWithOneMore(bytes, name, content) {
@@ -728,20 +729,27 @@ function packWithOneMore(bytes, name, content) {
 if (want('versions') || want('firstvisit')) {
   let next;
   try {
-    const B = path.join(OUT, 'site-next');
-    fs.rmSync(B, { recursive: true, force: true });
-    fs.cpSync(SITE, B, { recursive: true });
-    for (const plain of ['game.pack', 'recipes/recipe2/recipe2.pack']) {
-      const pack = siteFile(B, plain);
-      fs.writeFileSync(pack, packWithOneMore(fs.readFileSync(pack), 'next-build.txt', 'build B\n'));
-    }
-    const made = spawnSync('python3', [path.join(REPO, 'tools', 'web', 'offline.py'), B, path.join(DESKTOP, 'icons', 'hicolor')]);
-    if (made.status !== 0) throw new Error(`offline.py: ${made.stderr}`);
-    const [filesA, filesB] = [siteFiles(SITE), siteFiles(B)];
+    // Build B: A with its packs changed, and with its page script changed too.
+    const nextBuild = (name, script) => {
+      const B = path.join(OUT, name);
+      fs.rmSync(B, { recursive: true, force: true });
+      fs.cpSync(SITE, B, { recursive: true });
+      for (const plain of ['game.pack', 'recipes/recipe2/recipe2.pack']) {
+        const pack = siteFile(B, plain);
+        fs.writeFileSync(pack, packWithOneMore(fs.readFileSync(pack), 'next-build.txt', 'build B\n'));
+      }
+      if (script) fs.appendFileSync(siteFile(B, 'shell.js'), '// build B\n');
+      const made = spawnSync('python3', [path.join(REPO, 'tools', 'web', 'offline.py'), B, path.join(DESKTOP, 'icons', 'hicolor')]);
+      if (made.status !== 0) throw new Error(`offline.py: ${made.stderr}`);
+      return B;
+    };
+    const [nextPacks, nextScript] = [nextBuild('site-next', false), nextBuild('site-next-script', true)];
+    const filesA = siteFiles(SITE);
+    let B = nextPacks, filesB;
     const nameIn = (dir, plain) => path.relative(dir, siteFile(dir, plain)).split(path.sep).join('/');
     // Every request with what it was answered with: missing, A's bytes or B's.
     const roots = { '/': SITE }, asked = [];
-    let afterPage = false;  // the second case: B on the server as soon as A's page has been sent
+    let afterPage = false;  // B on the server as soon as A's page has been sent
     next = await serveFiles(roots, url => {
       const f = url === '/' ? 'index.html' : url.slice(1);
       const from = roots['/'] === B ? filesB : filesA;
@@ -752,8 +760,11 @@ if (want('versions') || want('firstvisit')) {
     const cases = [
       { what: 'with A at the home menu, recipe 2 then picked', missing: 'recipes/recipe2/recipe2.pack' },
       { what: 'just after A\'s page came', missing: 'game.pack', atStart: true },
+      { what: 'just after A\'s page came, B\'s page script changed too', missing: 'shell.js', atStart: true, next: nextScript },
     ];
     for (const c of cases) {
+      B = c.next || nextPacks;
+      filesB = siteFiles(B);
       roots['/'] = SITE;
       afterPage = !!c.atStart;
       asked.length = 0;
