@@ -109,6 +109,10 @@ double wavLengthMs(const std::string& file, std::string* problem = nullptr);
 // or here, in the time left of an animation frame: sounds read but not yet decoded, oldest first,
 // until budgetMs have gone. True while some are left.
 bool decodeSomePendingSounds(double budgetMs);
+// Whether the SDL_mixer backend decodes the sounds it reads from now on later, as above (the
+// default without decoding threads), or as it reads them (with them). The desktop's tests turn it
+// on to play the browser's order.
+void deferSoundDecoding(bool later);
 
 Audio& audio();
 // Switching backends or resetting empties the library and the records; channels handed out

@@ -96,10 +96,16 @@ struct MixerSound {
   }
 };
 
-// Sounds read but not decoded yet, oldest first; one dropped meanwhile is skipped.
-std::deque<std::weak_ptr<MixerSound>>& deferredSounds() {
-  static auto* q = new std::deque<std::weak_ptr<MixerSound>>;
-  return *q;
+// Sounds read but not decoded yet, oldest first; one dropped meanwhile is skipped. A folder's
+// files may be read on decoding threads (where there are any), so the queue has a lock.
+struct DeferredSounds {
+  std::mutex m;
+  std::deque<std::weak_ptr<MixerSound>> q;
+  std::atomic<bool> on{!kDecodingThreads};  // sounds read now are decoded later
+};
+DeferredSounds& deferredSounds() {
+  static auto* d = new DeferredSounds;
+  return *d;
 }
 
 class MixerOutput final : public SoundOutput {
@@ -126,8 +132,9 @@ class MixerOutput final : public SoundOutput {
         error = "cannot load sound " + file + ": " + problem;
         return nullptr;
       }
-      if (!kDecodingThreads) {
-        deferredSounds().push_back(sound);
+      if (DeferredSounds& later = deferredSounds(); later.on) {
+        std::lock_guard<std::mutex> lock(later.m);
+        later.q.push_back(sound);
         return sound;
       }
       if (!sound->decode(error)) return nullptr;
@@ -216,18 +223,25 @@ bool openDevice() {
 }  // namespace
 
 bool decodeSomePendingSounds(double budgetMs) {
-  auto& q = deferredSounds();
+  DeferredSounds& later = deferredSounds();
   auto start = std::chrono::steady_clock::now();
-  while (!q.empty()) {
-    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs) break;
-    auto sound = q.front().lock();
-    q.pop_front();
+  for (;;) {
+    std::shared_ptr<MixerSound> sound;
+    {
+      std::lock_guard<std::mutex> lock(later.m);
+      if (later.q.empty()) return false;
+      if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+        return true;
+      sound = later.q.front().lock();
+      later.q.pop_front();
+    }
     if (!sound || sound->chunk || !sound->failure.empty()) continue;
     std::string error;
     sound->decode(error);  // a failure is logged at each play of the sound
   }
-  return !q.empty();
 }
+
+void deferSoundDecoding(bool later) { deferredSounds().on = later; }
 
 bool useMixerAudio() {
   if (!openDevice()) return false;
