@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -256,6 +259,49 @@ void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
   }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+namespace {
+// v / 255 rounded, and each pixel's alpha in its four channels' lanes, as in the four-pixel loop.
+__attribute__((target("avx2"))) inline __m256i div255x8(__m256i v) {
+  v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+__attribute__((target("avx2"))) inline __m256i alphasx8(__m256i v16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+// blendPremultiplied's vector loop eight pixels at a time where the CPU has AVX2 (the same
+// arithmetic as the four-pixel one, so the same pixels); returns how many pixels it did.
+__attribute__((target("avx2"))) int blendPremultipliedRowAvx2(Uint32* d, const Uint32* sp, int n, unsigned mod) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+  const __m256i modv = _mm256_set1_epi16(static_cast<short>(mod)), opaque = _mm256_set1_epi32(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sp + i));
+    __m256i a = _mm256_srli_epi32(sv, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+    if (mod == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, opaque)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
+      continue;
+    }
+    // Unpacking and packing both work within each half of the register, so they undo each other.
+    __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
+    if (mod != 255) {
+      sLo = div255x8(_mm256_mullo_epi16(sLo, modv));
+      sHi = div255x8(_mm256_mullo_epi16(sHi, modv));
+    }
+    __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i lo = _mm256_adds_epu16(
+        sLo, div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(full, alphasx8(sLo)))));
+    __m256i hi = _mm256_adds_epu16(
+        sHi, div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(full, alphasx8(sHi)))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+}  // namespace
+#endif
+
 void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
   SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
   if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
@@ -294,6 +340,9 @@ void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surfac
     const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
                                                        static_cast<std::ptrdiff_t>(row - y) * src->pitch) + (r.x - x);
     int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+    if (kAvx2) i = blendPremultipliedRowAvx2(d, sp, r.w, mod);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= r.w; i += 4) {
       __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));

@@ -185,17 +185,19 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
   const Case cases[] = {{0x80ff0000, 0xff0000ff, 255}, {0xff20c040, 0xff808080, 255}, {0x00ffffff, 0xff123456, 255},
                         {0xc0ffffff, 0xff000000, 242}, {0x40102030, 0xffe0d0c0, 128}, {0xff00ff00, 0x80ff00ff, 7},
                         {0x8c5a3a2a, 0xfff0f0f0, 255}};
+  constexpr int kW = 15;  // eight pixels, four, then three: every loop of the blends runs
   auto surface = [](Uint32 fill) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, 3, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, fill);
     return s;
   };
   auto px = [](SDL_Surface* s, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
   };
-  // Within two levels of SDL's blit; three from premultiplied pixels, whose colour was rounded
-  // once already when it was premultiplied.
-  auto close = [](Uint32 a, Uint32 b, int levels = 2) {
+  // Within three levels of SDL's blit (which itself falls short of the exact blend by up to three
+  // at low alphas).
+  auto close = [](Uint32 a, Uint32 b) {
+    const int levels = 3;
     for (int k = 0; k < 32; k += 8)
       if (std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff)) > levels) return false;
     return true;
@@ -203,12 +205,12 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
   for (const Case& c : cases) {
     SDL_Surface *src = surface(c.src), *want = surface(c.dst), *mine = surface(c.dst), *tinted = surface(c.dst);
     SDL_Surface* varied = surface(0);  // the case's colour with another alpha on every pixel
-    for (int x = 0; x < 7; ++x)
+    for (int x = 0; x < kW; ++x)
       reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(varied->pixels) + varied->pitch)[x] =
-          (c.src & 0xffffff) | ((c.src >> 24) * (7 - x) / 7) << 24;
+          (c.src & 0xffffff) | ((c.src >> 24) * (kW - x) / kW) << 24;
     SDL_Surface *wantVaried = surface(c.dst), *mineVaried = surface(c.dst), *premultVaried = surface(c.dst);
     SDL_Surface* premult = surface(0);  // `varied` premultiplied, as the CPU's resampled pictures are
-    for (int x = 0; x < 7; ++x) {
+    for (int x = 0; x < kW; ++x) {
       Uint32 p = px(varied, x, 1), a = p >> 24, out = a << 24;
       for (int k = 0; k < 24; k += 8) out |= (((p >> k) & 0xff) * a + 127) / 255 << k;
       reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(premult->pixels) + premult->pitch)[x] = out;
@@ -217,7 +219,7 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
     SDL_SetSurfaceAlphaMod(varied, c.alpha);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(src, c.alpha);
-    SDL_Rect row{0, 1, 7, 1};  // the middle row only
+    SDL_Rect row{0, 1, kW, 1};  // the middle row only
     SDL_BlitSurface(src, &row, want, &row);
     blendSurface(mine, row, src, 0, 0, c.alpha);
     SDL_BlitSurface(varied, &row, wantVaried, &row);
@@ -226,14 +228,15 @@ TEST_F(Renderer, CpuBlendsMatchSdlsBlitAndKeepToTheirClip) {
     Uint32 a = ((c.src >> 24) * c.alpha + 127) / 255;
     tintSurface(tinted, row, (c.src & 0xffffff) | a << 24);
     for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 7; ++x) {
+      for (int x = 0; x < kW; ++x) {
         EXPECT_TRUE(close(px(mine, x, y), px(want, x, y)))
             << std::hex << c.src << " over " << c.dst << " alpha " << std::dec << int(c.alpha) << " at " << x << "," << y
             << ": " << std::hex << px(mine, x, y) << " against SDL's " << px(want, x, y);
         EXPECT_TRUE(close(px(tinted, x, y), px(want, x, y))) << "tint " << std::hex << c.src << " at " << x << "," << y;
         EXPECT_TRUE(close(px(mineVaried, x, y), px(wantVaried, x, y)))
-            << "alphas varied, " << std::hex << c.src << " at " << std::dec << x << "," << y;
-        EXPECT_TRUE(close(px(premultVaried, x, y), px(wantVaried, x, y), 3))
+            << "alphas varied, " << std::hex << c.src << " at " << std::dec << x << "," << y << ": " << std::hex
+            << px(mineVaried, x, y) << " against SDL's " << px(wantVaried, x, y);
+        EXPECT_TRUE(close(px(premultVaried, x, y), px(wantVaried, x, y)))
             << "premultiplied, " << std::hex << c.src << " at " << std::dec << x << "," << y << ": " << std::hex
             << px(premultVaried, x, y) << " against SDL's " << px(wantVaried, x, y);
       }
