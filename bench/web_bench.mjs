@@ -3,9 +3,10 @@
 // (PUPPETEER_DIR=build-web/node, where tests/web/run.sh installed puppeteer-core.)
 // - transfer before the first frame (everything the page fetches before the home menu: nothing
 //   else is fetched until a recipe is picked) and each recipe's download, as served and gzipped;
-// - start-up to the first frame: in headless Chromium from navigation and from main(), against
-//   the desktop's build/bench_module_load (the shell launched until its first frame); and a
-//   second visit's, its files from the service worker;
+// - start-up to the first frame: in headless Chromium from navigation and from main(), and a
+//   second visit's, its files from the service worker; against the desktop's build/cupcake
+//   started as a process until its first frame (first and later runs: the targets' measure) and
+//   build/bench_module_load (the shell launched in-process until its first frame);
 // - recipe 1's load at 1024x600, from the load's start to the first frame after it completed,
 //   against bench_module_load's recipe 1 load at scale 1;
 // - frames at 1280x800 of the home menu and recipe 1's task select page on the software renderer,
