@@ -882,8 +882,8 @@ class SdlRenderer final : public Renderer {
   }
 
   // Drops the resampled rasters not drawn in this frame. A turning picture makes a new one at
-  // each step and seldom comes back to an earlier one exactly: kept for long, the final page's
-  // turning rays held about 190 MB of old turns at 1920 x 1080.
+  // each step and seldom comes back to an earlier one exactly: kept for long, the old turns of
+  // the final page's rays (4 MB each at 1920 x 1080) piled up.
   void dropStaleTransformed() {
     for (auto it = transformed_.begin(); it != transformed_.end();) {
       if (it->second.lastFrame != frame_) {
