@@ -201,9 +201,22 @@ void tintSurface(SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
   }
 }
 
-void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
+namespace {
+// Calls row(d, sp, n) for each row of `src` placed at (x, y) in `dst` and within `clip`: d and sp
+// point at the row's first drawn pixel in each, n is how many are drawn.
+template <class Row>
+void forEachPlacedRow(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Row&& row) {
   SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
   if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
+  for (int line = r.y; line < r.y + r.h; ++line)
+    row(reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(line) * dst->pitch) + r.x,
+        reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                        static_cast<std::ptrdiff_t>(line - y) * src->pitch) + (r.x - x),
+        r.w);
+}
+}  // namespace
+
+void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
   const unsigned mod = alpha;
   // Each channel becomes (source x A + destination x (255 - A)) / 255, rounded, where A is the
   // source pixel's alpha times `alpha` / 255; the alpha channel as if the source's were 255.
@@ -223,13 +236,10 @@ void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u)), modv = _mm_set1_epi32(static_cast<int>(mod));
 #endif
-  for (int row = r.y; row < r.y + r.h; ++row) {
-    Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch) + r.x;
-    const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
-                                                       static_cast<std::ptrdiff_t>(row - y) * src->pitch) + (r.x - x);
+  forEachPlacedRow(dst, clip, src, x, y, [&](Uint32* d, const Uint32* sp, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= r.w; i += 4) {
+    for (; i + 4 <= n; i += 4) {
       __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
       __m128i a = _mm_srli_epi32(sv, 24);
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // nothing to draw
@@ -255,8 +265,8 @@ void blendSurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
 #endif
-    for (; i < r.w; ++i) d[i] = one(sp[i], d[i]);
-  }
+    for (; i < n; ++i) d[i] = one(sp[i], d[i]);
+  });
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
@@ -303,8 +313,6 @@ const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y, Uint8 alpha) {
-  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
-  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
   const unsigned mod = alpha;
   auto div255 = [](unsigned v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };  // v / 255, rounded
   // Each channel (alpha too) becomes source x M + destination x (255 - A x M) / 255, where M is
@@ -335,16 +343,13 @@ void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surfac
     return _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
   };
 #endif
-  for (int row = r.y; row < r.y + r.h; ++row) {
-    Uint32* d = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch) + r.x;
-    const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
-                                                       static_cast<std::ptrdiff_t>(row - y) * src->pitch) + (r.x - x);
+  forEachPlacedRow(dst, clip, src, x, y, [&](Uint32* d, const Uint32* sp, int n) {
     int i = 0;
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
-    if (kAvx2) i = blendPremultipliedRowAvx2(d, sp, r.w, mod);
+    if (kAvx2) i = blendPremultipliedRowAvx2(d, sp, n, mod);
 #endif
 #if defined(__SSE2__)
-    for (; i + 4 <= r.w; i += 4) {
+    for (; i + 4 <= n; i += 4) {
       __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + i));
       __m128i a = _mm_srli_epi32(sv, 24);
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // nothing to draw
@@ -363,18 +368,13 @@ void blendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surfac
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
 #endif
-    for (; i < r.w; ++i) d[i] = one(sp[i], d[i]);
-  }
+    for (; i < n; ++i) d[i] = one(sp[i], d[i]);
+  });
 }
 
 void copySurface(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int x, int y) {
-  SDL_Rect whole{0, 0, dst->w, dst->h}, placed{x, y, src->w, src->h}, within, r;
-  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&within, &placed, &r)) return;
-  for (int row = r.y; row < r.y + r.h; ++row)
-    std::memcpy(static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(row) * dst->pitch + r.x * 4,
-                static_cast<const std::uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(row - y) * src->pitch +
-                    (r.x - x) * 4,
-                static_cast<std::size_t>(r.w) * 4);
+  forEachPlacedRow(dst, clip, src, x, y,
+                   [](Uint32* d, const Uint32* sp, int n) { std::memcpy(d, sp, static_cast<std::size_t>(n) * 4); });
 }
 
 namespace {
