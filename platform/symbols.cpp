@@ -446,13 +446,10 @@ class Store final : public SymbolStore {
     ++useCounter_;
     bool isFiltered = filter && !filter->isIdentity();
     if (opaque) *opaque = false;
-    for (auto& t : h.textures)
-      if (t.renderer == renderer && t.isFiltered == isFiltered && sameScale(t.scale, scale) &&
-          (!isFiltered || t.matrix == *filter)) {
-        t.lastUse = useCounter_;
-        if (opaque) *opaque = t.opaque;
-        return t.texture;
-      }
+    if (SymbolHandle::Texture* t = variant(h, renderer, scale, isFiltered ? filter : nullptr)) {
+      if (opaque) *opaque = t->opaque;
+      return t->texture;
+    }
     const SymbolHandle::Raster& base = rasterEntry(h, scale);
     if (!base.surface) return nullptr;
     SurfacePtr keep;
@@ -485,12 +482,10 @@ class Store final : public SymbolStore {
     if (opaque) *opaque = base.opaque;
     if (!base.surface || !filter || filter->isIdentity()) return base.surface.get();
     ++useCounter_;
-    for (auto& t : h.textures)
-      if (!t.renderer && t.isFiltered && sameScale(t.scale, scale) && t.matrix == *filter) {
-        t.lastUse = useCounter_;
-        if (opaque) *opaque = t.opaque;
-        return t.pixels.get();
-      }
+    if (SymbolHandle::Texture* t = variant(h, nullptr, scale, filter)) {
+      if (opaque) *opaque = t->opaque;
+      return t->pixels.get();
+    }
     SurfacePtr made = filtered(base.surface.get(), *filter);
     if (!made) return nullptr;
     dropOldestFiltered(h, nullptr);
@@ -584,6 +579,18 @@ class Store final : public SymbolStore {
 
   static void addOwner(SymbolHandle& h, OwnerId owner) {
     if (std::find(h.owners.begin(), h.owners.end(), owner) == h.owners.end()) h.owners.push_back(owner);
+  }
+
+  // The kept variant of h's picture for `renderer` (null: the CPU's filtered copies) at `scale`
+  // under `filter` (null: unfiltered), marked as used now; null when there is none.
+  SymbolHandle::Texture* variant(SymbolHandle& h, SDL_Renderer* renderer, PixelScale scale, const ColorMatrix* filter) {
+    for (auto& t : h.textures)
+      if (t.renderer == renderer && t.isFiltered == (filter != nullptr) && sameScale(t.scale, scale) &&
+          (!filter || t.matrix == *filter)) {
+        t.lastUse = useCounter_;
+        return &t;
+      }
+    return nullptr;
   }
 
   void dropOldestFiltered(SymbolHandle& h, SDL_Renderer* renderer) {
